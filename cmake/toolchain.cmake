@@ -1,0 +1,34 @@
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19)
+  message(FATAL_ERROR "KIB! needs clang 19 or newer: g++ 12 frees a temporary inside co_await twice. "
+                      "Configure with a preset, such as 'cmake --preset release'.")
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_CXX_SCAN_FOR_MODULES OFF)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
+
+find_program(KIB_CCACHE ccache)
+if(KIB_CCACHE)
+  # ccache accepts precompiled headers only with these settings.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${KIB_CCACHE}")
+endif()
+
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
+                    "SHELL:-Xclang -fno-pch-timestamp")
+# Libraries bring these along; the precompiled header needs the same flags in every target.
+add_compile_definitions(FMT_SHARED _REENTRANT)
+add_compile_options(-pthread)
+add_link_options(-fuse-ld=lld-19 -Wl,--as-needed)
+
+if(KIB_WARNINGS_AS_ERRORS)
+  add_compile_options(-Werror)
+endif()
+
+if(KIB_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=address,undefined)
+endif()
