@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace kib {
+
+struct WebOptions {
+  /// Seconds for the whole request; 0 for no limit.
+  double timeout = 0;
+  /// A longer body fails the request.
+  std::size_t maxBytes = std::size_t{32} << 20;
+};
+
+/// What a `WebClient` and the holder of a `WebRequest` share.
+struct WebTransfer {
+  /// Ends the transfer with the host's answer; a status outside 200 to 299 is a failure.
+  void Answer(int httpStatus, std::string bytes);
+  void Fail(std::string reason);
+
+  std::string url;
+  WebOptions options;
+  double age = 0;
+  bool done = false;
+  float progress = 0;
+  int status = 0;
+  std::string error;
+  std::string body;
+};
+
+/// A GET under way, to be polled once a frame. Dropping it aborts it.
+class WebRequest {
+ public:
+  explicit WebRequest(std::shared_ptr<WebTransfer> transfer) : transfer_(std::move(transfer)) {}
+  WebRequest(WebRequest&&) = default;
+  WebRequest& operator=(WebRequest&&) = default;
+
+  bool IsDone() const { return transfer_->done; }
+  bool Succeeded() const { return IsDone() && Error().empty(); }
+  /// From 0 to 1; it stands still exactly while no bytes arrive.
+  float Progress() const { return transfer_->progress; }
+  /// The HTTP status; 0 without an answer.
+  int Status() const { return transfer_->status; }
+  /// Empty unless the request failed.
+  const std::string& Error() const { return transfer_->error; }
+  /// Text or bytes.
+  const std::string& Body() const { return transfer_->body; }
+
+  void Abort() { transfer_->Fail("Request aborted"); }
+
+ private:
+  std::shared_ptr<WebTransfer> transfer_;
+};
+
+}  // namespace kib
