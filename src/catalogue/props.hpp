@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ticks.hpp"
 #include "catalogue/achievement.hpp"
 #include "catalogue/avatar_wave.hpp"
 #include "catalogue/chat_bar_style.hpp"
@@ -39,6 +40,10 @@ class Props {
   static std::string GetBadgedNickName(const PlayerSession& seat);
   static std::string GetBadgedNickName(const VokAccount& account);
 
+  /// Such as "1D, 2H, 5S". Empty from `daysLimit` days on, and below one second.
+  static std::string GetFormattedTimeAgo(Duration span, int daysLimit);
+  static std::string GetFormattedTimeAgo(Moment then, int daysLimit);
+
   static inline std::vector<ShopItem> ShopItems;
   static inline std::vector<ChatBarStyle> ChatBarStyles;
   /// By achievement index.
@@ -49,6 +54,8 @@ class Props {
 
   /// Turns a key into its text. Until it is set, captions are their keys.
   static inline std::function<std::string(const std::string&)> Translate;
+  /// What ages are measured by. Until it is set, the device's clock stands in.
+  static inline std::function<Moment()> ServerClock = Moment::Now;
 
   static inline bool CleanNamesOn = false;
   static inline std::vector<std::string> AvaiableNames;

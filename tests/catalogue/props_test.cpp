@@ -57,5 +57,12 @@ TEST_F(Catalogue, RebuildsAchievementsInTheNewLanguage) {
   for (int index = 0; index < kAchievementCount; ++index) EXPECT_EQ(Props::Achievements[index].Index, index);
 }
 
+TEST(TimeAgo, NamesOnlyThePartsAboveZero) {
+  const std::pair<int, const char*> cases[] = {
+      {86400 + 2 * 3600 + 5, "1D, 2H, 5S"}, {59, "59S"}, {60, "1M"}, {0, ""}, {-90, ""}, {7 * 86400, ""}};
+  for (const auto& [seconds, text] : cases)
+    EXPECT_EQ(Props::GetFormattedTimeAgo(Duration::FromSeconds(seconds), 7), text);
+}
+
 }  // namespace
 }  // namespace kib
