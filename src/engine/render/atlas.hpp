@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "base/function_ref.hpp"
+#include "engine/render/draw_list.hpp"
+
+namespace kib {
+
+struct AtlasKey {
+  enum class Kind { Solid, Corner, Sprite, Glyph };
+
+  Kind kind = Kind::Solid;
+  std::uint64_t id = 0;
+  std::array<int, 4> variant{};
+
+  bool operator==(const AtlasKey&) const = default;
+};
+
+/// Pixels, and where their top left corner lies from the point that they are drawn at (y is up).
+struct PlacedBitmap {
+  Bitmap bitmap;
+  Vec2 corner;
+};
+
+/// A picture in the atlas. It has a clear margin, which gives it smooth edges at any angle.
+struct AtlasRegion {
+  int page = 0;
+  Rect uv;
+  Vec2 size;
+  Vec2 corner;
+
+  /// The quad that shows the picture in `rect`, and one texel of margin around it.
+  Quad QuadAt(const Rect& rect, Color color = {}) const;
+};
+
+/// Packs glyphs, shapes and sprites into a few large pages, so that they can be drawn together. It keeps no pixels,
+/// and makes room by starting afresh.
+class Atlas {
+ public:
+  Atlas() { Reset(kSmallPage); }
+
+  /// Starts afresh when the view has changed, or when the pages hold mostly what is no longer drawn.
+  void BeginFrame(float viewHeight);
+  /// Hands the new pixels over to the finished list.
+  void EndFrame(DrawList& list);
+
+  /// Changes whenever the regions given out so far stop being valid.
+  std::uint32_t Generation() const { return generation_; }
+  const AtlasRegion& Get(const AtlasKey& key, FunctionRef<PlacedBitmap()> draw);
+  /// A white point.
+  AtlasRegion Solid();
+
+ private:
+  static constexpr int kSmallPage = 2048;
+
+  struct Shelf {
+    int page = 0;
+    int y = 0;
+    int height = 0;
+    int used = 0;
+  };
+  struct KeyHash {
+    std::size_t operator()(const AtlasKey& key) const;
+  };
+
+  void Reset(int pageSide);
+  int AddPage(int width, int height);
+  DrawList::Upload Place(Bitmap bitmap);
+  float Area() const;
+
+  std::unordered_map<AtlasKey, AtlasRegion, KeyHash> regions_;
+  std::vector<Vec2> pageSizes_;
+  std::vector<Shelf> shelves_;
+  std::vector<DrawList::Upload> uploads_;
+  std::uint32_t generation_ = 0;
+  int pageSide_ = 0;
+  float viewHeight_ = 0;
+  int age_ = 0;
+  float firstFrameArea_ = 0;
+  bool scattered_ = false;
+};
+
+}  // namespace kib

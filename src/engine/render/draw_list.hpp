@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "base/geometry.hpp"
+#include "engine/render/mesh.hpp"
+#include "platform/bitmap.hpp"
+
+namespace kib {
+
+/// One frame, ready for the graphics card. Positions are in pixels from the top left corner of the view.
+struct DrawList {
+  /// Pixels that go into a page of the atlas before anything is drawn.
+  struct Upload {
+    int page = 0;
+    int x = 0;
+    int y = 0;
+    Bitmap bitmap;
+  };
+  /// The quads of one draw call.
+  struct Batch {
+    int page = 0;
+    bool additive = false;
+    Rect clip;
+    int firstQuad = 0;
+    int quads = 0;
+  };
+
+  std::vector<Vec2> pageSizes;
+  std::vector<Upload> uploads;
+  std::vector<Batch> batches;
+  /// May be longer than the batches need: the room is kept from frame to frame.
+  std::vector<Quad> quads;
+
+  int QuadCount() const { return batches.empty() ? 0 : batches.back().firstQuad + batches.back().quads; }
+};
+
+}  // namespace kib

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/geometry.hpp"
+#include "platform/input_event.hpp"
+
+struct SDL_Renderer;
+struct SDL_Window;
+union SDL_Event;
+
+namespace kib {
+
+class Bitmap;
+
+struct WindowOptions {
+  std::string title;
+  int width = 1280;
+  int height = 720;
+  /// Draws into memory, so it needs no display.
+  bool offscreen = false;
+};
+
+/// The program's window and its input. The game is drawn in the view: the whole window, less bars above and below
+/// when the window is narrower than 16:9.
+class Window {
+ public:
+  /// Throws, with a line fit for the player, when there is no display.
+  explicit Window(const WindowOptions& options);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  /// The view in a window of that many pixels, from its top left corner.
+  static Rect ViewIn(Vec2 windowSize);
+  /// The key that has this SDL name, such as "Escape", "Return" or "A".
+  static std::optional<Key> KeyNamed(std::string_view name);
+
+  /// What the player did since the last call.
+  std::vector<InputEvent> PollEvents();
+  bool CloseRequested() const { return closeRequested_; }
+  bool IsMinimized() const;
+  bool HasFocus() const;
+
+  Vec2 PixelSize() const;
+  Rect View() const { return ViewIn(PixelSize()); }
+  /// Between window pixels from the top left and view pixels from the bottom left.
+  Vec2 ToView(Vec2 windowPixel) const;
+  Vec2 FromView(Vec2 viewPixel) const;
+
+  /// What has been drawn since the last `Present`.
+  Bitmap Screenshot() const;
+  void Present();
+
+  SDL_Renderer* NativeRenderer() const { return renderer_; }
+
+ private:
+  void Translate(const SDL_Event& event, std::vector<InputEvent>& events);
+  PointerMoved MovedTo(int x, int y) const;
+  void Close();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool closeRequested_ = false;
+  bool fingerLifted_ = false;
+};
+
+}  // namespace kib
