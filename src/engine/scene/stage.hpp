@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/graphic_list.hpp"
+#include "engine/scene/node.hpp"
+#include "platform/input_event.hpp"
+
+namespace kib {
+
+class Input;
+class Pointer;
+class Scheduler;
+
+inline constexpr Vec2 kReferenceCanvasSize{1920, 1080};
+
+/// The scene tree and its frame. One stage exists at a time, and the static operations are those of that one.
+class Stage {
+ public:
+  Stage();
+  ~Stage();
+
+  static Stage& Current();
+
+  /// The parent of the top-level nodes; as large as the canvas.
+  static Node& Root();
+  /// A top-level node that covers the screen.
+  static Node& AddCanvas(std::string name, int order = 0);
+
+  /// Lookups see only active nodes that are not about to be destroyed, depth first.
+  static Node* Find(std::string_view name);
+  /// Throws when there is none.
+  static Node& Get(std::string_view name);
+  template <class T>
+  static T* Find() {
+    Node* node = Root().Find([](Node& each) { return each.TryGet<T>() != nullptr; });
+    return node ? node->TryGet<T>() : nullptr;
+  }
+  template <class T>
+  static std::vector<T*> FindAll() {
+    std::vector<T*> all;
+    Root().Find([&](Node& each) {
+      if (T* component = each.TryGet<T>()) all.push_back(component);
+      return false;
+    });
+    return all;
+  }
+
+  /// Runs `build`; the components it adds are shown only when it is done, with their fields filled.
+  static void Build(FunctionRef<void()> build);
+
+  /// At the frame's end, replaces every top-level node that is not kept with the registered scene.
+  static void LoadScene(int index);
+  /// -1 before the first.
+  static int LoadedScene();
+
+  /// In pixels, of the area that the game is drawn in.
+  static Vec2 ScreenSize();
+  static Vec2 CanvasSize() { return Root().Size(); }
+  static Vec2 ScreenToCanvas(Vec2 pixel);
+  static Vec2 CanvasToScreen(Vec2 point);
+
+  /// Everything to draw, back to front; holds until the next call or the frame's end.
+  static const std::vector<PlacedGraphic>& Graphics();
+  /// The frontmost graphic that catches the pointer at a canvas point; holds as long.
+  static const PlacedGraphic* HitTest(Vec2 point);
+
+  void SetScreenSize(Vec2 pixels);
+  void Feed(InputEvent event);
+  /// `draw` is called once the frame's layout is done.
+  void RunFrame(float seconds, FunctionRef<void()> draw = [] {});
+
+  double PlayTime() const { return playTime_; }
+  float FrameTime() const { return frameTime_; }
+  std::int64_t FrameCount() const { return frameCount_; }
+
+  /// What is seen where nothing is drawn.
+  Color Background{0, 0, 0};
+
+ private:
+  friend class Component;
+  friend class Input;
+  friend class Node;
+
+  void RunDueStarts();
+  void RunOnAll(const std::vector<Component*>& components, void (Component::*step)());
+  void DestroyDoomed();
+  void Finish(const std::vector<Component*>& components);
+  void LoadRequestedScene();
+
+  std::unique_ptr<Scheduler> scheduler_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<Pointer> pointer_;
+  std::unique_ptr<Node> root_;
+  GraphicList graphics_;
+
+  std::vector<Component*> started_;
+  std::vector<Component*> stepping_;
+  std::vector<Ref<Component>> dueStarts_;
+  std::vector<Ref<Component>> awaitingBuild_;
+  std::vector<Ref<Component>> doomedComponents_;
+  std::vector<Ref<Node>> doomedNodes_;
+  int buildDepth_ = 0;
+
+  int loadedScene_ = -1;
+  std::optional<int> requestedScene_;
+  Vec2 screenSize_ = kReferenceCanvasSize;
+  double playTime_ = 0;
+  float frameTime_ = 0;
+  std::int64_t frameCount_ = 0;
+};
+
+/// Define one beside a scene's builder, which adds the scene's top-level nodes to `root`.
+struct RegisteredScene {
+  RegisteredScene(int index, std::function<void(Node& root)> builder);
+};
+
+}  // namespace kib
