@@ -18,6 +18,8 @@ endif()
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
                     "SHELL:-Xclang -fno-pch-timestamp")
+# libstdc++ 12 trips over its own deprecations in std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 # Libraries bring these along; the precompiled header needs the same flags in every target.
 add_compile_definitions(FMT_SHARED _REENTRANT)
 add_compile_options(-pthread)

@@ -45,7 +45,7 @@ class Input {
   };
 
   static Input& Current();
-  /// Takes queued events up to the first change of a button, so that each has a frame of its own.
+  /// Takes queued events up to the first change of a button, so that a press and its release never share a frame.
   void BeginFrame();
 
   std::deque<InputEvent> queue_;

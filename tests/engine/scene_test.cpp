@@ -1,0 +1,246 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/input.hpp"
+#include "engine/scene/stage.hpp"
+#include "engine/scene/template.hpp"
+
+namespace kib {
+namespace {
+
+/// Writes what happens to it into a journal.
+class Probe : public Component {
+ public:
+  Probe(std::string& journal, std::string name) : journal_(journal), name_(std::move(name)) {}
+
+  void Note(std::string_view what) { journal_ += fmt::format("{}{} ", name_, what); }
+
+  Routine Count(int to) {
+    for (int number = 1; number <= to; ++number) {
+      Note(std::to_string(number));
+      co_await NextFrame();
+    }
+  }
+
+ private:
+  std::string& journal_;
+  std::string name_;
+};
+
+class LifeProbe : public Probe {
+ public:
+  using Probe::Probe;
+
+ private:
+  void OnShown() override { Note(":shown"); }
+  void OnHidden() override { Note(":hidden"); }
+  void Start() override { Note(":start"); }
+  void Step() override { Note(":step"); }
+  void OnDestroyed() override { Note(":destroyed"); }
+};
+
+class PressProbe : public Probe {
+ public:
+  using Probe::Probe;
+
+ private:
+  void OnPointerEnter(const PointerEvent&) override { Note(":enter"); }
+  void OnPointerExit(const PointerEvent&) override { Note(":exit"); }
+  void OnPointerDown(const PointerEvent&) override { Note(":down"); }
+  void OnPointerUp(const PointerEvent&) override { Note(":up"); }
+  void OnPointerClick(const PointerEvent&) override { Note(":click"); }
+};
+
+class DragProbe : public Probe {
+ public:
+  using Probe::Probe;
+
+ private:
+  void OnDragBegin(const PointerEvent&) override { Note(":begin"); }
+  void OnDragEnd(const PointerEvent&) override { Note(":end"); }
+};
+
+class Scene : public testing::Test {
+ protected:
+  /// What was noted since the last call, after running some frames.
+  std::string After(int frames) {
+    for (int frame = 0; frame < frames; ++frame) stage.RunFrame(0.1f);
+    return std::exchange(journal, "");
+  }
+  void MoveTo(Vec2 point) { stage.Feed(PointerMoved{Stage::CanvasToScreen(point)}); }
+  void Hold(bool down) { stage.Feed(ButtonChanged{PointerButton::Primary, down}); }
+  Node& AddTarget(Node& parent, const std::string& name) {
+    Node& node = parent.AddChild(name);
+    node.Add<HitArea>();
+    node.Add<PressProbe>(journal, name);
+    return node;
+  }
+
+  std::string journal;
+  Stage stage;
+  Node& canvas = Stage::AddCanvas("Canvas");
+};
+
+TEST_F(Scene, AComponentIsShownStartedSteppedAndDestroyedInOrder) {
+  Node& parent = canvas.AddChild("Parent");
+  parent.SetActive(false);
+  const Ref<LifeProbe> probe = parent.AddChild("Child").Add<LifeProbe>(journal, "a");
+  EXPECT_EQ(After(1), "");
+  EXPECT_EQ(Stage::Find("Child"), nullptr);
+
+  parent.SetActive(true);
+  EXPECT_EQ(After(0), "a:shown ");
+  EXPECT_EQ(After(2), "a:start a:step a:step ");
+
+  parent.Destroy();
+  parent.Destroy();
+  EXPECT_TRUE(probe);
+  EXPECT_EQ(Stage::Find<LifeProbe>(), nullptr);
+  EXPECT_EQ(After(2), "a:step a:hidden a:destroyed ");
+  EXPECT_FALSE(probe);
+}
+
+TEST_F(Scene, WhatIsMadeDuringAFrameStartsInItButStepsOnlyInTheNext) {
+  const Template window("Window", [&](Node& root) {
+    root.Add<LifeProbe>(journal, "w");
+    journal += "built ";
+  });
+  canvas.Add<Probe>(journal, "").After(0, [&] { window.Instantiate(canvas); });
+  EXPECT_EQ(After(1), "built w:shown w:start ");
+  EXPECT_EQ(After(1), "w:step ");
+}
+
+TEST_F(Scene, ALoadReplacesAllButTheKeptNodes) {
+  constexpr int kIndex = 77;
+  const RegisteredScene scene(kIndex, [](Node& root) { root.AddChild("New"); });
+  canvas.AddChild("Kept").KeepAcrossScenes();
+  canvas.Add<LifeProbe>(journal, "old");
+  Stage::LoadScene(kIndex);
+  EXPECT_THAT(After(1), testing::EndsWith("old:destroyed "));
+  EXPECT_EQ(Stage::LoadedScene(), kIndex);
+  EXPECT_EQ(Stage::Root().ChildCount(), 2);
+  EXPECT_TRUE(Stage::Find("Kept") && Stage::Find("New"));
+}
+
+TEST_F(Scene, RoutinesEndWithTheirOwnerWhileTimersOutliveDeactivation) {
+  Probe& probe = canvas.AddChild().Add<Probe>(journal, "");
+  const RoutineHandle handle = probe.StartRoutine(probe.Count(9));
+  probe.Every(0.2f, 0.2f, [&] { probe.Note("tick"); });
+  EXPECT_EQ(After(1), "1 2 ");
+
+  probe.SetActive(false);
+  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_EQ(After(3), "tick tick ");
+
+  probe.StartRoutine(probe.Count(9));
+  probe.GetNode().Destroy();
+  EXPECT_EQ(After(5), "1 2 ");
+}
+
+Routine StopFromInside(Ref<Probe> probe) {
+  co_await probe->Count(2);
+  co_await Seconds(0.3);
+  probe->StopRoutines();
+  probe->Note("stopping");
+  co_await probe->Count(2);
+  probe->Note("never");
+}
+
+TEST_F(Scene, ARoutineCanNestAndStopItself) {
+  Probe& probe = canvas.Add<Probe>(journal, "");
+  probe.StartRoutine(StopFromInside(probe));
+  EXPECT_EQ(After(4), "1 2 ");
+  EXPECT_EQ(After(5), "stopping ");
+}
+
+Routine FollowAbsent(Ref<Node> node) {
+  co_await EndOfFrame();
+  node->SetActive(true);
+}
+
+Routine Outer(Ref<Probe> probe) {
+  co_await FollowAbsent(nullptr);
+  probe->Note("never");
+}
+
+TEST_F(Scene, AnErrorEndsOnlyItsRoutine) {
+  Probe& probe = canvas.Add<Probe>(journal, "");
+  ErrorRecorded().Add(probe, [&](const std::exception& error) { probe.Note(error.what()); });
+  probe.StartRoutine(Outer(probe));
+  probe.StartRoutine(probe.Count(3));
+  EXPECT_EQ(After(3), "1 2 The Node is absent 3 ");
+}
+
+TEST_F(Scene, RectanglesFollowTheirAnchorsAndKeepTheirPoseUnderANewParent) {
+  Node& panel = canvas.AddChild();
+  panel.Stretch({.left = 100, .top = 80});
+  Node& corner = panel.AddChild();
+  corner.PinTo(Anchor::TopRight, {-10, -20});
+  stage.SetScreenSize({2560, 1080});
+  EXPECT_EQ(panel.Size(), (Vec2{2460, 1000}));
+  EXPECT_EQ(corner.CanvasPosition(), (Vec2{1270, 440}));
+  corner.SetLocalPosition({0.1f, 0.3f});
+  EXPECT_EQ(corner.LocalPosition(), (Vec2{0.1f, 0.3f}));
+
+  Node& turned = canvas.AddChild();
+  turned.SetAngle(30);
+  turned.SetScale(2);
+  const Rect before = corner.CanvasBounds();
+  corner.SetParent(turned, Keep::ScreenPose);
+  EXPECT_LT(Distance(corner.CanvasBounds().Min(), before.Min()), 0.01f);
+  EXPECT_LT(Distance(corner.CanvasBounds().Max(), before.Max()), 0.01f);
+  EXPECT_THROW(turned.SetParent(corner), std::invalid_argument);
+}
+
+TEST_F(Scene, TheUpGoesToWhatGotTheDownAndAClickNeedsBoth) {
+  Node& button = AddTarget(canvas, "b");
+  button.AddChild("Icon").Add<HitArea>();
+  MoveTo({0, 0});
+  Hold(true);
+  Hold(false);
+  EXPECT_EQ(After(2), "b:enter b:down b:up b:click ");
+
+  Hold(true);
+  MoveTo({500, 0});
+  Hold(false);
+  EXPECT_EQ(After(2), "b:down b:exit b:up ");
+
+  button.SetLocalPosition({500, 0});
+  EXPECT_EQ(After(1), "b:enter ");
+}
+
+TEST_F(Scene, ADragTakenAboveCancelsTheClick) {
+  canvas.Add<DragProbe>(journal, "list");
+  AddTarget(canvas, "row");
+  MoveTo({0, 0});
+  Hold(true);
+  MoveTo({0, 30});
+  Hold(false);
+  EXPECT_EQ(After(2), "row:enter row:down list:begin row:up list:end ");
+}
+
+TEST_F(Scene, HitsRespectOrderFadesClipsAndScale) {
+  Node& back = AddTarget(canvas, "back");
+  Node& holder = canvas.AddChild();
+  Node& front = AddTarget(holder, "front");
+  const auto hit = [](Vec2 point) { return Stage::HitTest(point)->graphic->GetNode().Name(); };
+
+  Fade& fade = holder.Add<Fade>(0);
+  EXPECT_EQ(hit({40, 0}), "front");
+  fade.TakesHits = false;
+  EXPECT_EQ(hit({40, 0}), "back");
+  fade.SetEnabled(false);
+
+  holder.Add<Clip>();
+  holder.SetSize({20, 20});
+  EXPECT_EQ(hit({40, 0}), "back");
+  EXPECT_EQ(hit({0, 0}), "front");
+
+  front.SetScale(0);
+  EXPECT_EQ(hit({0, 0}), "back");
+  front.SetScale(1);
+  back.Add<Canvas>(1);
+  EXPECT_EQ(hit({0, 0}), "back");
+}
+
+}  // namespace
+}  // namespace kib
