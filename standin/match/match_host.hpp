@@ -71,6 +71,8 @@ class MatchHost {
   virtual std::string LobbyText(const std::string& playerId) = 0;
   virtual std::string MasterID() = 0;
   virtual std::int64_t UtcTicks() = 0;
+  /// The person's selected item of the shop's "Throwers".
+  virtual int ThrowerSkin(const std::string& playerId) = 0;
   /// The lobby takes these as its properties: a round began ("RoundTicks") or the master changed the rules.
   virtual void RulesChanged(const RuleProperties& rules) = 0;
 
