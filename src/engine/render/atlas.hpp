@@ -32,6 +32,8 @@ struct AtlasRegion {
   Vec2 size;
   Vec2 corner;
 
+  /// What has no pixels, such as a space, takes a single clear one.
+  bool IsBlank() const { return size == Vec2{1, 1}; }
   /// The quad that shows the picture in `rect`, and one texel of margin around it.
   Quad QuadAt(const Rect& rect, Color color = {}) const;
 };

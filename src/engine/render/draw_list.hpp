@@ -26,6 +26,8 @@ struct DrawList {
     int quads = 0;
   };
 
+  /// Shows where nothing is drawn, and beside the view.
+  Pixel background;
   std::vector<Vec2> pageSizes;
   std::vector<Upload> uploads;
   std::vector<Batch> batches;

@@ -37,7 +37,6 @@ class Painter {
 
  private:
   Quad* Append(const Material& material, int quads);
-  void DrawTurned(const AtlasRegion& region, Quad quad, Vec2 center, float degrees);
 
   DrawList& list_;
   Atlas& atlas_;

@@ -34,8 +34,8 @@ class Label : public Graphic {
   void SetShadow(const Shadow& shadow);
 
   /// The width without wrapping, and the height when wrapped at `width`; both at the full font size.
-  float MeasureWidth() override;
-  float MeasureHeight(float width) override;
+  std::optional<float> MeasureWidth() const override;
+  std::optional<float> MeasureHeight(float width) const override;
   /// Whether the text, after shrinking and cutting, reaches out of the node's rectangle.
   bool Overflows() const;
   int LineCount() const;

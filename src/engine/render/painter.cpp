@@ -1,0 +1,127 @@
+#include "engine/render/painter.hpp"
+
+#include <bit>
+
+#include "base/math.hpp"
+#include "engine/render/atlas.hpp"
+#include "engine/render/sprite.hpp"
+
+namespace kib {
+namespace {
+
+constexpr float kTolerance = 1e-3f;
+constexpr float kLeastScale = 0.125f;
+constexpr float kGreatestScale = 8;
+constexpr float kScaleSteps = 2;
+constexpr float kSpriteSteps = 4;
+constexpr float kLargestExactSprite = 160;
+constexpr float kSmallestSprite = 16;
+constexpr float kLargestSprite = 2560;
+
+/// Sizes go up in steps, so that something that grows or shrinks is rasterised only a few times.
+float NextStep(float value, float stepsPerDoubling) {
+  return std::exp2(std::ceil(std::log2(value) * stepsPerDoubling - kTolerance) / stepsPerDoubling);
+}
+
+float LengthSquared(Vec2 vector) { return vector.x * vector.x + vector.y * vector.y; }
+
+Pixel Multiply(Pixel a, Pixel b) {
+  const auto channel = [](unsigned x, unsigned y) { return static_cast<std::uint8_t>((x * y + 255) >> 8); };
+  return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
+}
+
+void Place(const Quad* from, int count, Transform transform, Pixel tint, Quad* to) {
+  Pixel plain;
+  Pixel tinted;
+  for (int quad = 0; quad < count; ++quad) {
+    for (int corner = 0; corner < 4; ++corner) {
+      const Vertex& vertex = from[quad][corner];
+      if (std::bit_cast<std::uint32_t>(vertex.color) != std::bit_cast<std::uint32_t>(plain)) {
+        plain = vertex.color;
+        tinted = Multiply(plain, tint);
+      }
+      to[quad][corner] = {transform.Apply(vertex.position), vertex.uv, tinted};
+    }
+  }
+}
+
+Vec2 Rounded(Vec2 point) { return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)}; }
+
+}  // namespace
+
+Painter::Painter(DrawList& list, Atlas& atlas, Vec2 viewSize, float pixelsPerUnit)
+    : list_(list),
+      atlas_(atlas),
+      view_(Rect::Between({}, viewSize)),
+      canvasToPixels_{{pixelsPerUnit, 0}, {0, -pixelsPerUnit}, viewSize / 2} {}
+
+void Painter::Begin(const Transform& toCanvas, float alpha, const std::optional<Rect>& clip) {
+  toPixels_ = canvasToPixels_ * toCanvas;
+  alpha_ = alpha;
+  clip_ = view_;
+  if (clip) {
+    const Rect pixels = canvasToPixels_.Bounds(*clip).Intersection(view_);
+    clip_ = Rect::Between(Rounded(pixels.Min()), Rounded(pixels.Max()));
+  }
+
+  const bool exact =
+      LengthSquared(toCanvas.xAxis - Vec2{1, 0}) + LengthSquared(toCanvas.yAxis - Vec2{0, 1}) < kTolerance * kTolerance;
+  const float scale = std::sqrt(std::max(LengthSquared(toCanvas.xAxis), LengthSquared(toCanvas.yAxis)));
+  const float step =
+      exact ? 1 : NextStep(scale > kLeastScale ? std::min(scale, kGreatestScale) : kLeastScale, kScaleSteps);
+  detail_ = {canvasToPixels_.xAxis.x * step, exact, atlas_.Generation()};
+}
+
+Quad* Painter::Append(const Material& material, int quads) {
+  const int first = list_.QuadCount();
+  auto& batches = list_.batches;
+  if (batches.empty() || batches.back().page != material.page || batches.back().additive != material.additive ||
+      batches.back().clip != clip_) {
+    batches.push_back({material.page, material.additive, clip_, first});
+  }
+  batches.back().quads += quads;
+  if (std::ssize(list_.quads) < first + quads) list_.quads.resize(first + quads);
+  return &list_.quads[first];
+}
+
+void Painter::Draw(const Mesh& mesh, Color color) {
+  if (clip_.IsEmpty() || !IsVisible(mesh.Bounds())) return;
+  Transform transform = toPixels_;
+  if (mesh.IsSnapped()) transform.origin = Rounded(transform.origin);
+
+  const Quad* quads = mesh.Quads().data();
+  for (const auto& [material, count] : mesh.Runs()) {
+    Color tint = material.tint == Tint::Full ? color : Color{};
+    tint.a = material.tint == Tint::None ? alpha_ : color.a * alpha_;
+    if (tint.a > 0) Place(quads, count, transform, Pixel::From(tint), Append(material, count));
+    quads += count;
+  }
+}
+
+void Painter::FillRect(const Rect& rect, Color color) { DrawSprite({}, rect, color); }
+
+void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color, float degrees) {
+  if (rect.IsEmpty() || clip_.IsEmpty()) return;
+  const AtlasRegion region = sprite ? RegionOf(sprite, rect.Size(), false) : atlas_.Solid();
+  const Rect centered = Rect::Around({}, rect.Size());
+  const Quad quad = sprite ? region.QuadAt(centered) : MakeQuad(centered, region.uv);
+  const Vec2 turn{std::cos(Radians(degrees)), std::sin(Radians(degrees))};
+  Place(&quad, 1, toPixels_ * Transform{turn, {-turn.y, turn.x}, rect.Center()},
+        Pixel::From(color.WithAlpha(color.a * alpha_)), Append({region.page}, 1));
+}
+
+const AtlasRegion& Painter::RegionOf(const Sprite& sprite, Vec2 size, bool exact) {
+  const Vec2 native = sprite.Size();
+  const float nativeSide = std::max(native.x, native.y);
+  const float wanted = nativeSide * std::max(size.x / native.x, size.y / native.y) * detail_.pixelsPerUnit;
+  const float limit = sprite.IsScalable() ? kLargestSprite : std::min(nativeSide, kLargestSprite);
+  const float stepped = NextStep(std::max(kSmallestSprite, wanted), kSpriteSteps);
+  const float side = std::min(limit, exact && wanted <= kLargestExactSprite ? wanted : stepped);
+
+  const int width = std::max(1, RoundToInt(native.x / nativeSide * side));
+  const int height = std::max(1, RoundToInt(native.y / nativeSide * side));
+  return atlas_.Get({AtlasKey::Kind::Sprite, sprite.Id(), {width, height}},
+                    [&] { return PlacedBitmap{sprite.Rasterize(width, height)}; });
+}
+
+}  // namespace kib

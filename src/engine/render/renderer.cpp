@@ -1,0 +1,66 @@
+#include "engine/render/renderer.hpp"
+
+#include <stdexcept>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "platform/window.hpp"
+
+namespace kib {
+namespace {
+
+constexpr std::array kQuadIndices = {0, 1, 2, 0, 2, 3};
+
+SDL_Rect ToSdl(const Rect& rect) {
+  return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
+          static_cast<int>(rect.height)};
+}
+
+}  // namespace
+
+const DrawList& Renderer::List(Stage& stage) { return builder_.Build(stage, window_.View().Size()); }
+
+void Renderer::UpdatePages(const DrawList& list) {
+  pages_.resize(list.pageSizes.size());
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    const Vec2 size = list.pageSizes[i];
+    if (pages_[i].size == size) continue;
+    SDL_Texture* texture = SDL_CreateTexture(window_.NativeRenderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             static_cast<int>(size.x), static_cast<int>(size.y));
+    if (!texture) throw std::runtime_error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    pages_[i] = {{texture, SDL_DestroyTexture}, size};
+  }
+  for (const auto& [page, x, y, bitmap] : list.uploads) {
+    const SDL_Rect place{x, y, bitmap.Width(), bitmap.Height()};
+    SDL_UpdateTexture(pages_[page].texture.get(), &place, bitmap.Data(), bitmap.Width() * sizeof(Pixel));
+  }
+}
+
+void Renderer::Submit(const DrawList& list) {
+  UpdatePages(list);
+  for (int quad = indices_.size() / kQuadIndices.size(); quad < list.QuadCount(); ++quad) {
+    for (const int corner : kQuadIndices) indices_.push_back(4 * quad + corner);
+  }
+
+  SDL_Renderer* renderer = window_.NativeRenderer();
+  SDL_SetRenderDrawColor(renderer, list.background.r, list.background.g, list.background.b, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer);
+  const SDL_Rect view = ToSdl(window_.View());
+  SDL_RenderSetViewport(renderer, &view);
+  for (const DrawList::Batch& batch : list.batches) {
+    SDL_Texture* texture = pages_[batch.page].texture.get();
+    const SDL_Rect clip = ToSdl(batch.clip);
+    const Vertex& first = list.quads[batch.firstQuad][0];
+    SDL_RenderSetClipRect(renderer, &clip);
+    SDL_SetTextureBlendMode(texture, batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometryRaw(renderer, texture, &first.position.x, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
+                          4 * batch.quads, indices_.data(), kQuadIndices.size() * batch.quads, sizeof(int));
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_RenderSetViewport(renderer, nullptr);
+}
+
+}  // namespace kib

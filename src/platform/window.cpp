@@ -1,0 +1,168 @@
+#include "platform/window.hpp"
+
+#include <stdexcept>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "platform/bitmap.hpp"
+
+namespace kib {
+namespace {
+
+constexpr float kNarrowestAspect = 16.0f / 9;
+constexpr int kMinWidth = 320;
+constexpr int kMinHeight = 180;
+
+constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
+    {SDLK_ESCAPE, Key::Escape},  {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab},        {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},      {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},        {SDLK_LSHIFT, Key::Shift},   {SDLK_RSHIFT, Key::Shift},
+    {SDLK_LCTRL, Key::Control},  {SDLK_RCTRL, Key::Control},  {SDLK_LALT, Key::Alt},
+    {SDLK_RALT, Key::Alt},
+};
+
+constexpr std::pair<int, PointerButton> kButtons[] = {
+    {SDL_BUTTON_LEFT, PointerButton::Primary},
+    {SDL_BUTTON_RIGHT, PointerButton::Secondary},
+    {SDL_BUTTON_MIDDLE, PointerButton::Middle},
+};
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+  for (const auto& [known, key] : kKeys) {
+    if (known == code) return key;
+  }
+  if (code >= SDLK_F1 && code <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + code - SDLK_F1);
+  if (code >= ' ' && code <= '~') return static_cast<Key>(SDL_toupper(code));
+  return std::nullopt;
+}
+
+/// Without a display SDL falls back on a driver that shows nothing, which would leave the player waiting.
+bool FellBackOnNoDisplay() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+}  // namespace
+
+Window::Window(const WindowOptions& options) {
+  if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackOnNoDisplay()) {
+    Close();
+    throw std::runtime_error("There is no display to open a window on.");
+  }
+
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                             options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) {
+    const std::string reason = SDL_GetError();
+    Close();
+    throw std::runtime_error(fmt::format("Cannot open a window: {}", reason));
+  }
+  if (!options.offscreen) SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
+}
+
+Window::~Window() { Close(); }
+
+void Window::Close() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Rect Window::ViewIn(Vec2 windowSize) {
+  const float height = std::min(windowSize.y, std::round(windowSize.x / kNarrowestAspect));
+  return {0, std::floor((windowSize.y - height) / 2), windowSize.x, height};
+}
+
+std::optional<Key> Window::KeyNamed(std::string_view name) {
+  return KeyOf(SDL_GetKeyFromName(std::string(name).c_str()));
+}
+
+std::vector<InputEvent> Window::PollEvents() {
+  std::vector<InputEvent> events;
+  // A frame later than the lift, so that the release still finds what was under the finger.
+  if (std::exchange(fingerLifted_, false)) events.emplace_back(PointerLeft{});
+  for (SDL_Event event; SDL_PollEvent(&event);) Translate(event, events);
+  return events;
+}
+
+void Window::Translate(const SDL_Event& event, std::vector<InputEvent>& events) {
+  switch (event.type) {
+    case SDL_QUIT:
+      closeRequested_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE) events.emplace_back(PointerLeft{});
+      break;
+    case SDL_MOUSEMOTION:
+      events.emplace_back(MovedTo(event.motion.x, event.motion.y));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+      events.emplace_back(MovedTo(event.button.x, event.button.y));
+      for (const auto& [code, button] : kButtons) {
+        if (code == event.button.button) events.emplace_back(ButtonChanged{button, down});
+      }
+      fingerLifted_ = !down && event.button.which == SDL_TOUCH_MOUSEID;
+      break;
+    }
+    case SDL_MOUSEWHEEL:
+      events.emplace_back(WheelTurned{event.wheel.preciseY});
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (const auto key = KeyOf(event.key.keysym.sym))
+        events.emplace_back(KeyChanged{*key, event.type == SDL_KEYDOWN});
+      break;
+    case SDL_TEXTINPUT:
+      events.emplace_back(TextTyped{event.text.text});
+      break;
+    default:
+      break;
+  }
+}
+
+PointerMoved Window::MovedTo(int x, int y) const {
+  int width = 0;
+  SDL_GetWindowSize(window_, &width, nullptr);
+  const float density = PixelSize().x / std::max(width, 1);
+  return {ToView(Vec2{x + 0.5f, y + 0.5f} * density)};
+}
+
+bool Window::IsMinimized() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED; }
+
+bool Window::HasFocus() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS; }
+
+Vec2 Window::PixelSize() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+Vec2 Window::ToView(Vec2 windowPixel) const { return {windowPixel.x, View().Max().y - windowPixel.y}; }
+
+Vec2 Window::FromView(Vec2 viewPixel) const { return ToView(viewPixel); }
+
+Bitmap Window::Screenshot() const {
+  const Vec2 size = PixelSize();
+  Bitmap bitmap(static_cast<int>(size.x), static_cast<int>(size.y));
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.Data(), bitmap.Width() * sizeof(Pixel))) {
+    throw std::runtime_error(fmt::format("Cannot read the window: {}", SDL_GetError()));
+  }
+  std::for_each_n(bitmap.Data(), bitmap.Width() * bitmap.Height(), [](Pixel& pixel) { pixel.a = 255; });
+  return bitmap;
+}
+
+void Window::Present() { SDL_RenderPresent(renderer_); }
+
+}  // namespace kib
