@@ -73,7 +73,9 @@ class AdvertService {
 
  private:
   void Advance(const std::shared_ptr<Advert>& advert, double seconds);
-  void End(Advert& advert, bool watched);
+  void FinishLoading(Advert& advert);
+  void Open(const std::shared_ptr<Advert>& advert);
+  void End(bool watched);
 
   Action onInitialized_;
   std::vector<std::weak_ptr<Advert>> adverts_;

@@ -22,7 +22,7 @@ class AudioSource {
   virtual ~AudioSource() = default;
 
   /// Replaces what was playing; an absent clip only stops that.
-  virtual void Play(const Clip& clip, const PlayOptions& options = {}) = 0;
+  void Play(const Clip& clip, PlayOptions options = {});
   virtual void Stop() = 0;
   virtual bool IsPlaying() const = 0;
 
@@ -34,6 +34,8 @@ class AudioSource {
   void SetHighPass(std::optional<float> cutoff);
 
  protected:
+  /// Called on a stopped source, with a positive pitch and a start inside the clip.
+  virtual void Start(const AudioClip& clip, const PlayOptions& options) = 0;
   virtual void ApplyLevels() {}
 
  private:

@@ -17,7 +17,10 @@ std::vector<std::string> ListFiles(const std::string& folder);
 /// Throws when the file cannot be read.
 std::string ReadFile(const std::string& path);
 
-/// Leaves the old file or the whole new one, whenever the program is killed. Only the owner can read it.
-void ReplaceFile(const std::string& path, std::string_view bytes);
+/// What a replaced file must survive. Surviving a power cut means waiting for the disk.
+enum class Survives { Kill, PowerCut };
+
+/// Leaves the old file or the whole new one, never a part. Only the owner can read it. Throws on failure.
+void ReplaceFile(const std::string& path, std::string_view bytes, Survives survives = Survives::Kill);
 
 }  // namespace kib

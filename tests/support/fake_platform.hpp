@@ -20,6 +20,7 @@ class FakeAudio : public SilentAudio {
   };
 
   FakeAudio();
+  ~FakeAudio() override;
 
   std::vector<Sound> played;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <utility>
@@ -31,7 +32,7 @@ class FakeWeb : public WebClient {
   void Start(std::weak_ptr<WebTransfer> transfer) override;
   void Poll() override;
 
-  std::vector<std::pair<std::string, Handler>> rules_;
+  std::deque<std::pair<std::string, Handler>> rules_;
   std::vector<std::weak_ptr<WebTransfer>> waiting_;
 };
 

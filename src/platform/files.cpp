@@ -1,0 +1,93 @@
+#include "platform/files.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace kib {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Descriptor {
+ public:
+  explicit Descriptor(int number) : number_(number) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (IsOpen()) close(number_);
+  }
+
+  bool IsOpen() const { return number_ >= 0; }
+  int Get() const { return number_; }
+
+ private:
+  int number_;
+};
+
+std::system_error LastError(const char* action, const std::string& path) {
+  const int code = errno;
+  return {code, std::generic_category(), std::string(action) + " " + path};
+}
+
+bool WriteAll(const Descriptor& file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = write(file.Get(), bytes.data(), bytes.size());
+    if (count < 0 && errno != EINTR) return false;
+    if (count > 0) bytes.remove_prefix(count);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string DataPath(std::string_view relative) {
+  static const fs::path root = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "kib";
+  return root / relative;
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ignored;
+  return fs::is_regular_file(path, ignored);
+}
+
+std::vector<std::string> ListFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator(folder, ignored)) {
+    if (entry.is_regular_file(ignored)) names.push_back(entry.path().filename());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+std::string ReadFile(const std::string& path) {
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.IsOpen()) throw LastError("Cannot open", path);
+  std::string bytes;
+  std::array<char, 1 << 16> block;
+  while (const ssize_t count = read(file.Get(), block.data(), block.size())) {
+    if (count < 0 && errno != EINTR) throw LastError("Cannot read", path);
+    if (count > 0) bytes.append(block.data(), count);
+  }
+  return bytes;
+}
+
+void ReplaceFile(const std::string& path, std::string_view bytes, Survives survives) {
+  std::string draft = path + ".XXXXXX";
+  const Descriptor file(mkostemp(draft.data(), O_CLOEXEC));
+  if (!file.IsOpen()) throw LastError("Cannot write", path);
+  const bool written = WriteAll(file, bytes) && (survives == Survives::Kill || fsync(file.Get()) == 0);
+  if (written && rename(draft.c_str(), path.c_str()) == 0) return;
+  const auto error = LastError("Cannot write", path);
+  unlink(draft.c_str());
+  throw std::system_error(error);
+}
+
+}  // namespace kib

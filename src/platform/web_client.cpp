@@ -1,0 +1,48 @@
+#include "platform/web_client.hpp"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace kib {
+
+std::string EscapeUrl(std::string_view text) {
+  constexpr std::string_view kPlain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~/";
+  std::string escaped;
+  for (const char c : text) {
+    if (kPlain.find(c) != std::string_view::npos) {
+      escaped += c;
+    } else {
+      escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+  }
+  return escaped;
+}
+
+bool IsWebAddress(std::string_view address) {
+  if (std::ranges::any_of(address, [](unsigned char c) { return c <= ' ' || c == '\x7f'; })) return false;
+  for (const std::string_view scheme : {"https://", "http://"}) {
+    if (address.starts_with(scheme)) return address.size() > scheme.size() && address[scheme.size()] != '/';
+  }
+  return false;
+}
+
+WebRequest WebClient::Get(std::string url, WebOptions options) {
+  auto transfer = std::make_shared<WebTransfer>(WebTransfer{.url = std::move(url), .options = options});
+  running_.push_back(transfer);
+  Start(transfer);
+  return WebRequest(std::move(transfer));
+}
+
+void WebClient::Update(double seconds) {
+  Poll();
+  std::erase_if(running_, [seconds](const std::weak_ptr<WebTransfer>& entry) {
+    const auto transfer = entry.lock();
+    if (!transfer) return true;
+    transfer->age += seconds;
+    if (transfer->options.timeout > 0 && transfer->age >= transfer->options.timeout) transfer->Fail("Request timeout");
+    return transfer->done;
+  });
+}
+
+}  // namespace kib
