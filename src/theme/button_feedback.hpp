@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+
+namespace kib {
+
+/// Swells the face of its node's `Button` under the pointer, presses it in, and dims it while it is not interactable.
+/// The face is the child "Face", or else the node itself.
+class ButtonFeedback final : public Component {
+ private:
+  void Animate() override;
+  void OnHidden() override { Swell(1); }
+
+  Node& Face() const;
+  void Swell(float factor);
+
+  float factor_ = 1;
+  bool dimmed_ = false;
+};
+
+}  // namespace kib

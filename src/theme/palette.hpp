@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/color.hpp"
+
+/// The game's colours, by what they are for.
+namespace kib::Palette {
+
+inline constexpr Color Ground = Color::Hex(0x14163a);
+inline constexpr Color Panel = Color::Hex(0x1f2350);
+inline constexpr Color Row = Color::Hex(0x2b3068);
+inline constexpr Color Quiet = Color::Hex(0x3a3f7d);
+/// Sunken surfaces: fields, tracks, tab bars.
+inline constexpr Color Well = Ground;
+inline constexpr Color Night = Color::Hex(0x080a20);
+inline constexpr Color Dimmer = Night.WithAlpha(0.67f);
+
+inline constexpr Color Main = Color::Hex(0xffc93c);
+inline constexpr Color OnMain = Color::Hex(0x3a2a00);
+inline constexpr Color Selected = Color::Hex(0x5b4bdb);
+inline constexpr Color Good = Color::Hex(0x2fc79b);
+inline constexpr Color Alert = Color::Hex(0xf0527a);
+inline constexpr Color Info = Color::Hex(0x4d8bff);
+inline constexpr Color Warm = Color::Hex(0xffa23c);
+
+inline constexpr Color Gold = Main;
+inline constexpr Color Silver = Color::Hex(0xcfd6ea);
+inline constexpr Color Bronze = Color::Hex(0xd98c54);
+inline constexpr Color Cream = Color::Hex(0xfff8ea);
+
+inline constexpr Color Text = Color::Hex(0xffffff);
+inline constexpr Color SoftText = Color::Hex(0xd9dcf7);
+inline constexpr Color Hint = Color::Hex(0xa9aede);
+
+inline constexpr Color White = Color::Hex(0xffffff);
+inline constexpr Color Clear = White.WithAlpha(0);
+inline constexpr Color Line = White.WithAlpha(0.1f);
+inline constexpr Color Shade = Color::Hex(0x04051a).WithAlpha(0.45f);
+
+}  // namespace kib::Palette
