@@ -1,0 +1,36 @@
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+#include <unordered_map>
+
+#include "model/rjm_message.hpp"
+
+namespace kib {
+
+/// Which operation of `Owner` handles which command of the server:
+///
+///     static const CommandTable<GameScene> kHandlers{{"Reaction", &GameScene::OnReaction}, ...};
+///     kHandlers.Dispatch(*this, message);
+template <class Owner>
+class CommandTable {
+ public:
+  /// Gets the message with its cursor on the first argument.
+  using Handler = void (Owner::*)(RJMMessage&);
+
+  CommandTable(std::initializer_list<std::pair<const std::string_view, Handler>> handlers) : handlers_(handlers) {}
+
+  /// False when the table lacks the command. A handler's error goes to the caller.
+  bool Dispatch(Owner& owner, RJMMessage& message) const {
+    message.BackToTop();
+    const auto found = handlers_.find(message.GetAnotherString());
+    if (found == handlers_.end()) return false;
+    (owner.*found->second)(message);
+    return true;
+  }
+
+ private:
+  std::unordered_map<std::string_view, Handler> handlers_;
+};
+
+}  // namespace kib

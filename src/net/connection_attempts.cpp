@@ -1,0 +1,149 @@
+#include "base/log.hpp"
+#include "base/text.hpp"
+#include "engine/scene/stage.hpp"
+#include "engine/scene/template.hpp"
+#include "engine/scene/time.hpp"
+#include "net/connection.hpp"
+#include "net/link_events.hpp"
+#include "net/scene_index.hpp"
+#include "net/web_socket_mini_client.hpp"
+#include "platform/platform.hpp"
+
+namespace kib {
+namespace {
+
+struct AttemptPlan {
+  int attempts;
+  double pauseSeconds;
+};
+
+constexpr AttemptPlan kAtStart{.attempts = 3, .pauseSeconds = 0.05};
+constexpr AttemptPlan kAfterLoss{.attempts = 60, .pauseSeconds = 1};
+constexpr int kAttemptsAtPrimaryAddress = 2;
+constexpr float kHandshakeSeconds = 7;
+constexpr float kLoginSeconds = 15;
+constexpr double kWebTimeoutSeconds = 10;
+constexpr int kStandardSecurePort = 443;
+constexpr char kOverlayName[] = "NetworkIssuesCanvas";
+
+const AttemptPlan& CurrentPlan() { return Connection::IsInitialReconnecting ? kAtStart : kAfterLoss; }
+
+bool IsSocketOpen() { return WebSocketMiniClient::State == SocketState::Open; }
+
+const char* FlagText(bool flag) { return flag ? "True" : "False"; }
+
+std::string GameHostAddress(int port) {
+  const std::string address = "wss://" + Config().gameHost;
+  return port == kStandardSecurePort ? address : fmt::format("{}:{}", address, port);
+}
+
+WebRequest AskWebHost(const std::string& path) {
+  return Web().Get(Config().webHost + path, {.timeout = kWebTimeoutSeconds});
+}
+
+Routine CloseSocketAndPause() {
+  WebSocketMiniClient::SocketDisconnect();
+  co_await Seconds(CurrentPlan().pauseSeconds);
+}
+
+Routine UpdateCountry() {
+  const WebRequest request = AskWebHost("/Helpers/country.php");
+  co_await Until([&] { return request.IsDone(); });
+  const std::vector<std::string> fields = Split(request.Body(), ';');
+  if (request.Succeeded() && fields.size() >= 2) Connection::Send("CountryUpdate", fields[0], fields[1]);
+}
+
+}  // namespace
+
+void Connection::InitialConnect() {
+  IsInitialReconnecting = true;
+  StartAttempts();
+}
+
+void Connection::Connect(bool forceSecondary) { StartRoutine(OpenSocket(forceSecondary)); }
+
+void Connection::ReupdateCountry() { StartRoutine(UpdateCountry()); }
+
+bool Connection::IsUp() const { return IsSocketOpen() && Authorized && LoggedIn; }
+
+void Connection::StartAttempts() {
+  Reconnecting = true;
+  RestartRoutine(ReconnectingThread, RunAttempts());
+}
+
+Routine Connection::RunAttempts() {
+  co_await CloseSocketAndPause();
+  for (int attempt = 1; attempt <= CurrentPlan().attempts; ++attempt) {
+    co_await RunAttempt(attempt > kAttemptsAtPrimaryAddress);
+    if (IsUp()) break;
+    Log::Debug("Failed to reconnect. State: {}, Authorized: {}, LoggedIn: {}", SocketStateName(WebSocketMiniClient::State),
+               FlagText(Authorized), FlagText(LoggedIn));
+  }
+  FinishAttempts();
+}
+
+Routine Connection::RunAttempt(bool forceSecondary) {
+  Authorized = LoggedIn = false;
+  co_await CloseSocketAndPause();
+  Connect(forceSecondary);
+  for (float waited = 0; !IsUp() && waited < (Authorized ? kLoginSeconds : kHandshakeSeconds); waited += Time::Delta()) {
+    co_await EndOfFrame();
+  }
+}
+
+Routine Connection::OpenSocket(bool forceSecondary) {
+  const WebRequest request = AskWebHost(fmt::format("/Helpers/ServerAddress.php?v={}", KibVersion));
+  co_await Until([&] { return request.IsDone(); });
+  // A slow answer can outlast its attempt, and must not replace the socket of a later one.
+  if (IsSocketOpen() && Authorized) co_return;
+
+  std::string address = request.Succeeded() ? request.Body() : GameHostAddress(Config().gamePort);
+  if (forceSecondary) {
+    Log::Warning("Forcing secondary address");
+    address = GameHostAddress(Config().secondaryPort);
+  }
+  WebSocketMiniClient::SocketConnect(address);
+}
+
+void Connection::FinishAttempts() {
+  if (IsInitialReconnecting && IsUp()) {
+    BeenConnected = true;
+    OnOpen.Raise();
+  } else if (IsInitialReconnecting) {
+    LinkEvents::ConnectionFailed.Raise();
+  } else if (IsUp()) {
+    if (Stage::LoadedScene() == SceneIndex::kMenu) LinkEvents::ReconnectedInMenu.Raise();
+    if (Stage::LoadedScene() == SceneIndex::kMatch) Send("RestoreGameConnection");
+    HideReconnectingWindow();
+  }
+  IsInitialReconnecting = Reconnecting = false;
+}
+
+void Connection::HandleError(const std::string& description) {
+  Log::Error("WebSocketMiniClient_OnError. {}", description);
+  HandleLoss();
+}
+
+void Connection::HandleLoss() {
+  Authorized = LoggedIn = false;
+  if (BlockReconnecting || Stage::LoadedScene() == SceneIndex::kReset) return;
+  if (!Banned) OnClose.Raise();
+  if (Reconnecting) return;
+  if (!BeenConnected) return LinkEvents::ConnectionFailed.Raise();
+
+  StartAttempts();
+  HideReconnectingWindow();
+  ShowReconnectingWindow();
+}
+
+void Connection::ShowReconnectingWindow() {
+  // TODO(NetworkIssuesCanvas): register this template; it is a top-level canvas.
+  const Template* overlay = Template::Find(kOverlayName);
+  if (overlay && !Stage::Find(kOverlayName)) overlay->Instantiate(Stage::Root()).SetName(kOverlayName);
+}
+
+void Connection::HideReconnectingWindow() {
+  if (Node* overlay = Stage::Find(kOverlayName)) overlay->Destroy();
+}
+
+}  // namespace kib
