@@ -76,8 +76,8 @@ Routine Connection::RunAttempts() {
   for (int attempt = 1; attempt <= CurrentPlan().attempts; ++attempt) {
     co_await RunAttempt(attempt > kAttemptsAtPrimaryAddress);
     if (IsUp()) break;
-    Log::Debug("Failed to reconnect. State: {}, Authorized: {}, LoggedIn: {}", SocketStateName(WebSocketMiniClient::State),
-               FlagText(Authorized), FlagText(LoggedIn));
+    Log::Debug("Failed to reconnect. State: {}, Authorized: {}, LoggedIn: {}",
+               SocketStateName(WebSocketMiniClient::State), FlagText(Authorized), FlagText(LoggedIn));
   }
   FinishAttempts();
 }
@@ -86,7 +86,8 @@ Routine Connection::RunAttempt(bool forceSecondary) {
   Authorized = LoggedIn = false;
   co_await CloseSocketAndPause();
   Connect(forceSecondary);
-  for (float waited = 0; !IsUp() && waited < (Authorized ? kLoginSeconds : kHandshakeSeconds); waited += Time::Delta()) {
+  for (float waited = 0; !IsUp() && waited < (Authorized ? kLoginSeconds : kHandshakeSeconds);
+       waited += Time::Delta()) {
     co_await EndOfFrame();
   }
 }

@@ -21,7 +21,8 @@ PendingProfile MakeTestProfile() {
   constexpr int kEndOfNumbers = 9'000'000;
   constexpr int kAvatars = 45;
   Random& random = Random::Shared();
-  return {.name = "Gedra_" + std::to_string(random.Int(kFirstNumber, kEndOfNumbers)), .avatar = random.Int(0, kAvatars)};
+  return {.name = "Gedra_" + std::to_string(random.Int(kFirstNumber, kEndOfNumbers)),
+          .avatar = random.Int(0, kAvatars)};
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ constexpr float kLowestPitch = 0.01f;
 
 }  // namespace
 
-void AudioSource::Play(const Clip& clip, PlayOptions options) {
+void AudioSource::Play(const ClipPtr& clip, PlayOptions options) {
   Stop();
   if (!clip) return;
   options.pitch = std::max(kLowestPitch, options.pitch);

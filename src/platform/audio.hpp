@@ -22,7 +22,7 @@ class AudioSource {
   virtual ~AudioSource() = default;
 
   /// Replaces what was playing; an absent clip only stops that.
-  void Play(const Clip& clip, PlayOptions options = {});
+  void Play(const ClipPtr& clip, PlayOptions options = {});
   virtual void Stop() = 0;
   virtual bool IsPlaying() const = 0;
 

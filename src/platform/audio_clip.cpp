@@ -54,7 +54,7 @@ std::int16_t ToSample(float level) {
 
 }  // namespace
 
-Clip AudioClip::Decode(std::string_view bytes, std::string name) {
+ClipPtr AudioClip::Decode(std::string_view bytes, std::string name) {
   MemoryFile memory{bytes};
   SF_VIRTUAL_IO access{MemoryFile::Length, MemoryFile::Seek, MemoryFile::Read, nullptr, MemoryFile::Tell};
   SF_INFO info{};
@@ -75,9 +75,9 @@ Clip AudioClip::Decode(std::string_view bytes, std::string name) {
   return std::make_shared<const AudioClip>(std::move(clip));
 }
 
-Clip AudioClip::BuiltIn(const std::string& path) {
-  static std::map<std::string, Clip> clips;
-  Clip& clip = clips[path];
+ClipPtr AudioClip::BuiltIn(const std::string& path) {
+  static std::map<std::string, ClipPtr> clips;
+  ClipPtr& clip = clips[path];
   if (!clip) clip = Decode(ReadFile(DataPath(path)), path);
   return clip;
 }

@@ -25,6 +25,6 @@ struct AudioClip {
   std::vector<std::int16_t> samples;
 };
 
-using Clip = std::shared_ptr<const AudioClip>;
+using ClipPtr = std::shared_ptr<const AudioClip>;
 
 }  // namespace kib
