@@ -1,0 +1,126 @@
+#include "tools/drive/driver.hpp"
+
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "base/text.hpp"
+#include "platform/bitmap.hpp"
+#include "tools/screen/screen.hpp"
+
+namespace kib {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr float kLongestFrame = 0.1f;
+
+Duration LocalOffset() { return Duration::FromMinutes(std::round((Moment::Now() - Moment::UtcNow()).TotalMinutes())); }
+
+}  // namespace
+
+struct Driver::Commands {
+  using Command = void (Commands::*)();
+
+  void Look() {
+    reply["scene"] = Stage::LoadedScene();
+    reply["nodes"] = Json::array();
+    for (const Sight& sight : LookAtScreen()) {
+      const Vec2 topLeft = ToWindow({sight.bounds.x, sight.bounds.Max().y});
+      const Vec2 size = ToWindow({sight.bounds.Max().x, sight.bounds.y}) - topLeft;
+      reply["nodes"].push_back(
+          {{"path", sight.node->Path()}, {"text", sight.text}, {"rect", {topLeft.x, topLeft.y, size.x, size.y}}});
+    }
+  }
+
+  void Move() {
+    const std::vector<std::string> numbers = SplitNonEmpty(argument, ' ');
+    if (numbers.size() != 2) throw std::invalid_argument("Expected X and Y");
+    driver.Feed(PointerMoved{driver.window_.ToView({ParseFloat(numbers[0]), ParseFloat(numbers[1])})});
+  }
+
+  void Press() {
+    Move();
+    driver.Feed(ButtonChanged{PointerButton::Primary, true});
+  }
+
+  void Release() {
+    Move();
+    driver.Feed(ButtonChanged{PointerButton::Primary, false});
+  }
+
+  void Click() {
+    Press();
+    Release();
+  }
+
+  void Wheel() { driver.Feed(WheelTurned{ParseFloat(argument)}); }
+
+  void Stroke() {
+    const std::optional<Key> key = Window::KeyNamed(argument);
+    if (!key) throw std::invalid_argument("No key is named \"" + argument + '"');
+    driver.Feed(KeyChanged{*key, true});
+    driver.Feed(KeyChanged{*key, false});
+  }
+
+  void Type() { driver.Feed(TextTyped{argument}); }
+
+  void Run() {
+    const double end = driver.client_.stage.PlayTime() + ParseDouble(argument);
+    while (driver.client_.stage.PlayTime() < end && !driver.IsFinished()) driver.RunFrame();
+  }
+
+  void Shot() {
+    driver.renderer_.Draw(driver.client_.stage);
+    driver.window_.Screenshot().SavePng(argument);
+  }
+
+  void Quit() { ThisDevice().Quit(); }
+
+  Vec2 ToWindow(Vec2 canvasPoint) const { return driver.window_.FromView(Stage::CanvasToScreen(canvasPoint)); }
+
+  Driver& driver;
+  std::string argument;
+  Json reply = {{"ok", true}};
+};
+
+Driver::Driver(const Configuration& configuration, double speed)
+    : speed_(speed),
+      clock_(Moment::UtcNow(), LocalOffset()),
+      window_({.width = configuration.windowWidth, .height = configuration.windowHeight, .offscreen = true}),
+      platform_(MakeDesktopPlatform(configuration)) {
+  client_.stage.SetScreenSize(window_.View().Size());
+  client_.Start();
+}
+
+void Driver::RunFrame() {
+  const float seconds = std::min<float>(pacer_.WaitForNext(kFramesPerSecond * speed_) * speed_, kLongestFrame);
+  clock_.Advance(Duration::FromSeconds(seconds));
+  client_.RunFrame(seconds);
+}
+
+void Driver::Feed(InputEvent event) {
+  client_.stage.Feed(std::move(event));
+  RunFrame();
+}
+
+std::string Driver::Answer(const std::string& line) {
+  static const std::map<std::string, Commands::Command> kCommands = {
+      {"look", &Commands::Look},  {"click", &Commands::Click},     {"press", &Commands::Press},
+      {"move", &Commands::Move},  {"release", &Commands::Release}, {"wheel", &Commands::Wheel},
+      {"key", &Commands::Stroke}, {"type", &Commands::Type},       {"run", &Commands::Run},
+      {"shot", &Commands::Shot},  {"quit", &Commands::Quit},
+  };
+  const std::string name = line.substr(0, line.find(' '));
+  Commands commands{*this, line.substr(std::min(name.size() + 1, line.size()))};
+  try {
+    const auto command = kCommands.find(name);
+    if (command == kCommands.end()) throw std::invalid_argument("No command is named \"" + name + '"');
+    (commands.*command->second)();
+  } catch (const std::exception& error) {
+    commands.reply = {{"ok", false}, {"error", error.what()}};
+  }
+  return commands.reply.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace kib

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/client.hpp"
+#include "app/frame_pacer.hpp"
+#include "base/ticks.hpp"
+#include "engine/render/renderer.hpp"
+#include "platform/platform.hpp"
+#include "platform/window.hpp"
+
+namespace kib {
+
+/// The real client without a display, worked by text commands.
+class Driver {
+ public:
+  Driver(const Configuration& configuration, double speed);
+
+  void RunFrame();
+  /// Carries out one command line and gives one line of JSON.
+  std::string Answer(const std::string& line);
+  bool IsFinished() const { return ThisDevice().IsQuitRequested(); }
+
+ private:
+  struct Commands;
+
+  void Feed(InputEvent event);
+
+  double speed_;
+  WallClockOverride clock_;
+  Window window_;
+  Renderer renderer_{window_};
+  std::unique_ptr<Platform> platform_;
+  Client client_;
+  FramePacer pacer_;
+};
+
+}  // namespace kib

@@ -1,0 +1,101 @@
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/text.hpp"
+#include "engine/render/frame_builder.hpp"
+#include "tools/gallery/gallery.hpp"
+
+namespace kib {
+namespace {
+
+constexpr std::string_view kUsage =
+    R"(Usage: kib-gallery OUTDIR [FILTER [WxH]]  draws the entries whose name contains FILTER
+       kib-gallery --check K/N            checks the K-th of N shares of the entries, and draws nothing
+)";
+
+struct Job {
+  bool Includes(const std::string& name, int index) const {
+    return Contains(name, filter) && index % shares == share - 1;
+  }
+
+  /// Empty for a check.
+  std::string folder;
+  std::string filter;
+  Vec2 size{1280, 720};
+  int share = 1;
+  int shares = 1;
+};
+
+Job ParseJob(const std::vector<std::string>& arguments) {
+  Job job;
+  if (arguments.at(0) == "--check") {
+    const std::vector<std::string> numbers = Split(arguments.at(1), '/');
+    job.share = ParseInt(numbers.at(0));
+    job.shares = std::max(1, ParseInt(numbers.at(1)));
+    return job;
+  }
+  if (arguments[0].starts_with('-')) throw std::invalid_argument("Unknown option");
+  job.folder = arguments[0];
+  if (arguments.size() > 1) job.filter = arguments[1];
+  if (arguments.size() > 2) {
+    const std::vector<std::string> sides = Split(arguments[2], 'x');
+    job.size = {ParseFloat(sides.at(0)), ParseFloat(sides.at(1))};
+  }
+  return job;
+}
+
+bool Draw(const std::string& name, const GalleryEntry& entry, const Job& job) {
+  Harness game;
+  game.client.stage.SetScreenSize(job.size);
+  std::vector<std::string> faults = entry.Show(game);
+  Guard([&] {
+    if (job.folder.empty()) {
+      FrameBuilder().Build(game.client.stage, job.size);
+    } else {
+      game.Shot(fmt::format("{}/{}.png", job.folder, name));
+    }
+  });
+  for (std::string& error : game.TakeErrors()) faults.push_back(std::move(error));
+  for (const std::string& fault : faults) fmt::print("{}: {}\n", name, fault);
+  return faults.empty();
+}
+
+/// The client keeps state for the whole run, so each picture gets a process of its own.
+bool DrawApart(const std::string& name, const GalleryEntry& entry, const Job& job) {
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) std::exit(Draw(name, entry, job) ? EXIT_SUCCESS : EXIT_FAILURE);
+  int status = 0;
+  const bool sound = child > 0 && waitpid(child, &status, 0) == child && status == 0;
+  fmt::print("{}: {}\n", name, sound ? "ok" : "FAILED");
+  return sound;
+}
+
+}  // namespace
+}  // namespace kib
+
+int main(int argc, char** argv) {
+  kib::Job job;
+  try {
+    job = kib::ParseJob({argv + 1, argv + argc});
+  } catch (const std::exception&) {
+    fmt::print(stderr, "{}", kib::kUsage);
+    return EXIT_FAILURE;
+  }
+  if (std::error_code error; !job.folder.empty() && !std::filesystem::create_directories(job.folder, error) && error) {
+    fmt::print(stderr, "kib-gallery: {}: {}\n", job.folder, error.message());
+    return EXIT_FAILURE;
+  }
+
+  bool sound = true;
+  int index = 0;
+  for (const auto& [name, entry] : kib::GalleryEntry::All()) {
+    if (job.Includes(name, index++)) sound &= kib::DrawApart(name, entry, job);
+  }
+  return sound ? EXIT_SUCCESS : EXIT_FAILURE;
+}
