@@ -1,13 +1,13 @@
 #include "app/client.hpp"
 
-#include "model/scenes.hpp"
+#include "net/scene_index.hpp"
 #include "platform/platform.hpp"
 
 namespace kib {
 
 Client::Client() = default;
 
-void Client::Start() { Stage::LoadScene(kMenuScene); }
+void Client::Start() { Stage::LoadScene(SceneIndex::kMenu); }
 
 void Client::RunFrame(float seconds, FunctionRef<void()> draw) {
   Guard([&] { Platform::Current().Update(seconds); });
