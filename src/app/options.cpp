@@ -86,7 +86,7 @@ void AddOutsideAddresses(CLI::App& app, Configuration& configuration) {
   Add(app, "store-page", "URL", configuration.storePage, "The game's page in the store")->check(address);
   Add(app, "change-log", "URL", configuration.changeLogPage, "The change log")->check(address);
   Add(app, "forum", "URL", configuration.forumPage, "The forum")->check(address);
-  Add(app, "family-sites", "URL,...", configuration.familySites, "Further sites that chat lines may link to")
+  Add(app, "family-sites", "URL,URL", configuration.familySites, "Further sites that chat lines may link to")
       ->delimiter(',')
       ->allow_extra_args(false)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)

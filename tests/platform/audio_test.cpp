@@ -1,0 +1,119 @@
+#include <cmath>
+#include <numeric>
+
+#include <gmock/gmock.h>
+#include <sndfile.h>
+
+#include "platform/desktop/openal_audio.hpp"
+#include "platform/files.hpp"
+#include "tests/support/fake_platform.hpp"
+#include "tests/support/temp_folder.hpp"
+
+namespace kib {
+namespace {
+
+ClipPtr Tone(double seconds, double hertz = 440) { return AudioClip::Decode(MakeWav(seconds, hertz)); }
+
+class Audio : public testing::Test {
+ protected:
+  /// A tenth of a second of output, after the mixer has eased into new levels.
+  std::vector<float> Listen() {
+    device->Render(0.05);
+    return device->Render(0.1);
+  }
+
+  double Loudness() {
+    const auto samples = Listen();
+    return std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) / samples.size());
+  }
+
+  int Hertz() {
+    const auto samples = Listen();
+    int rises = 0;
+    for (std::size_t index = 1; index < samples.size(); ++index) rises += samples[index - 1] < 0 && samples[index] >= 0;
+    return rises * 10;
+  }
+
+  std::unique_ptr<OpenAlAudio> device = OpenAlAudio::OpenLoopback();
+  std::unique_ptr<AudioSource> source = device->CreateSource();
+};
+
+TEST_F(Audio, VolumeAndPitchAreHeard) {
+  source->Play(Tone(2));
+  const double full = Loudness();
+  EXPECT_GT(full, 0.1);
+  EXPECT_NEAR(Hertz(), 440, 10);
+  source->SetVolume(0.25f);
+  EXPECT_NEAR(Loudness() / full, 0.25, 0.02);
+  source->Play(Tone(2), {.pitch = 1.5f});
+  EXPECT_NEAR(Hertz(), 660, 10);
+  source.reset();
+  EXPECT_LT(Loudness(), 0.001);
+}
+
+TEST_F(Audio, StretchOfAPackStartsAtItsPlace) {
+  AudioClip pack = *Tone(1, 300);
+  std::ranges::copy(Tone(1, 900)->samples, std::back_inserter(pack.samples));
+  for (const bool loop : {false, true}) {
+    source->Play(std::make_shared<AudioClip>(pack), {.loop = loop, .start = 1});
+    EXPECT_NEAR(Hertz(), 900, 10);
+  }
+}
+
+TEST_F(Audio, HighPassTakesOnlyTheBass) {
+  const auto kept = [&](double hertz) {
+    source->Play(Tone(1, hertz));
+    source->SetHighPass({});
+    const double plain = Loudness();
+    source->SetHighPass(1000);
+    return Loudness() / plain;
+  };
+  EXPECT_LT(kept(80), 0.2);
+  EXPECT_GT(kept(2000), 0.9);
+}
+
+TEST_F(Audio, SoundsLastAsLongWithAndWithoutADevice) {
+  const std::pair<PlayOptions, double> cases[] = {{{}, 1},
+                                                  {{.pitch = 2}, 0.5},
+                                                  {{.start = 0.75}, 0.25},
+                                                  {{.start = 5, .stopAfter = 1}, 0},
+                                                  {{.pitch = 2, .start = 0.25, .stopAfter = 0.25}, 0.25},
+                                                  {{.stopAfter = -1}, 0},
+                                                  {{.loop = true}, 3}};
+  SilentAudio silence;
+  const auto silent = silence.CreateSource();
+  for (const auto& [options, expected] : cases) {
+    source->Play(Tone(1), options);
+    silent->Play(Tone(1), options);
+    double heard = 0;
+    for (; source->IsPlaying() && heard < 3; heard += 0.01) device->Render(0.01);
+    double unheard = 0;
+    for (; silent->IsPlaying() && unheard < 3; unheard += 0.01) silence.Update(0.01);
+    EXPECT_NEAR(heard, expected, 0.02);
+    EXPECT_NEAR(unheard, expected, 0.02);
+  }
+}
+
+TEST_F(Audio, Mp3IsDecoded) {
+  const TempFolder folder;
+  const ClipPtr tone = Tone(1);
+  SF_INFO info{.samplerate = tone->sampleRate, .channels = 1, .format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III};
+  SNDFILE* file = sf_open((folder / "tone").c_str(), SFM_WRITE, &info);
+  ASSERT_TRUE(file);
+  sf_write_short(file, tone->samples.data(), std::ssize(tone->samples));
+  sf_close(file);
+
+  const ClipPtr clip = AudioClip::Decode(ReadFile(folder / "tone"));
+  EXPECT_NEAR(clip->Length(), 1, 0.05);
+  source->Play(clip);
+  EXPECT_NEAR(Hertz(), 440, 10);
+}
+
+TEST(AudioClip, OtherBytesAreAnError) {
+  for (const auto& bytes : {MakeWav(1).substr(0, 20), MakeWav(0), {"<html>Not found</html>"}, {}}) {
+    EXPECT_THROW(AudioClip::Decode(bytes), std::runtime_error);
+  }
+}
+
+}  // namespace
+}  // namespace kib

@@ -1,0 +1,52 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "platform/desktop/desktop_device.hpp"
+#include "platform/files.hpp"
+#include "platform/platform.hpp"
+#include "tests/platform/loopback_host.hpp"
+#include "tests/support/scoped_variable.hpp"
+
+namespace kib {
+namespace {
+
+TEST(Desktop, RunsWithoutSoundAndKeepsItsFilesInTheDataFolder) {
+  // This driver offers no device unless it is given a file to write.
+  const ScopedVariable noSound("ALSOFT_DRIVERS", "wave");
+  const TempFolder folder;
+  {
+    const auto platform = MakeDesktopPlatform({.dataDir = folder / "new/data"});
+    Settings().SetInt("Rated", 1);
+    Files().Write("settings.json", "downloaded");
+    platform->audio->CreateSource()->Play(nullptr);
+  }
+  EXPECT_THAT(ListFiles(folder / "new/data"), testing::ElementsAre("kib.log", "settings.json"));
+  EXPECT_EQ(ReadFile(folder / "new/data/media/settings.json"), "downloaded");
+  EXPECT_THROW(MakeDesktopPlatform({.dataDir = folder / "new/data/kib.log"}), std::system_error);
+}
+
+TEST(Desktop, BrowserGetsTheAddressUntouchedAndNoSecret) {
+  const TempFolder folder;
+  ReplaceFile(folder / "xdg-open", "#!/bin/sh\necho \"$1|$KIB_PASS_PHRASE\" > \"$0.seen\"\n");
+  std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
+  const ScopedVariable path("PATH", folder.Path());
+  const ScopedVariable secret("KIB_PASS_PHRASE", "secret");
+
+  DesktopDevice().OpenAddress("https://a.example/$(id);'&b");
+  const std::string seen = folder / "xdg-open.seen";
+  ASSERT_TRUE(Eventually([&] { return FileExists(seen) && !ReadFile(seen).empty(); }));
+  EXPECT_EQ(ReadFile(seen), "https://a.example/$(id);'&b|\n");
+}
+
+TEST(Desktop, LanguageComesFromTheLocale) {
+  const ScopedVariable preference("LANGUAGE", "");
+  for (const auto& [locale, code] : {std::pair{"sk_SK.UTF-8", "sk"}, {"pt", "pt"}, {"C.UTF-8", "en"}}) {
+    const ScopedVariable all("LC_ALL", locale);
+    EXPECT_EQ(DesktopDevice().SystemLanguage(), code);
+  }
+}
+
+}  // namespace
+}  // namespace kib

@@ -1,0 +1,152 @@
+#include <csignal>
+#include <filesystem>
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include "platform/desktop/folder_storage.hpp"
+#include "platform/desktop/settings_file.hpp"
+#include "platform/files.hpp"
+#include "platform/zip.hpp"
+#include "tests/support/temp_folder.hpp"
+
+namespace kib {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+class Storage : public testing::Test {
+ protected:
+  std::string MakeZip(const std::vector<ZipEntry>& entries) const {
+    const std::string file = folder / "made.zip";
+    zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    for (const auto& [name, content] : entries) {
+      zip_file_add(archive, name.c_str(), zip_source_buffer(archive, content.data(), content.size(), 0), 0);
+    }
+    zip_close(archive);
+    return ReadFile(file);
+  }
+
+  TempFolder folder;
+  std::string path = folder / "settings.json";
+};
+
+TEST_F(Storage, SettingsKeepTheirTypesAcrossRuns) {
+  {
+    SettingsFile settings(path);
+    settings.SetString("MyName", "Žofia \"Z\"\n");
+    settings.SetString("Volume", "1");
+    settings.SetInt("Sort", -2);
+    settings.SetFloat("Delay", 2);
+    settings.SetInt("Gone", 1);
+    settings.DeleteKey("Gone");
+  }
+  const SettingsFile settings(path);
+  EXPECT_EQ(settings.GetString("MyName"), "Žofia \"Z\"\n");
+  EXPECT_EQ(settings.GetInt("Volume", 7), 7);
+  EXPECT_EQ(settings.GetInt("Sort"), -2);
+  EXPECT_EQ(settings.GetFloat("Delay"), 2);
+  EXPECT_FALSE(settings.HasKey("Gone"));
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(Storage, SettingsSaveThemselvesAndTryAgainAfterAFailure) {
+  const std::string nested = folder / "later/settings.json";
+  SettingsFile settings(nested);
+  settings.SetString("MyToken", "key");
+  settings.Update(0.01);
+  fs::create_directory(folder / "later");
+  settings.Update(10);
+  EXPECT_EQ(SettingsFile(nested).GetString("MyToken"), "key");
+  settings.DeleteAll();
+  settings.Update(1);
+  EXPECT_FALSE(SettingsFile(nested).HasKey("MyToken"));
+}
+
+TEST_F(Storage, UnreadableSettingsAreSetAside) {
+  for (const char* content : {R"({"MyToken": "ke)", "[1]"}) {
+    ReplaceFile(path, content);
+    SettingsFile(path).SetInt("Fresh", 1);
+  }
+  EXPECT_EQ(ReadFile(path + ".unreadable"), R"({"MyToken": "ke)");
+  EXPECT_EQ(ReadFile(path + ".unreadable-2"), "[1]");
+  EXPECT_EQ(SettingsFile(path).GetInt("Fresh"), 1);
+}
+
+TEST_F(Storage, KillWhileSavingLosesNoKey) {
+  SettingsFile(path).SetString("MyToken", "key");
+  for (int round = 1; round <= 20; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SettingsFile settings(path);
+      for (int count = 0;; ++count) {
+        settings.SetInt("Count", count);
+        settings.Save();
+      }
+    }
+    usleep(round * 700);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    ASSERT_EQ(SettingsFile(path).GetString("MyToken"), "key");
+  }
+}
+
+TEST_F(Storage, MediaAreWrittenReplacedAndDeleted) {
+  FolderStorage media(folder / "media");
+  EXPECT_FALSE(media.HasFolder("Audio"));
+  EXPECT_EQ(media.Size("Audio/Pack/a..b.mp3"), std::nullopt);
+  media.Write("Audio/Pack/a..b.mp3", "a longer one");
+  media.Write("Audio/Pack/a..b.mp3", "short");
+  EXPECT_TRUE(media.HasFolder("Audio"));
+  EXPECT_EQ(media.Size("Audio/Pack/a..b.mp3"), 5);
+  EXPECT_EQ(media.Read("Audio/Pack/a..b.mp3"), "short");
+  EXPECT_THROW(media.Write("Audio/Pack", "a folder is in the way"), std::system_error);
+  EXPECT_THAT(ListFiles(folder / "media/Audio"), testing::IsEmpty());
+  media.Delete("Audio/Pack/a..b.mp3");
+  media.Delete("Audio/Pack/a..b.mp3");
+  EXPECT_EQ(media.Read("Audio/Pack/a..b.mp3"), std::nullopt);
+}
+
+TEST_F(Storage, NoPathLeavesTheMediaFolder) {
+  ReplaceFile(path, "secret");
+  FolderStorage media(folder / "media");
+  media.Write("Cards/0.bytes", "");
+  const std::string hostile[] = {path, "../settings.json", "Cards/../../settings.json", "..\\settings.json", "..", ".",
+                                 "",   {"a\0b", 3}};
+  for (const auto& name : hostile) {
+    EXPECT_THROW(media.Write(name, "x"), std::invalid_argument) << name;
+    EXPECT_THROW(media.Read(name), std::invalid_argument) << name;
+    EXPECT_THROW(media.Delete(name), std::invalid_argument) << name;
+  }
+  EXPECT_EQ(ReadFile(path), "secret");
+}
+
+TEST_F(Storage, ZipGivesOnlyFilesWithSafeNames) {
+  const auto archive =
+      MakeZip({{"Cards/", ""}, {"../up.txt", "x"}, {"Cards/1.bytes", "one"}, {"/root.txt", "x"}, {"a\\b.txt", "x"}});
+  EXPECT_THAT(ReadZip(archive), ElementsAre(FieldsAre("Cards/1.bytes", "one")));
+}
+
+TEST_F(Storage, ZipLimitCountsAllEntries) {
+  const std::string zeros(100'000, '\0');
+  const auto archive = MakeZip({{"a.bin", zeros}, {"b.bin", zeros}});
+  EXPECT_EQ(ReadZip(archive, 200'000).size(), 2u);
+  EXPECT_THROW(ReadZip(archive, 199'999), std::runtime_error);
+}
+
+TEST_F(Storage, DamagedZipIsAnError) {
+  const auto archive = MakeZip({{"a.txt", "payload"}});
+  auto altered = archive;
+  altered.at(altered.find("a.txt") + 7) ^= 1;
+  for (const auto& bytes : {altered, archive.substr(0, archive.size() / 2), {"<html>"}, {}}) {
+    EXPECT_THROW(ReadZip(bytes), std::runtime_error);
+  }
+}
+
+}  // namespace
+}  // namespace kib
