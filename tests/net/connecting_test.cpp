@@ -53,8 +53,9 @@ TEST_F(Connecting, SendsAPendingProfile) {
   link->RJMLogin();
   link->NeedChange = true;
   link->RJMLogin();
-  EXPECT_THAT(TakeSent(), ElementsAre(Lines{"Login", "", "0", "sesame", "Android", "870000", "1", kAbilities},
-                                      Lines{"Login", "", "1", "Ana", "7", "sesame", "Android", "870000", "1", kAbilities}));
+  EXPECT_THAT(TakeSent(),
+              ElementsAre(Lines{"Login", "", "0", "sesame", "Android", "870000", "1", kAbilities},
+                          Lines{"Login", "", "1", "Ana", "7", "sesame", "Android", "870000", "1", kAbilities}));
 }
 
 TEST_F(Connecting, AnotherVersionOnlyInformsButARefusalEndsIt) {

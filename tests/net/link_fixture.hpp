@@ -54,7 +54,9 @@ class LinkTest : public testing::Test, public Tracked {
     }
   }
 
-  void Push(const Lines& lines) { socket.Receive(RJMMessage::Create(lines[0], Lines(lines.begin() + 1, lines.end())).Serialize()); }
+  void Push(const Lines& lines) {
+    socket.Receive(RJMMessage::Create(lines[0], Lines(lines.begin() + 1, lines.end())).Serialize());
+  }
 
   void Deliver(const Lines& lines) {
     Push(lines);

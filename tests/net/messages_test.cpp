@@ -80,7 +80,8 @@ TEST_F(ServerMessages, AnnouncesRestarts) {
   Lines shown;
   LinkEvents::RestartAnnounced.Add(
       *this, [&](const std::string& title, const std::string& description) { shown.push_back(title + description); });
-  for (const char* text : {"SERVERRESTART;1;RmlY", "SERVERRESTART;5;", "SERVERRESTART;5"}) Deliver({"ServerMessage", text});
+  for (const char* text : {"SERVERRESTART;1;RmlY", "SERVERRESTART;5;", "SERVERRESTART;5"})
+    Deliver({"ServerMessage", text});
   EXPECT_THAT(shown, ElementsAre("RESTART_ONEMIN(1)FiX", "RESTART_MOREMIN(5)"));
 }
 
