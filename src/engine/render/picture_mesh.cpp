@@ -14,7 +14,7 @@ constexpr Vec2 kUp{0, 1};
 constexpr float kRadialCellPixels = 32;
 constexpr Vec2 kShineDirection{0.87f, -0.5f};
 constexpr float kShineHalfWidth = 0.2f;
-constexpr float kShineStrength = 0.55f;
+constexpr float kShineStrength = 0.4f;
 
 float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 

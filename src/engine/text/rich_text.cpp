@@ -25,7 +25,7 @@ std::optional<float> ParseSize(std::string_view value, float base) {
   auto size = TryParseFloat(value.substr(0, value.size() - percentage));
   if (!size) return std::nullopt;
   if (percentage) {
-    *size *= base / 100;
+    *size = *size * base / 100;
   } else if (value.starts_with('+') || value.starts_with('-')) {
     *size += base;
   }

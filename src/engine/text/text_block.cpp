@@ -135,7 +135,7 @@ void TextBlock::Arrange(const Rect& box) {
   scale_ = FittingScale(box.Size());
   const Vec2 room = box.Size() / scale_;
   lines_ = BreakLines(room.x);
-  if (style_.ellipsis && !Fits(lines_, room)) CutOff(room);
+  if (style_.ellipsis && !glyphs_.empty() && !Fits(lines_, room)) CutOff(room);
   overflows_ = !glyphs_.empty() && !Fits(lines_, room);
 
   // Both kinds of alignment list their start, middle and end in order.

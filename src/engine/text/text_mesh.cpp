@@ -16,6 +16,14 @@ constexpr int kShifts = 3;
 constexpr float kLargestShiftedPixels = 40;
 /// Filtering softens letters that do not lie on the pixels; finer ones make up for it.
 constexpr float kOversampling = 1.25f;
+/// In square units. A long text of huge letters, each in a size of its own, would otherwise flood the atlas.
+constexpr float kMostInk = kMaxShownCharacters * 32 * 32;
+
+std::span<const TextBlock::PlacedGlyph> WithinInkLimit(std::span<const TextBlock::PlacedGlyph> glyphs) {
+  std::size_t count = 0;
+  for (float ink = 0; count < glyphs.size() && ink < kMostInk; ++count) ink += glyphs[count].size * glyphs[count].size;
+  return glyphs.first(count);
+}
 
 void AddGlyph(Mesh& mesh, const TextBlock::PlacedGlyph& placed, Vec2 offset, Color color, Tint tint, Painter& painter) {
   const Font& font = *placed.glyph->font;
@@ -57,12 +65,13 @@ void AddSprite(Mesh& mesh, const TextBlock::PlacedGlyph& placed, Painter& painte
 
 void BuildTextMesh(Mesh& mesh, const TextBlock& block, const Shadow& shadow, Painter& painter) {
   if (painter.GetDetail().exact) mesh.SnapToPixels();
+  const auto glyphs = WithinInkLimit(block.PlacedGlyphs());
   if (shadow.color.a > 0) {
-    for (const auto& placed : block.PlacedGlyphs()) {
+    for (const auto& placed : glyphs) {
       if (placed.glyph->font) AddGlyph(mesh, placed, shadow.offset, shadow.color, Tint::AlphaOnly, painter);
     }
   }
-  for (const auto& placed : block.PlacedGlyphs()) {
+  for (const auto& placed : glyphs) {
     const Font* font = placed.glyph->font;
     const StyledCharacter& character = block.Characters()[placed.glyph->character];
     if (placed.glyph->sprite) AddSprite(mesh, placed, painter);

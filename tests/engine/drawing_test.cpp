@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/renderer.hpp"
+#include "engine/scene/stage.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/picture.hpp"
+#include "platform/window.hpp"
+
+namespace kib {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kBlue{0, 0, 1};
+constexpr Color kBlack{0, 0, 0};
+constexpr std::string_view kRedOverBlue = R"(<svg stroke-width="9" viewBox="0 0 10 20">
+  <rect width="10" height="10" fill="#f00"/><rect y="10" width="10" height="10" fill="#00f"/></svg>)";
+
+Node& AddNode(Node& parent, Vec2 position, Vec2 size) {
+  Node& node = parent.AddChild();
+  node.SetSize(size);
+  node.SetAnchoredPosition(position);
+  return node;
+}
+
+MATCHER_P(Looks, color, "") {
+  const Color seen = arg.ToColor();
+  *result_listener << seen.ToHtml();
+  return std::abs(seen.r - color.r) + std::abs(seen.g - color.g) + std::abs(seen.b - color.b) < 0.06f;
+}
+
+TEST(Bitmap, DecodesByContentAndRefusesWhatIsDamagedOrHuge) {
+  const Pixel pixel{10, 20, 30, 40};
+  const std::string png = Bitmap(3, 2, pixel).EncodePng();
+  EXPECT_EQ(Bitmap::Decode(png).value().At(2, 1), pixel);
+  EXPECT_THAT(Bitmap::Decode(kRedOverBlue).value().At(5, 15), Looks(kBlue));
+
+  const std::string refused[] = {
+      "",
+      "<html>Not found</html>",
+      "\xff\xd8\xff",
+      png.substr(0, 40),
+      Bitmap(Bitmap::kMaxSide + 1, 1).EncodePng(),
+      R"(<svg width="90000" height="90000"/>)",
+      "<svg width=",
+  };
+  for (const std::string& bytes : refused) EXPECT_FALSE(Sprite::FromBytes(bytes)) << bytes;
+}
+
+TEST(Bitmap, ClearPixelsDoNotDarkenAResizedEdge) {
+  Bitmap bitmap(2, 1);
+  bitmap.At(0, 0) = Pixel::From(kRed);
+  EXPECT_EQ(bitmap.Resized(1, 1).At(0, 0), (Pixel{255, 0, 0, 128}));
+}
+
+TEST(Window, LetterboxesOnlyNarrowWindowsAndKnowsKeysByName) {
+  EXPECT_EQ(Window::ViewIn({1024, 768}), (Rect{0, 96, 1024, 576}));
+  EXPECT_EQ(Window::ViewIn({2560, 1080}), (Rect{0, 0, 2560, 1080}));
+  EXPECT_EQ(Window::KeyNamed("Return"), Key::Enter);
+  EXPECT_EQ(Window::KeyNamed("t"), Key{'T'});
+  EXPECT_EQ(Window::KeyNamed("F12"), Key::F12);
+  EXPECT_FALSE(Window::KeyNamed("Nonsense"));
+}
+
+TEST(Drawing, PutsShapesSpritesClipsAndFadesWhereTheyBelong) {
+  Window window({.width = 480, .height = 400, .offscreen = true});
+  Renderer renderer(window);
+  Stage stage;
+  stage.SetScreenSize(window.View().Size());
+  Node& root = Stage::Root();
+
+  AddNode(root, {-700, 300}, {400, 400}).Add<Picture>(kRed, PictureStyle{.cornerRadius = kFullyRound});
+  AddNode(root, {-200, 300}, {400, 400}).Add<Picture>(Sprite::FromBytes(kRedOverBlue));
+  AddNode(root, {300, 300}, {400, 400})
+      .Add<Picture>(kRed, PictureStyle{.fillAmount = 0.75f, .fillDirection = FillDirection::Clockwise});
+  AddNode(root, {-700, -300}, {400, 400})
+      .Add<Picture>()
+      .SetGradient(Gradient::Of({kRed, kBlue, kRed}), GradientShape::Horizontal);
+  Node& clipped = AddNode(root, {-200, -300}, {200, 200});
+  clipped.Add<Clip>();
+  clipped.Add<Fade>(0.5f);
+  AddNode(clipped, {}, {400, 400}).Add<Picture>(kBlue);
+  AddNode(root, {300, -300}, {400, 400})
+      .Add<Label>("<color=#00f>I", TextStyle{.size = 400, .align = TextAlign::Center}, kRed);
+
+  stage.RunFrame(0, [&] { renderer.Draw(stage); });
+  const Bitmap shot = window.Screenshot();
+  const std::pair<Vec2, Color> expected[] = {
+      {{-700, 300}, kRed},          {{-880, 480}, kBlack},
+      {{-200, 400}, kRed},          {{-200, 200}, kBlue},
+      {{-350, 400}, kBlack},        {{400, 400}, kRed},
+      {{200, 200}, kRed},           {{200, 400}, kBlack},
+      {{-700, -300}, kBlue},        {{-800, -300}, {0.5f, 0, 0.5f}},
+      {{-200, -300}, {0, 0, 0.5f}}, {{-200, -150}, kBlack},
+      {{300, -170}, kBlue},         {{300, -430}, kBlue},
+      {{300, -140}, kBlack},        {{300, -460}, kBlack},
+  };
+  for (const auto& [point, color] : expected) {
+    const Vec2 pixel = window.FromView(Stage::CanvasToScreen(point));
+    EXPECT_THAT(shot.At(pixel.x, pixel.y), Looks(color)) << point.x << ", " << point.y;
+  }
+}
+
+TEST(Drawing, ATableOfMovingCardsIsOneBatchAndRasterisedOnce) {
+  Stage stage;
+  FrameBuilder builder;
+  for (int i = 0; i < 120; ++i) {
+    Node& card = AddNode(Stage::Root(), {i * 10.0f - 600, 0}, {254, 372});
+    card.SetAngle(i + 1);
+    card.Add<Picture>(kRed, PictureStyle{.cornerRadius = 24, .shadow = {kBlack, {0, -4}, 12}});
+    AddNode(card, {}, {120, 120}).Add<Picture>(i % 2 ? Sprite::Emoji("💣") : Sprite::Icon("block"));
+    card.Add<Label>(std::to_string(i));
+  }
+  EXPECT_FALSE(builder.Build(stage, {1920, 1080}).uploads.empty());
+
+  for (Node* card : Stage::Root().Children()) card->SetAngle(card->Angle() + 7);
+  const DrawList& list = builder.Build(stage, {1920, 1080});
+  EXPECT_TRUE(list.uploads.empty());
+  EXPECT_EQ(list.batches.size(), 1u);
+}
+
+TEST(Drawing, SpritesThatAreNoLongerShownLeaveTheAtlas) {
+  Stage stage;
+  FrameBuilder builder;
+  auto& picture = AddNode(Stage::Root(), {}, {1100, 1100}).Add<Picture>();
+  const std::string png = Bitmap(1100, 1100, Pixel::From(kRed)).EncodePng();
+  for (int download = 0; download < 12; ++download) {
+    picture.SetSprite(Sprite::FromBytes(png));
+    const DrawList& list = builder.Build(stage, {1920, 1080});
+    ASSERT_EQ(list.batches.size(), 1u);
+    ASSERT_LT(list.batches[0].page, std::ssize(list.pageSizes));
+    ASSERT_LT(list.pageSizes.size(), 9u);
+  }
+}
+
+}  // namespace
+}  // namespace kib
