@@ -32,6 +32,7 @@ inline constexpr Color SoftText = Color::Hex(0xd9dcf7);
 inline constexpr Color Hint = Color::Hex(0xa9aede);
 
 inline constexpr Color White = Color::Hex(0xffffff);
+inline constexpr Color Black = Color::Hex(0x000000);
 inline constexpr Color Clear = White.WithAlpha(0);
 inline constexpr Color Line = White.WithAlpha(0.1f);
 inline constexpr Color Shade = Color::Hex(0x04051a).WithAlpha(0.45f);
