@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include "platform/bitmap.hpp"
 
@@ -45,6 +47,18 @@ bool FellBackOnNoDisplay() {
   return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+/// The graphics driver does not free its globals when it is unloaded, and the leak checker would report them.
+void KeepLibrariesLoaded() {
+  std::vector<std::string> paths;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, std::size_t, void* found) {
+        static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+        return 0;
+      },
+      &paths);
+  for (const std::string& path : paths) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
@@ -66,6 +80,7 @@ Window::Window(const WindowOptions& options) {
     Close();
     throw std::runtime_error(fmt::format("Cannot open a window: {}", reason));
   }
+  KeepLibrariesLoaded();
   if (!options.offscreen) SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
 }
 
