@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+
+namespace kib {
+
+class GridLayout;
+
+/// Sizes the cells of its node's grid, whose columns or rows are fixed in number, to fill the node.
+class UIFlexibleGridController final : public Component {
+ public:
+  bool scaleOnlyOnStartup = true;
+  /// Gives the cells the proportions that the node had at the start.
+  bool keepAspectRatio = false;
+  /// Otherwise cells are cut to whole units, and gaps take up the rest.
+  bool keepSpacingZero = true;
+
+ private:
+  void Start() override;
+  void Step() override;
+
+  int ConstraintCount() const;
+  void UpdateCellSizes();
+
+  Ref<GridLayout> glg_;
+  Vec2 lastSize_;
+  float cellAspectRatio_ = 1;
+};
+
+}  // namespace kib
