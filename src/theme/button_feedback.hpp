@@ -14,6 +14,7 @@ class ButtonFeedback final : public Component {
   Node& Face() const;
   void Swell(float factor);
 
+  Vec2 restScale_{1, 1};
   float factor_ = 1;
   bool dimmed_ = false;
 };

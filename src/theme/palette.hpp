@@ -18,6 +18,7 @@ inline constexpr Color Main = Color::Hex(0xffc93c);
 inline constexpr Color OnMain = Color::Hex(0x3a2a00);
 inline constexpr Color Selected = Color::Hex(0x5b4bdb);
 inline constexpr Color Good = Color::Hex(0x2fc79b);
+inline constexpr Color OnGood = Color::Hex(0x053126);
 inline constexpr Color Alert = Color::Hex(0xf0527a);
 inline constexpr Color Info = Color::Hex(0x4d8bff);
 inline constexpr Color Warm = Color::Hex(0xffa23c);

@@ -41,6 +41,7 @@ class Animator final : public Component {
 
   std::map<std::string, AnimationClip, std::less<>> clips_;
   std::string default_;
+  bool defaultDue_ = false;
   std::string current_;
   const AnimationClip* playing_ = nullptr;
   float time_ = 0;

@@ -10,6 +10,8 @@ class StackLayout final : public Layout {
  public:
   explicit StackLayout(Axis axis, const LayoutStyle& style = {}) : Layout(style), axis_(axis) {}
 
+  bool IsRow() const { return axis_ == Axis::Horizontal; }
+
   std::optional<float> MeasureWidth() const override;
   std::optional<float> MeasureHeight(float width) const override;
 
@@ -23,7 +25,6 @@ class StackLayout final : public Layout {
 
   void PlaceChildren() override;
 
-  bool IsRow() const { return axis_ == Axis::Horizontal; }
   float Spacing() const { return IsRow() ? Style().spacing.x : Style().spacing.y; }
   std::vector<Claim> Claims(float roomWidth) const;
   float NaturalLength(const std::vector<Claim>& claims) const;
