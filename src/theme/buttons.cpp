@@ -24,15 +24,21 @@ constexpr float kRoundIconShare = 0.54f;
 
 }  // namespace
 
-Element MainButton(const Caption& caption, std::string_view icon) { return ButtonLook(caption, Tone::Main, icon).Clickable(); }
+Element MainButton(const Caption& caption, std::string_view icon) {
+  return ButtonLook(caption, Tone::Main, icon).Clickable();
+}
 
-Element QuietButton(const Caption& caption, std::string_view icon) { return ButtonLook(caption, Tone::Quiet, icon).Clickable(); }
+Element QuietButton(const Caption& caption, std::string_view icon) {
+  return ButtonLook(caption, Tone::Quiet, icon).Clickable();
+}
 
 Element SelectedButton(const Caption& caption, std::string_view icon) {
   return ButtonLook(caption, Tone::Selected, icon).Clickable();
 }
 
-Element GoodButton(const Caption& caption, std::string_view icon) { return ButtonLook(caption, Tone::Good, icon).Clickable(); }
+Element GoodButton(const Caption& caption, std::string_view icon) {
+  return ButtonLook(caption, Tone::Good, icon).Clickable();
+}
 
 Element DangerButton(const Caption& caption, std::string_view icon) {
   return ButtonLook(caption, Tone::Danger, icon).Clickable();
@@ -44,7 +50,9 @@ Element SmallButton(const Caption& caption, Tone tone, std::string_view icon) {
 
 Element IconButton(std::string_view icon) { return IconButtonLook(icon).Clickable(); }
 
-Element RoundButton(std::string_view icon, Tone tone, float diameter) { return RoundButtonLook(icon, tone, diameter).Clickable(); }
+Element RoundButton(std::string_view icon, Tone tone, float diameter) {
+  return RoundButtonLook(icon, tone, diameter).Clickable();
+}
 
 Element ButtonLook(const Caption& caption, Tone tone, std::string_view icon, ButtonSize size) {
   const ButtonMetrics metrics = size == ButtonSize::Small ? kSmall : kNormal;
@@ -58,12 +66,15 @@ Element ButtonLook(const Caption& caption, Tone tone, std::string_view icon, But
                            .AlignX(Align::Center)
                            .AlignY(Align::Stretch)
                            .Edit<Picture>([ledge = metrics.ledge](Picture& picture) {
-                             if (ledge > 0) picture.EditStyle().shadow = {.color = Palette::Shade, .offset = {0, -ledge}};
+                             if (ledge > 0)
+                               picture.EditStyle().shadow = {.color = Palette::Shade, .offset = {0, -ledge}};
                            });
   return ButtonAround(face).Height(metrics.height);
 }
 
-Element IconButtonLook(std::string_view icon) { return ButtonAround(Icon(icon).Tint(Palette::Hint)).Size(Metrics::Target); }
+Element IconButtonLook(std::string_view icon) {
+  return ButtonAround(Icon(icon).Tint(Palette::Hint)).Size(Metrics::Target);
+}
 
 Element RoundButtonLook(std::string_view icon, Tone tone, float diameter) {
   const Element face = Overlay({Icon(icon, diameter * kRoundIconShare).Tint(InkColor(tone))})

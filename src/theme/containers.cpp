@@ -46,10 +46,15 @@ Element Column(Elements children) {
 }
 
 Element Grid(const GridCells& cells, Elements children) {
-  return Element().Named("Grid").Attach<GridLayout>(cells, LayoutStyle{.spacing = kSpacing}).Children(std::move(children));
+  return Element()
+      .Named("Grid")
+      .Attach<GridLayout>(cells, LayoutStyle{.spacing = kSpacing})
+      .Children(std::move(children));
 }
 
-Element Overlay(Elements children) { return Element().Named("Overlay").Attach<OverlayLayout>().Children(std::move(children)); }
+Element Overlay(Elements children) {
+  return Element().Named("Overlay").Attach<OverlayLayout>().Children(std::move(children));
+}
 
 Element Spacer() {
   return Element().Named("Spacer").Grow().With([](Node& node) { node.SetSize({}); });
@@ -70,11 +75,17 @@ Element Panel(Elements children) {
 }
 
 Element Tile(Elements children) {
-  return Row(std::move(children)).Named("Tile").Background(Palette::Row, Metrics::ControlRadius).Pad(kTilePadding, Metrics::Gap);
+  return Row(std::move(children))
+      .Named("Tile")
+      .Background(Palette::Row, Metrics::ControlRadius)
+      .Pad(kTilePadding, Metrics::Gap);
 }
 
 Element Well(Elements children) {
-  return Column(std::move(children)).Named("Well").Background(Palette::Well, Metrics::ControlRadius).Pad(Metrics::WideGap);
+  return Column(std::move(children))
+      .Named("Well")
+      .Background(Palette::Well, Metrics::ControlRadius)
+      .Pad(Metrics::WideGap);
 }
 
 Element Pill(Elements children) {
@@ -87,8 +98,9 @@ Element Scroller(Element content, Axis axis) {
                                .Named("Viewport")
                                .Clipped()
                                .Fill(vertical ? Insets::Sides(-kBleed) : Insets::Sides(0, -kBleed));
-  const Element bar = vertical ? ScrollBar(BarDirection::Upwards).Dock(Anchor::Right, kBarThickness, {.right = -kBarThickness - 4})
-                               : ScrollBar(BarDirection::Rightwards).Dock(Anchor::Bottom, kBarThickness, {.bottom = -kBarThickness});
+  const Element bar =
+      vertical ? ScrollBar(BarDirection::Upwards).Dock(Anchor::Right, kBarThickness, {.right = -kBarThickness - 4})
+               : ScrollBar(BarDirection::Rightwards).Dock(Anchor::Bottom, kBarThickness, {.bottom = -kBarThickness});
   return Box({viewport, bar}).Named("List").Grow().Solid().With([axis](Node& node) {
     auto& view = node.Add<ScrollView>(axis);
     view.Content = node.Child("Viewport").Child("Content");

@@ -48,14 +48,21 @@ Element Tabs(std::vector<Caption> captions, std::function<void(int)> onClick) {
 Element Switch(bool on) { return SwitchLook().Attach<SwitchView>(on); }
 
 Element SwitchLook() {
-  const Element knob = Circle(Palette::White, kKnobSize).Named("Knob").At(Anchor::Center, {-SwitchView::kKnobTravel, 0});
-  return Shape(Palette::Well, kFullyRound).Named("Switch").Size(kSwitchSize.x, kSwitchSize.y).Children({
-      knob.Children({Icon("check", kKnobIconSize).Tint(Palette::Good).Hidden()}),
-  });
+  const Element knob =
+      Circle(Palette::White, kKnobSize).Named("Knob").At(Anchor::Center, {-SwitchView::kKnobTravel, 0});
+  return Shape(Palette::Well, kFullyRound)
+      .Named("Switch")
+      .Size(kSwitchSize.x, kSwitchSize.y)
+      .Children({
+          knob.Children({Icon("check", kKnobIconSize).Tint(Palette::Good).Hidden()}),
+      });
 }
 
 Element CheckBoxLook() {
-  return Shape(Palette::Good, Metrics::SmallRadius).Named("CheckBox").Size(kCheckBoxSize).Children({Icon("check").Named("Check")});
+  return Shape(Palette::Good, Metrics::SmallRadius)
+      .Named("CheckBox")
+      .Size(kCheckBoxSize)
+      .Children({Icon("check").Named("Check")});
 }
 
 Element Slider(const SliderRange& range, std::function<void(float)> onChanged) {
@@ -106,7 +113,8 @@ Element FieldLook(const Caption& placeholder, bool multiLine) {
                             .Grow()
                             .Children({area});
   if (!multiLine) return field.Height(Metrics::ControlHeight);
-  return field.Attach<TallField>().Children({ScrollBar().Dock(Anchor::Right, Metrics::WideGap, Insets::Sides(4, Metrics::Gap))});
+  return field.Attach<TallField>().Children(
+      {ScrollBar().Dock(Anchor::Right, Metrics::WideGap, Insets::Sides(4, Metrics::Gap))});
 }
 
 void WireField(TextInput& input) {

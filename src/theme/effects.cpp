@@ -66,7 +66,9 @@ ParticleStyle Sparks(Color color) {
   };
 }
 
-Element Particles(ParticleStyle style) { return Element().Named("Particles").Attach<ParticleEmitter>(std::move(style)).Size(0); }
+Element Particles(ParticleStyle style) {
+  return Element().Named("Particles").Attach<ParticleEmitter>(std::move(style)).Size(0);
+}
 
 Element Shower(ParticleStyle style) { return Particles(std::move(style)).Dock(Anchor::Top, 0, {.top = -kShowerLift}); }
 

@@ -57,7 +57,8 @@ Element Icon(std::string_view name, float size) { return Image(Sprite::Icon(name
 Element Emoji(std::string_view emoji, float size) { return Image(Sprite::Emoji(emoji)).Named("Emoji").Size(size); }
 
 Element Avatar(float diameter, Sprite sprite) {
-  const PictureStyle style{.sprite = sprite ? sprite : Silhouette(), .fit = SpriteFit::Cover, .cornerRadius = kFullyRound};
+  const PictureStyle style{
+      .sprite = sprite ? sprite : Silhouette(), .fit = SpriteFit::Cover, .cornerRadius = kFullyRound};
   return Element().Named("Avatar").Attach<Picture>(Palette::White, style).Size(diameter);
 }
 
@@ -77,16 +78,20 @@ Element Spinner(float diameter) {
 }
 
 Element ProgressBar(Ref<Picture>& fill, float amount, Color color) {
-  const Element bar = Shape(color, kFullyRound).Named("Fill").Fill().Into(fill).Edit<Picture>([amount](Picture& picture) {
-    picture.SetFillAmount(amount);
-  });
+  const Element bar =
+      Shape(color, kFullyRound).Named("Fill").Fill().Into(fill).Edit<Picture>([amount](Picture& picture) {
+        picture.SetFillAmount(amount);
+      });
   return Shape(Palette::Line, kFullyRound).Named("Progress").Height(kProgressHeight).Grow().Children({bar});
 }
 
 Element Backdrop(Color glow) {
-  return Shape(Palette::Ground).Named("Backdrop").Fill().Children({
-      Light(glow.WithAlpha(glow.a * 0.75f), Anchor::Top, {0.7f, 1.25f}).Fill(),
-  });
+  return Shape(Palette::Ground)
+      .Named("Backdrop")
+      .Fill()
+      .Children({
+          Light(glow.WithAlpha(glow.a * 0.75f), Anchor::Top, {0.7f, 1.25f}).Fill(),
+      });
 }
 
 Element Dimmer() { return Shape(Palette::Dimmer).Named("Dimmer").Fill().Solid(); }

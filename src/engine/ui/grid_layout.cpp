@@ -23,7 +23,8 @@ std::optional<float> GridLayout::MeasureWidth() const {
 
 std::optional<float> GridLayout::MeasureHeight(float width) const {
   const int items = static_cast<int>(Items().size());
-  return Extent(LinesFor(items, ColumnCount(items, width - Margins().x)), cells_.size.y, Style().spacing.y) + Margins().y;
+  return Extent(LinesFor(items, ColumnCount(items, width - Margins().x)), cells_.size.y, Style().spacing.y) +
+         Margins().y;
 }
 
 void GridLayout::PlaceChildren() {

@@ -15,7 +15,8 @@ bool Layout::Manages(const Node& node) {
 std::vector<Node*> Layout::Items() const {
   std::vector<Node*> items = GetNode().Children();
   const bool lasts = !GetNode().IsDoomed();
-  std::erase_if(items, [&](Node* item) { return !item->IsActive() || item->Hints().ignore || (lasts && item->IsDoomed()); });
+  std::erase_if(items,
+                [&](Node* item) { return !item->IsActive() || item->Hints().ignore || (lasts && item->IsDoomed()); });
   return items;
 }
 
