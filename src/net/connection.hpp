@@ -18,6 +18,7 @@
 
 namespace kib {
 
+class Label;
 class LoadingWindow;
 
 /// A profile that waits to travel with the next login.
@@ -36,6 +37,22 @@ class Connection : public Component {
   /// All listeners share the message and its cursor, which the first finds on the command.
   struct MessageArgs {
     RJMMessage& Message;
+  };
+
+  /// Who joined or left which room, and why.
+  struct ServerArgs {
+    int PlayerID = 0;
+    int RoomID = 0;
+    int Reason = 0;
+    std::string Message;
+  };
+
+  /// A room in brief; the screens use the fuller `LobbyGameStamp`.
+  struct GameRoom {
+    int ID = 0;
+    int Players = 0;
+    bool Password = false;
+    PropertyMap roomProperties;
   };
 
   static inline Ref<Connection> instance;
@@ -176,6 +193,7 @@ class Connection : public Component {
  private:
   void Start() override;
   void Step() override;
+  void RefreshDebugText();
 
   void Receive(const std::string& payload);
   void HandleError(const std::string& description);
@@ -205,6 +223,7 @@ class Connection : public Component {
   void OnGotInvited(RJMMessage& message);
 
   RoutineHandle ReconnectingThread;
+  Ref<Label> debugText_;
 };
 
 }  // namespace kib

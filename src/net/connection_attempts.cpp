@@ -5,6 +5,7 @@
 #include "engine/scene/time.hpp"
 #include "net/connection.hpp"
 #include "net/link_events.hpp"
+#include "net/network_issues_canvas.hpp"
 #include "net/scene_index.hpp"
 #include "net/web_socket_mini_client.hpp"
 #include "platform/platform.hpp"
@@ -24,7 +25,7 @@ constexpr float kHandshakeSeconds = 7;
 constexpr float kLoginSeconds = 15;
 constexpr double kWebTimeoutSeconds = 10;
 constexpr int kStandardSecurePort = 443;
-constexpr char kOverlayName[] = "NetworkIssuesCanvas";
+constexpr const char* kOverlayName = NetworkIssuesCanvas::kName;
 
 const AttemptPlan& CurrentPlan() { return Connection::IsInitialReconnecting ? kAtStart : kAfterLoss; }
 
@@ -138,9 +139,8 @@ void Connection::HandleLoss() {
 }
 
 void Connection::ShowReconnectingWindow() {
-  // TODO(NetworkIssuesCanvas): register this template; it is a top-level canvas.
-  const Template* overlay = Template::Find(kOverlayName);
-  if (overlay && !Stage::Find(kOverlayName)) overlay->Instantiate(Stage::Root()).SetName(kOverlayName);
+  if (Stage::Find(kOverlayName)) return;
+  Template::Find(kOverlayName)->Instantiate(Stage::Root()).SetName(kOverlayName);
 }
 
 void Connection::HideReconnectingWindow() {

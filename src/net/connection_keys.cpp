@@ -1,11 +1,38 @@
 #include "engine/scene/input.hpp"
+#include "engine/ui/text_input.hpp"
 #include "net/connection.hpp"
+#include "platform/platform.hpp"
+#include "theme/kit.hpp"
 
 namespace kib {
+namespace {
+
+constexpr int kAboveEverything = 10'000;
+constexpr float kDebugTextMargin = 10;
+
+void CopySelectedField() {
+  const auto* field = dynamic_cast<const TextInput*>(Input::Selected());
+  if (!field || field->Text().empty() || field->Rules().content == TextContent::Masked) return;
+  ThisDevice().SetClipboard(field->Text());
+}
+
+}  // namespace
 
 void Connection::Step() {
-  // TODO(InputField): on Control+C, put the selected field's text on the clipboard unless it is empty or masked.
+  if (Input::IsHeld(Key::Control) && Input::WasPressed(Key{'C'})) CopySelectedField();
   if (Input::WasPressed(Key::F10)) toggleongui = !toggleongui;
+  RefreshDebugText();
+}
+
+void Connection::RefreshDebugText() {
+  if (toggleongui && !debugText_) {
+    GetNode().Stretch();
+    const kit::Element text = kit::Text().Verbatim().TopAligned().Fill(Insets::All(kDebugTextMargin));
+    kit::Add(GetNode(), text.Attach<Canvas>(kAboveEverything).Into(debugText_));
+  }
+  if (!debugText_) return;
+  debugText_->SetActive(toggleongui);
+  debugText_->SetText(outLog);
 }
 
 }  // namespace kib

@@ -105,11 +105,24 @@ TEST_F(Connecting, ComesBackAfterALoss) {
   EXPECT_TRUE(link->Reconnecting);
   EXPECT_FALSE(link->LoggedIn);
   EXPECT_EQ(closes, 1);
+  EXPECT_TRUE(Stage::Find("NetworkIssuesCanvas"));
 
   Run(4);
   EXPECT_TRUE(link->LoggedIn);
+  EXPECT_FALSE(Stage::Find("NetworkIssuesCanvas"));
   EXPECT_FALSE(link->Reconnecting);
   EXPECT_EQ(opens, 1);
+}
+
+TEST_F(Connecting, LeavesTheOverlayAfterSixtyAttempts) {
+  LogIn();
+  socket.answer = FakeSocket::Answer::Fail;
+  socket.Close();
+  Run(600);
+  EXPECT_EQ(socket.addresses.size(), 1u + 60);
+  EXPECT_FALSE(link->Reconnecting);
+  EXPECT_TRUE(Stage::Find("NetworkIssuesCanvas"));
+  EXPECT_EQ(failures, 0);
 }
 
 TEST_F(Connecting, ABlockedLossStartsNothing) {

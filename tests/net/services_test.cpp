@@ -1,5 +1,7 @@
 #include "catalogue/name_tags.hpp"
+#include "engine/ui/text_input.hpp"
 #include "tests/net/link_fixture.hpp"
+#include "theme/kit.hpp"
 
 namespace kib {
 namespace {
@@ -73,6 +75,21 @@ TEST_F(LinkServices, KeepsOnlyTheNewestOfALongTrail) {
   const std::string trail = TakeSent().at(0).at(1);
   EXPECT_EQ(trail.size(), 64u * 1024);
   EXPECT_THAT(trail, EndsWith("ex: last"));
+}
+
+TEST_F(LinkServices, CopiesTheSelectedFieldUnlessItIsMasked) {
+  auto& field = kit::Add(Stage::Root(), kit::Field()).Get<TextInput>();
+  field.SetText("words");
+  field.Focus();
+  stage.Feed(KeyChanged{Key::Control, true});
+  for (const auto& [content, copied] : {std::pair{TextContent::Masked, ""}, {TextContent::Standard, "words"}}) {
+    field.SetContent(content);
+    for (const bool down : {true, false}) {
+      stage.Feed(KeyChanged{Key{'C'}, down});
+      Run(kOnePoll);
+    }
+    EXPECT_EQ(platform.fakeDevice.clipboard, copied);
+  }
 }
 
 TEST_F(LinkServices, CleanNamesStayWithTheirPlayersAndSpareTheOwn) {

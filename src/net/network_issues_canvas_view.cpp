@@ -1,0 +1,31 @@
+#include "net/network_issues_canvas.hpp"
+#include "theme/kit.hpp"
+
+namespace kib {
+namespace {
+
+constexpr int kAboveWindows = 1000;
+
+void BuildNetworkIssuesCanvas(Node& root) {
+  auto& overlay = root.Add<NetworkIssuesCanvas>();
+  root.Stretch();
+  root.Add<Canvas>(kAboveWindows);
+  root.Add<Fade>().TakesHits = false;
+
+  const kit::Element texts = kit::Column({
+      kit::Title(Tr("CON_ISSUES_CAPT")).OneLine().Into(overlay.CaptionText),
+      kit::Text(Tr("CON_ISSUES_DESC")).TextColor(Palette::SoftText).Into(overlay.DescriptionText),
+  });
+  kit::Add(root, kit::Dimmer());
+  kit::Add(root, kit::Panel({kit::Row({
+                                 kit::Icon("wifi_off", 96).Tint(Palette::Alert),
+                                 texts.Gap(Metrics::SmallGap).Grow(),
+                                 kit::Spinner(),
+                             }).Gap(Metrics::PanelPadding)})
+                     .Width(1040));
+}
+
+const RegisteredTemplate kTemplate(NetworkIssuesCanvas::kName, BuildNetworkIssuesCanvas);
+
+}  // namespace
+}  // namespace kib
