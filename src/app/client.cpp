@@ -1,11 +1,12 @@
 #include "app/client.hpp"
 
+#include "app/link_wiring.hpp"
 #include "net/scene_index.hpp"
 #include "platform/platform.hpp"
 
 namespace kib {
 
-Client::Client() = default;
+Client::Client() { WireLinkEvents(); }
 
 void Client::Start() { Stage::LoadScene(SceneIndex::kMenu); }
 

@@ -18,10 +18,11 @@ void BuildNetworkIssuesCanvas(Node& root) {
   });
   kit::Add(root, kit::Dimmer());
   kit::Add(root, kit::Panel({kit::Row({
-                                 kit::Icon("wifi_off", 96).Tint(Palette::Alert),
-                                 texts.Gap(Metrics::SmallGap).Grow(),
-                                 kit::Spinner(),
-                             }).Gap(Metrics::PanelPadding)})
+                                          kit::Icon("wifi_off", 96).Tint(Palette::Alert),
+                                          texts.Gap(Metrics::SmallGap).Grow(),
+                                          kit::Spinner(),
+                                      })
+                                 .Gap(Metrics::PanelPadding)})
                      .Width(1040));
 }
 
