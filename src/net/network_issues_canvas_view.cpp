@@ -23,7 +23,8 @@ void BuildNetworkIssuesCanvas(Node& root) {
                                           kit::Spinner(),
                                       })
                                  .Gap(Metrics::PanelPadding)})
-                     .Width(1040));
+                     .Width(1040)
+                     .At(Anchor::Top, {0, -Metrics::ScreenMargin}));
 }
 
 const RegisteredTemplate kTemplate(NetworkIssuesCanvas::kName, BuildNetworkIssuesCanvas);
