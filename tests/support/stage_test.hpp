@@ -29,7 +29,8 @@ class StageTest : public testing::Test {
   }
   void Click(const Node& node) { Click(node.CanvasBounds().Center()); }
   void Press(Key key, Key modifier = Key::None) {
-    for (const KeyChanged change : {KeyChanged{modifier, true}, {key, true}, {key, false}, {modifier, false}}) Feed(change);
+    for (const KeyChanged change : {KeyChanged{modifier, true}, {key, true}, {key, false}, {modifier, false}})
+      Feed(change);
   }
 
   FakePlatform platform;
