@@ -12,6 +12,7 @@
 namespace kib::standin {
 
 class Game;
+class MatchTable;
 
 enum class MatchKind {
   /// Seats are chosen first; rounds run to the winning score; ends with "BackToLobby".
@@ -78,8 +79,7 @@ class Match {
   const Game* Round() const;
 
  private:
-  class Table;
-  std::unique_ptr<Table> table_;
+  std::unique_ptr<MatchTable> table_;
 };
 
 }  // namespace kib::standin
