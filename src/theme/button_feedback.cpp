@@ -12,7 +12,7 @@ constexpr float kSwellUnits = 12;
 constexpr float kMostSwell = 0.08f;
 constexpr float kRate = 22;
 constexpr float kSettled = 0.0005f;
-constexpr float kDimmedAlpha = 0.45f;
+constexpr float kDimmedAlpha = 0.6f;
 
 }  // namespace
 

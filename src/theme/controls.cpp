@@ -112,7 +112,7 @@ Element FieldLook(const Caption& placeholder, bool multiLine) {
                             .Solid()
                             .Grow()
                             .Children({area});
-  if (!multiLine) return field.Height(Metrics::ControlHeight);
+  if (!multiLine) return field.Height(Metrics::ButtonHeight);
   return field.Attach<TallField>().Children(
       {ScrollBar().Dock(Anchor::Right, Metrics::WideGap, Insets::Sides(4, Metrics::Gap))});
 }

@@ -7,10 +7,17 @@ namespace {
 
 constexpr float kShowerLift = 60;
 
+const Sprite& Scrap() {
+  static const Sprite sprite = Sprite::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="18">)"
+                                               R"(<rect width="30" height="18" rx="4" fill="#fff"/></svg>)");
+  return sprite;
+}
+
 }  // namespace
 
 ParticleStyle Confetti() {
   return {
+      .sprites = {Scrap()},
       .colors = {Palette::Main, Palette::Alert, Palette::Good, Palette::Info, Palette::Warm, Palette::Cream},
       .rate = 40,
       .life = {4, 5},

@@ -19,8 +19,6 @@ void Popup::AnimationOnClose() {
   if (whenClosed_ == WhenClosed::Destroy) {
     GetNode().Destroy();
   } else {
-    // A kept window may come back through activation alone, and must then be able to close again.
-    isClosing = false;
     SetActive(false);
   }
 }

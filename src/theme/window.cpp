@@ -90,7 +90,11 @@ void AddWindowClips(Node& root, Node& panel, Action onHidden, bool autoShow) {
 
   auto& animator = root.GetOrAdd<Animator>();
   (autoShow ? animator.DefineDefault(kWindowShowClip) : animator.Define(kWindowShowClip))
-      .OnStart([&root] { SetResponsive(root, true); })
+      .OnStart([&root] {
+        SetResponsive(root, true);
+        // A kept window may come back through activation alone, and must then be able to close again.
+        if (auto* popup = root.TryGet<Popup>()) popup->isClosing = false;
+      })
       .Alpha(root, {{0, 0}, {kFadeSeconds, 1, Ease::Out}})
       .Track({{0, kSmallZoom}, {kShowSeconds, 1, Ease::Back}}, zoom);
   animator.Define(kWindowHideClip)
