@@ -3,10 +3,14 @@
 #include "app/link_wiring.hpp"
 #include "net/scene_index.hpp"
 #include "platform/platform.hpp"
+#include "services/shared_services.hpp"
 
 namespace kib {
 
-Client::Client() { WireLinkEvents(); }
+Client::Client() {
+  InstallServiceHooks();
+WireLinkEvents();
+}
 
 void Client::Start() { Stage::LoadScene(SceneIndex::kMenu); }
 

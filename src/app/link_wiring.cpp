@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "net/link_events.hpp"
+#include "services/sound_system.hpp"
 
 namespace kib {
 
@@ -20,7 +21,7 @@ void WireLinkEvents() {
   // TODO(XPChangedWindow): ExperienceGained -> Show(before, after, doubled).
   // TODO(PrivateMessagesWindow): PrivateMessageSent -> ReloadMyMessages() on an open window that shows its list.
   // TODO(MainMenu): PrivateMessageReceived -> UpdateMyMessagesCounter() in the menu scene.
-  // TODO(SoundSystem): PrivateMessageReceived -> PlayBubbleSound(1).
+  LinkEvents::PrivateMessageReceived.Add([] { SoundSystem::PlayBubbleSound(1); });
   // TODO(QXPlayerProfile): FriendAdded -> TurnIntoFriend(playerId) on an open profile.
   // TODO(GotafriendMessage): FriendRequestReceived -> FriendRequestReceived(request).
   // TODO(InviteToast): Invited -> Show(directCode, playerName).
