@@ -9,7 +9,7 @@ namespace kib {
 
 Client::Client() {
   InstallServiceHooks();
-WireLinkEvents();
+  WireLinkEvents();
 }
 
 void Client::Start() { Stage::LoadScene(SceneIndex::kMenu); }

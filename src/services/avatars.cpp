@@ -22,12 +22,12 @@ constexpr std::array<AvatarArt, kAvatarCount> kArt{{
     {"🐰", 0xe05abf}, {"🐻", 0xffc93c}, {"🦁", 0x83bfe8}, {"🦫", 0xd9dcf7}, {"🐮", 0x7bc043},  // 15
     {"🐭", 0xf0527a}, {"🐺", 0x5b4bdb}, {"🐔", 0x1fb5c9}, {"🦝", 0xff8a4c}, {"🦙", 0xe05abf},  // 20
     {"🐳", 0xffc93c}, {"🦀", 0x83bfe8}, {"🐢", 0xff8a4c}, {"🐝", 0x9b5de5}, {"🦜", 0x1fb5c9},  // 25
-    {"🦩", 0x5b4bdb}, {"🦔", 0x7bc043}, {"🐪", 0xbb7008}, {"🐬", 0xf0527a}, {"🦋", 0xffc93c},  // 30
+    {"🦩", 0x5b4bdb}, {"🦔", 0x7bc043}, {"🐪", 0x5b4bdb}, {"🐬", 0xf0527a}, {"🦋", 0xffc93c},  // 30
     {"🐞", 0x2fc79b}, {"🦖", 0x9b5de5}, {"🐤", 0x3f8cff}, {"🦈", 0xff8a4c}, {"🐘", 0xd94f3d},  // 35
     {"🦒", 0x559ea2}, {"🐊", 0xe05abf}, {"🦓", 0x7bc043}, {"🦭", 0x3f8cff}, {"🐠", 0x5b4bdb},  // 40
     {"👻", 0x424247}, {"👽", 0x9b5de5}, {"🎃", 0x3a3f7d}, {"🤠", 0x3f8cff}, {"🧙", 0x2fc79b},  // 45
     {"🥷", 0xd94f3d}, {"🧜", 0x1fb5c9}, {"🦸", 0xf0527a}, {"🦥", 0x6b5a47}, {"👾", 0xffc93c},  // 50
-    {"🤖", 0x5b4bdb},  // 55
+    {"🤖", 0x5b4bdb},                                                                          // 55
 }};
 
 constexpr float kLargeFace = 0.68f;

@@ -28,7 +28,9 @@ class AvatarsTest : public ClientTest {
 
 TEST_F(AvatarsTest, AllAvatarsAndInlineSpritesDiffer) {
   std::set<std::string> seen;
-  const auto isNew = [&](const Sprite& sprite) { return sprite && seen.insert(sprite.Rasterize(24, 24).EncodePng()).second; };
+  const auto isNew = [&](const Sprite& sprite) {
+    return sprite && seen.insert(sprite.Rasterize(24, 24).EncodePng()).second;
+  };
   for (int number = 0; number < kAvatarCount; ++number) {
     EXPECT_TRUE(isNew(AvatarSprite(number)) && isNew(RemoteAvatarHelper::GetMiniAvatar(number))) << number;
   }

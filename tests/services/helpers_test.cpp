@@ -18,9 +18,15 @@ namespace {
 using HelpersTest = ClientTest;
 
 TEST(ShortTexts, NumbersAndCuts) {
-  const std::pair<std::int64_t, const char*> cases[] = {
-      {0, "0"},          {-5, "-5"},           {999, "999"},           {1000, "1K"},           {1125, "1.12K"},
-      {999'999, "1000K"}, {1'234'567, "1.23M"}, {2'500'000'000, "2.5B"}, {INT64_MAX, "9223.37Q"}};
+  const std::pair<std::int64_t, const char*> cases[] = {{0, "0"},
+                                                        {-5, "-5"},
+                                                        {999, "999"},
+                                                        {1000, "1K"},
+                                                        {1125, "1.12K"},
+                                                        {999'999, "1000K"},
+                                                        {1'234'567, "1.23M"},
+                                                        {2'500'000'000, "2.5B"},
+                                                        {INT64_MAX, "9223.37Q"}};
   for (const auto& [number, text] : cases) EXPECT_EQ(NumberFormatter::numberFormat(number), text);
   EXPECT_EQ(Extensions::CutEnd("abñ", 1), "ab");
   EXPECT_EQ(Extensions::CutEnd("a", 2), "");

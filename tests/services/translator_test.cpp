@@ -34,7 +34,8 @@ TEST_F(TranslatorTest, FillsPlaceholdersButNotThoseInsideValues) {
 
 TEST_F(TranslatorTest, TheSettingChoosesTheLanguageAheadOfTheSystem) {
   StartServices(*this);
-  const char* cases[][3] = {{"", "cs", "SK"}, {"", "pt", "PT"}, {"", "it", "EN"}, {"de", "fr", "EN"}, {"SK", "fr", "SK"}};
+  const char* cases[][3] = {
+      {"", "cs", "SK"}, {"", "pt", "PT"}, {"", "it", "EN"}, {"de", "fr", "EN"}, {"SK", "fr", "SK"}};
   for (const auto& [setting, system, chosen] : cases) {
     platform.fakeDevice.language = system;
     Choose(setting);

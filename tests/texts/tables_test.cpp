@@ -80,7 +80,7 @@ TEST(Texts, EveryKeyInTheCodeHasAText) {
   for (const auto& entry : fs::recursive_directory_iterator(kRoot / "src")) {
     const fs::path& path = entry.path();
     const std::string name = path.lexically_relative(kRoot);
-    if (!name.ends_with("pp") || name.starts_with("src/platform/")) continue;
+    if ((path.extension() != ".cpp" && path.extension() != ".hpp") || name.starts_with("src/platform/")) continue;
     for (const std::string& key : KeysIn(ReadFile(path))) {
       if (!english.contains(key) && !kOtherNames.contains(key)) ADD_FAILURE() << name << " uses " << key;
     }
