@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/random.hpp"
 #include "base/text.hpp"
 #include "model/lobby_rules.hpp"
 #include "model/value_packs.hpp"
@@ -268,6 +269,39 @@ TEST(MatchProtocol, TournamentGameIsOneRoundWithOneWinner) {
   table.PlayUntil("p0", "TournamentGameFinished");
   EXPECT_EQ(table.peers["p0"].Count("RoundEnd"), 0);
   EXPECT_EQ(table.winners.value().size(), 1);
+}
+
+TEST(MatchProtocol, SurvivesAnyCommandFromAnybodyAtAnyTime) {
+  const Lines commands = Split(
+      "RestoreGameConnection CheckIfImLate GetWatchers ReserveSpot BotAssignSpot PlaceCard DrawRequest TryLuck "
+      "DontWanna SwitchWithChosen FastPickCard Vok BotDraw BotDontWanna ThrowTomato BarReaction GameChat",
+      ' ');
+  for (int seed = 0; seed < 20; ++seed) {
+    SCOPED_TRACE(seed);
+    Random random(seed);
+    PropertyMap rules{{"RoundTime", "120"}};
+    for (const LobbyRule& rule : LobbyRules::All()) {
+      if (rule.Max == 1) rules.Set(rule.Key, std::to_string(random.Int(0, 2)));
+    }
+    const int people = 1 + seed % 4;
+    ScriptedTable table(people, seed % 5, rules, static_cast<MatchKind>(seed % 3), seed);
+    Match& match = *table.match;
+    for (int step = 0; step < 1000 && !match.IsOver(); ++step) {
+      const std::string id = "p" + std::to_string(random.Int(0, people + 2));
+      table.peers[id].plays = false;
+      const Cards hand = match.Hand(id);
+      const int whim = random.Int(0, 400);
+      if (whim == 0) match.Leave(id);
+      if (whim == 1) match.AddWatcher({id, id, 0});
+      if (whim == 2) match.AddLateJoiner(ScriptedTable::Seat(id));
+      if (whim == 3) table.Say("p0", "Kick", {id});
+      if (whim % 100 == 4) match.ConnectionLost(id);
+      if (whim % 40 == 5) table.Say(id, "ScreenChanged", {whim == 5 ? "Menu" : "Game"});
+      if (whim % 3 == 0 && !hand.empty()) table.Say(id, "PlaceCard", {random.Pick(hand).UID});
+      if (whim % 3 == 1) table.Say(id, random.Pick(commands), {random.Int(-1, 9)});
+      if (whim % 3 == 2) table.Wait(2);
+    }
+  }
 }
 
 }  // namespace
