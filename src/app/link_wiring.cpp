@@ -4,6 +4,8 @@
 
 #include "net/link_events.hpp"
 #include "services/sound_system.hpp"
+#include "services/translator.hpp"
+#include "services/windows/message_box.hpp"
 
 namespace kib {
 
@@ -11,7 +13,10 @@ void WireLinkEvents() {
   static bool wired = false;
   if (std::exchange(wired, true)) return;
 
-  // TODO(MessageBox): NoticeGiven -> Show(caption, text, "BTN_WHATEVER" translated); hide the button unless hasButton.
+  LinkEvents::NoticeGiven.Add([](const Notice& notice) {
+    MessageBox::Show(notice.caption, notice.text, Translator::Get("BTN_WHATEVER"))
+        .YesButton->SetActive(notice.hasButton);
+  });
   // TODO(ServerRestartCanvas): RestartAnnounced -> reuse or make the notice, SetText; RestartCalledOff -> destroy it.
   // TODO(VokGame): ConnectionFailed -> ConnectionProblem() if the controller is active in the scene; one box at most.
   // TODO(VokGame): ReconnectedInMenu -> AfterReconnected().

@@ -55,6 +55,15 @@ void SetResponsive(Node& root, bool responsive) {
 }  // namespace
 
 Node& Window(Node& root, const WindowOptions& options, const Element& content) {
+  Node* panel = nullptr;
+  Stage::Build([&] {
+    panel = &StillWindow(root, options, content);
+    AddWindowClips(root, *panel, options.onHidden, options.autoShow);
+  });
+  return *panel;
+}
+
+Node& StillWindow(Node& root, const WindowOptions& options, const Element& content) {
   Action close = options.onClose;
   if (!close && root.TryGet<Popup>()) close = CallPopup(root, &Popup::Close);
 
@@ -73,14 +82,12 @@ Node& Window(Node& root, const WindowOptions& options, const Element& content) {
     panel = panel.Children({closeButton.At(Anchor::TopRight, {-Metrics::Gap, -Metrics::Gap})});
   }
 
-  Node* built = nullptr;
-  Stage::Build([&] {
-    Apply(root, Element().Background(Palette::Dimmer).Fill().Solid());
-    if (close && options.closeOnDimmer) root.Add<OutsideClick>(close);
-    built = &Add(root, panel);
-    AddWindowClips(root, *built, options.onHidden, options.autoShow);
-  });
-  return *built;
+  Apply(root, Element().Background(Palette::Dimmer).Fill().Solid());
+  root.GetOrAdd<Fade>();
+  if (close && options.closeOnDimmer) root.Add<OutsideClick>(close);
+  Node& built = Add(root, panel);
+  root.GetOrAdd<WindowPanel>().Fit = built.GetOrAdd<ScreenFit>();
+  return built;
 }
 
 void AddWindowClips(Node& root, Node& panel, Action onHidden, bool autoShow) {
@@ -102,6 +109,11 @@ void AddWindowClips(Node& root, Node& panel, Action onHidden, bool autoShow) {
       .Alpha(root, {{0, 1}, {kHideSeconds, 0, Ease::In}})
       .Track({{0, 1}, {kHideSeconds, kSmallZoom, Ease::In}}, zoom)
       .OnEnd(onHidden ? std::move(onHidden) : CallPopup(root, &Popup::AnimationOnClose));
+}
+
+void StopTakingInput(Node& root) {
+  SetResponsive(root, false);
+  root.Get<Fade>().TakesHits = false;
 }
 
 void PlayShow(Node& root) { root.Get<Animator>().Play(kWindowShowClip); }

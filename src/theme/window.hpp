@@ -32,6 +32,11 @@ struct WindowOptions {
 /// as its first child the "Panel", which is returned. The content gets the panel's room below the title.
 Node& Window(Node& root, const WindowOptions& options, const Element& content);
 
+/// The same without the clips, for a window that works its root's `Fade` itself.
+Node& StillWindow(Node& root, const WindowOptions& options, const Element& content);
+/// For such a window as it closes: it takes no more presses or keys, and the pointer reaches what lies behind.
+void StopTakingInput(Node& root);
+
 /// Gives a window of another shape the two shared clips, which fade `root` and zoom `panel` (they may be one node).
 /// From the start of the hide clip until the next show, nothing in the window takes a press or a key.
 void AddWindowClips(Node& root, Node& panel, Action onHidden = {}, bool autoShow = true);

@@ -1,0 +1,39 @@
+#include "services/windows/main_menu_alert.hpp"
+
+#include "base/text.hpp"
+#include "engine/scene/time.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/picture.hpp"
+
+namespace kib {
+namespace {
+
+constexpr float kShownY = -41.5f;
+constexpr float kRestSeconds = 3;
+
+}  // namespace
+
+void MainMenuAlert::ShowAlert(int colorIndex, const std::string& message) {
+  BackgroundShape->SetColor(MenuColors.at(colorIndex));
+  MessageText->SetText(ToUpper(message));
+  RestartRoutine(actualAlert, Slide());
+}
+
+Routine MainMenuAlert::Slide() {
+  GetNode().SetAnchoredPosition({0, kHiddenY});
+  co_await SlideTo(kShownY);
+  if (!AutoHide) co_return;
+  co_await Seconds(kRestSeconds);
+  co_await SlideTo(kHiddenY);
+  SetActive(false);
+}
+
+Routine MainMenuAlert::SlideTo(float y) {
+  Node& strip = GetNode();
+  while (strip.AnchoredPosition().y != y) {
+    co_await NextFrame();
+    strip.SetAnchoredPosition({0, MoveAtSpeed(strip.AnchoredPosition().y, y, Speed)});
+  }
+}
+
+}  // namespace kib

@@ -1,0 +1,22 @@
+#include "services/windows/main_menu_alert.hpp"
+#include "theme/kit.hpp"
+
+namespace kib {
+
+kit::Element AlertStrip(bool autoHide) {
+  return kit::Box().Hidden().Named("Alert").With([autoHide](Node& root) {
+    auto& alert = root.Add<MainMenuAlert>();
+    alert.AutoHide = autoHide;
+    alert.MenuColors = {Palette::Alert, Palette::Good};
+    alert.Speed = 320;
+    kit::Apply(root, kit::Pill({kit::Heading().Centered().OneLine().Grow().Into(alert.MessageText)})
+                         .Into(alert.BackgroundShape)
+                         .Pad(Metrics::ScreenMargin, 0)
+                         .Size(1000, Metrics::Target)
+                         .At(Anchor::Top, {0, MainMenuAlert::kHiddenY})
+                         .Pivot(Anchor::Center));
+    alert.BackgroundShape->TakesHits = false;
+  });
+}
+
+}  // namespace kib
