@@ -1,0 +1,46 @@
+#include "widgets/helpers/ui_flexible_grid_controller.hpp"
+
+#include "base/log.hpp"
+#include "engine/scene/stage.hpp"
+#include "engine/ui/grid_layout.hpp"
+
+namespace kib {
+
+void UIFlexibleGridController::Start() {
+  glg_ = GetNode().TryGet<GridLayout>();
+  if (!glg_) {
+    Log::Error("There is no grid to fit at {}", GetNode().Path());
+    return;
+  }
+  Stage::Root().UpdateLayout();
+  lastSize_ = GetNode().Size();
+  if (lastSize_.x > 0 && lastSize_.y > 0) cellAspectRatio_ = lastSize_.x / lastSize_.y;
+  if (ConstraintCount() > 0) {
+    UpdateCellSizes();
+  } else {
+    Log::Warning("The grid at {} fixes neither columns nor rows, and needs no fitting", GetNode().Path());
+  }
+}
+
+void UIFlexibleGridController::Step() {
+  if (scaleOnlyOnStartup || !glg_ || GetNode().Size() == lastSize_) return;
+  lastSize_ = GetNode().Size();
+  if (ConstraintCount() > 0) UpdateCellSizes();
+}
+
+int UIFlexibleGridController::ConstraintCount() const { return std::max(glg_->Cells().columns, glg_->Cells().rows); }
+
+void UIFlexibleGridController::UpdateCellSizes() {
+  const auto count = static_cast<float>(ConstraintCount());
+  Vec2 cell = lastSize_ / count;
+  if (cell.x == 0 || cell.y == 0) {
+    Log::Error("Invalid width ({0}) or height ({1}) at {2}", cell.x, cell.y, GetNode().Path());
+    return;
+  }
+  if (!keepSpacingZero) cell = {std::trunc(cell.x), std::trunc(cell.y)};
+  if (keepAspectRatio) cell.y = cell.x / cellAspectRatio_;
+  glg_->EditCells().size = cell;
+  glg_->EditStyle().spacing = keepSpacingZero || count == 1 ? Vec2() : (lastSize_ - cell * count) / (count - 1);
+}
+
+}  // namespace kib
