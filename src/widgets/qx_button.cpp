@@ -75,7 +75,7 @@ void QXButton::OnPointerExit(const PointerEvent&) {
 }
 
 void QXButton::OnPointerDown(const PointerEvent&) {
-  downMousePosition_ = Input::PointerScreenPosition();
+  downMousePosition = Input::PointerScreenPosition();
   // A button that was switched on or reset under a resting pointer has seen no enter.
   mouseOver = mouseDown = true;
 }
@@ -83,7 +83,7 @@ void QXButton::OnPointerDown(const PointerEvent&) {
 void QXButton::OnPointerUp(const PointerEvent& event) {
   mouseDown = false;
   const bool lostToADrag = Input::IsHeld(event.button);
-  const bool stayedClose = Distance(Input::PointerScreenPosition(), downMousePosition_) < kClickReachInPixels;
+  const bool stayedClose = Distance(Input::PointerScreenPosition(), downMousePosition) < kClickReachInPixels;
   if (mouseOver && stayedClose && !lostToADrag) OnClick.Raise();
 }
 

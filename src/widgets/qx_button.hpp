@@ -67,7 +67,7 @@ class QXButton final : public Component {
     return mouseOver ? hover : normal;
   }
 
-  Vec2 downMousePosition_;
+  Vec2 downMousePosition;
 };
 
 }  // namespace kib

@@ -47,7 +47,7 @@ void QXDropDown::BuildMenu(ItemClicked itemClicked, const std::vector<std::strin
       FixHeight(*separator, kGapHeight);
     }
   }
-  clickedaction_ = std::move(itemClicked);
+  clickedaction = std::move(itemClicked);
   GetNode().UpdateLayout();
   StartRoutine(Morph(0, 0, OpenScale(), 1));
 }
@@ -67,7 +67,7 @@ void QXDropDown::AddRow(const std::string& entry) {
 }
 
 void QXDropDown::Clicked(const std::string& text) {
-  if (!isclosing_ && clickedaction_) clickedaction_(text);
+  if (!isclosing_ && clickedaction) clickedaction(text);
 }
 
 float QXDropDown::OpenScale() const {

@@ -40,7 +40,7 @@ class QXDropDown final : public Component {
   void PlaceAt(Vec2 canvasPoint);
   Routine Morph(float fromScale, float fromAlpha, float scale, float alpha);
 
-  ItemClicked clickedaction_;
+  ItemClicked clickedaction;
   bool isclosing_ = false;
 };
 

@@ -18,7 +18,7 @@ void BuildRow(Node& root) {
 }
 
 void BuildSeparator(Node& root) {
-  kit::Apply(root, kit::Shape(Palette::Well.WithAlpha(0.55f)).Height(kLineThickness));
+  kit::Apply(root, kit::Shape(Palette::Line).Height(kLineThickness));
 }
 
 void BuildDropDown(Node& root) {

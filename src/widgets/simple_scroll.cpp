@@ -24,23 +24,23 @@ void SimpleScroll::Initialize() {
 
   Node& sample = ItemTemplate.Instantiate(*Container);
   Stage::Root().UpdateLayout();
-  itemRect_ = sample.Size();
-  containerRect_ = Container->Size();
-  defaultitemsize_ = Along(itemRect_) + Spacing;
+  itemRect = sample.Size();
+  containerRect = Container->Size();
+  defaultitemsize_ = Along(itemRect) + Spacing;
   sample.SetActive(false);
   sample.Destroy();
   initialized_ = true;
 }
 
 void SimpleScroll::FillWithData(std::shared_ptr<Items> items) {
-  allItems_ = std::move(items);
-  if (!allItems_) return;
+  allItems = std::move(items);
+  if (!allItems) return;
   IndexItems();
   MeasureItems();
 }
 
 void SimpleScroll::Repaint(bool deleteCache) {
-  if (!allItems_) return;
+  if (!allItems) return;
   if (deleteCache) {
     DeleteCachedCanvasSize();
     IndexItems();
@@ -51,43 +51,43 @@ void SimpleScroll::Repaint(bool deleteCache) {
 
   const double scrolled = CalculateFullCanvasSize() * ScrollingBar->Value();
   for (int index = 0; index < ItemCount(); ++index) {
-    (*allItems_)[index]->ItemCanvasPosition = ToPosition(itemStarts_[index] - scrolled);
+    (*allItems)[index]->ItemCanvasPosition = ToPosition(itemStarts_[index] - scrolled);
   }
   DrawItemsAtPosition(scrolled);
 }
 
 void SimpleScroll::InsertItem(int index, std::shared_ptr<SimpleScrollItem> item) {
-  RequireIndex(index, allItems_ ? ItemCount() + 1 : 0);
-  allItems_->insert(allItems_->begin() + index, std::move(item));
+  RequireIndex(index, allItems ? ItemCount() + 1 : 0);
+  allItems->insert(allItems->begin() + index, std::move(item));
   Repaint(true);
 }
 
 void SimpleScroll::DeleteItem(int index) {
   RequireIndex(index, ItemCount());
-  allItems_->erase(allItems_->begin() + index);
+  allItems->erase(allItems->begin() + index);
   Repaint(true);
 }
 
 void SimpleScroll::RepositionItem(int oldIndex, int newIndex) {
   RequireIndex(oldIndex, ItemCount());
   RequireIndex(newIndex, ItemCount());
-  auto item = (*allItems_)[oldIndex];
-  allItems_->erase(allItems_->begin() + oldIndex);
+  auto item = (*allItems)[oldIndex];
+  allItems->erase(allItems->begin() + oldIndex);
   InsertItem(newIndex, std::move(item));
 }
 
 void SimpleScroll::DisableRows() {
-  for (const auto& row : cachedRows_) row->SetActive(false);
+  for (const auto& row : cachedRows) row->SetActive(false);
 }
 
 void SimpleScroll::DeleteCachedRows() {
   DisableRows();
-  for (const auto& row : std::exchange(cachedRows_, {})) row->GetNode().Destroy();
+  for (const auto& row : std::exchange(cachedRows, {})) row->GetNode().Destroy();
 }
 
 void SimpleScroll::IndexItems() {
   int index = 0;
-  for (const auto& item : *allItems_) {
+  for (const auto& item : *allItems) {
     item->ItemIndex = index++;
     if (item->ItemSize == 0) item->ItemSize = defaultitemsize_;
   }
@@ -95,29 +95,29 @@ void SimpleScroll::IndexItems() {
 
 void SimpleScroll::MeasureItems() {
   itemStarts_.assign(1, 0);
-  for (const auto& item : *allItems_) itemStarts_.push_back(itemStarts_.back() + item->ItemSize);
+  for (const auto& item : *allItems) itemStarts_.push_back(itemStarts_.back() + item->ItemSize);
 }
 
 double SimpleScroll::CalculateFullCanvasSize() {
   // The caller may have changed the list that it shares.
   if (std::ssize(itemStarts_) != ItemCount() + 1) MeasureItems();
-  if (cachedfullcanvassize_ == 0) cachedfullcanvassize_ = std::max(0.0, itemStarts_.back() - Along(containerRect_));
+  if (cachedfullcanvassize_ == 0) cachedfullcanvassize_ = std::max(0.0, itemStarts_.back() - Along(containerRect));
   return cachedfullcanvassize_;
 }
 
 std::optional<float> SimpleScroll::CalculateScrollAmountForIndex(int index) {
-  if (!allItems_ || index >= ItemCount()) return std::nullopt;
+  if (!allItems || index >= ItemCount()) return std::nullopt;
   const double fullSize = CalculateFullCanvasSize();
   return fullSize == 0 ? 0 : static_cast<float>(itemStarts_[std::max(index, 0)] / fullSize);
 }
 
 bool SimpleScroll::IsItemVisibleOnPosition(float position, float size) const {
-  if (IsHorizontal) return position + size >= 0 && position < containerRect_.x;
-  return position - size <= 0 && position >= -containerRect_.y;
+  if (IsHorizontal) return position + size >= 0 && position < containerRect.x;
+  return position - size <= 0 && position >= -containerRect.y;
 }
 
 void SimpleScroll::ScrollbarChanged() {
-  if (allItems_) DrawItemsAtPosition(CalculateFullCanvasSize() * ScrollingBar->Value());
+  if (allItems) DrawItemsAtPosition(CalculateFullCanvasSize() * ScrollingBar->Value());
 }
 
 void SimpleScroll::DrawItemsAtPosition(double scrolled) {
@@ -126,7 +126,7 @@ void SimpleScroll::DrawItemsAtPosition(double scrolled) {
   int index = first;
   for (; index < ItemCount(); ++index) {
     const float position = ToPosition(itemStarts_[index] - scrolled);
-    if (index > first && !IsItemVisibleOnPosition(position, (*allItems_)[index]->ItemSize)) break;
+    if (index > first && !IsItemVisibleOnPosition(position, (*allItems)[index]->ItemSize)) break;
     DrawItemAtPosition(position, index);
   }
   DisableUnusedRows(first, index);
@@ -135,7 +135,7 @@ void SimpleScroll::DrawItemsAtPosition(double scrolled) {
 void SimpleScroll::DrawItemAtPosition(float position, int index) {
   SimpleScrollItemObject& row = GetFreeRowOrCreate(index);
   row.MyScroll = this;
-  row.MyItem = (*allItems_)[index];
+  row.MyItem = (*allItems)[index];
   row.MyItem->ItemCanvasPosition = position;
 
   Node& node = row.GetNode();
@@ -153,21 +153,21 @@ void SimpleScroll::DrawItemAtPosition(float position, int index) {
 
 SimpleScrollItemObject& SimpleScroll::GetFreeRowOrCreate(int index) {
   if (SimpleScrollItemObject* row = GetRowForIndex(index)) return *row;
-  const auto free = std::ranges::find_if(cachedRows_, [](const auto& row) { return !row->IsActive(); });
+  const auto free = std::ranges::find_if(cachedRows, [](const auto& row) { return !row->IsActive(); });
   SimpleScrollItemObject& row =
-      free != cachedRows_.end() ? **free
-                                : *cachedRows_.emplace_back(ItemTemplate.Instantiate<SimpleScrollItemObject>(*Container));
+      free != cachedRows.end() ? **free
+                                : *cachedRows.emplace_back(ItemTemplate.Instantiate<SimpleScrollItemObject>(*Container));
   row.Index = index;
   return row;
 }
 
 SimpleScrollItemObject* SimpleScroll::GetRowForIndex(int index) const {
-  const auto found = std::ranges::find_if(cachedRows_, [index](const auto& row) { return row->Index == index; });
-  return found == cachedRows_.end() ? nullptr : found->Get();
+  const auto found = std::ranges::find_if(cachedRows, [index](const auto& row) { return row->Index == index; });
+  return found == cachedRows.end() ? nullptr : found->Get();
 }
 
 void SimpleScroll::DisableUnusedRows(int first, int end) {
-  for (const auto& row : cachedRows_) {
+  for (const auto& row : cachedRows) {
     if (row->Index < first || row->Index >= end) row->SetActive(false);
   }
 }

@@ -63,7 +63,7 @@ class SimpleScroll final : public Component {
   void OnDragBegin(const PointerEvent&) override {}
   void OnWheel(const PointerEvent&) override {}
 
-  int ItemCount() const { return allItems_ ? static_cast<int>(allItems_->size()) : 0; }
+  int ItemCount() const { return allItems ? static_cast<int>(allItems->size()) : 0; }
   float Along(Vec2 size) const { return IsHorizontal ? size.x : size.y; }
   /// Turns a distance from the view's leading edge into a coordinate.
   float ToPosition(double distance) const { return static_cast<float>(IsHorizontal ? distance : -distance); }
@@ -90,12 +90,12 @@ class SimpleScroll final : public Component {
   void StopAutoScroll() { autoscrollroutine_.Stop(); }
   void LockInput(bool locked);
 
-  std::shared_ptr<Items> allItems_;
+  std::shared_ptr<Items> allItems;
   /// The summed sizes before each item, and at the end that of all.
   std::vector<double> itemStarts_{0};
-  std::vector<Ref<SimpleScrollItemObject>> cachedRows_;
-  Vec2 itemRect_;
-  Vec2 containerRect_;
+  std::vector<Ref<SimpleScrollItemObject>> cachedRows;
+  Vec2 itemRect;
+  Vec2 containerRect;
   float defaultitemsize_ = 0;
   double cachedfullcanvassize_ = 0;
 

@@ -52,7 +52,7 @@ void SimpleScroll::OnHidden() {
 
 void SimpleScroll::FitControls() {
   const auto fullSize = static_cast<float>(CalculateFullCanvasSize());
-  ScrollingBar->SetHandleSize(fullSize > 0 ? Along(containerRect_) / (Along(containerRect_) + fullSize) : 1);
+  ScrollingBar->SetHandleSize(fullSize > 0 ? Along(containerRect) / (Along(containerRect) + fullSize) : 1);
   if (!FitSensitivities || fullSize == 0) return;
   MouseScrollSensitivity = kFittedNotchDistance / kWheelFactor / fullSize;
   TouchScrollSensitivity = kDragDivisor * static_cast<float>(ItemCount()) / fullSize;

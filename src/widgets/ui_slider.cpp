@@ -29,7 +29,7 @@ std::string FormatTime(float value) {
 }  // namespace
 
 void UISlider::SliderChanged() {
-  if (std::exchange(sliderchanged_, true)) {
+  if (std::exchange(sliderchanged, true)) {
     const float max = slider->Range().max;
     SoundSystem::PlayClickSound(kLowestPitch + (max > 0 ? slider->Value() / max : 0));
   }
@@ -53,14 +53,14 @@ void UISlider::ReloadText() {
 void UISlider::Step() {
   if (Input::WasPressed(PointerButton::Primary)) sawPress_ = true;
   if (!Input::WasReleased(PointerButton::Primary) || !std::exchange(sawPress_, false)) return;
-  if (slider->Value() == lastvalue_) return;
+  if (slider->Value() == lastvalue) return;
   OnSliderUpdated.Raise();
   // TODO(CreateLobbyContent): if (!ItemName.empty()) CreateLobbyContent::o->SliderChanged(*this);
 }
 
 void UISlider::Animate() {
   // A press on the track moves the handle before `Step` sees that press, so the value is noted ahead of it.
-  if (!sawPress_) lastvalue_ = slider->Value();
+  if (!sawPress_) lastvalue = slider->Value();
 }
 
 }  // namespace kib

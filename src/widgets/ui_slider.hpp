@@ -33,9 +33,9 @@ class UISlider final : public Component {
   void Animate() override;
   void OnHidden() override { sawPress_ = false; }
 
-  float lastvalue_ = 0;
+  float lastvalue = 0;
   bool sawPress_ = false;
-  bool sliderchanged_ = false;
+  bool sliderchanged = false;
 };
 
 }  // namespace kib

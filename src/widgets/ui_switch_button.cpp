@@ -21,7 +21,7 @@ void UISwitchButton::Step() {
       Approach(Background->GetColor(), Checked ? EnabledBackgroundColor : DisabledBackgroundColor, kColorRate));
   Bullet->SetColor(Approach(Bullet->GetColor(), Checked ? EnabledBulletColor : DisabledBulletColor, kColorRate));
 
-  if (std::exchange(lastState_, Checked) == Checked) return;
+  if (std::exchange(lastState, Checked) == Checked) return;
   BulletIcon->SetSprite(Checked ? EnabledSprite : DisabledSprite);
   BulletIcon->SetNativeSize();
 }

@@ -24,7 +24,7 @@ class UISwitchButton final : public Component {
  private:
   void Step() override;
 
-  bool lastState_ = false;
+  bool lastState = false;
 };
 
 }  // namespace kib

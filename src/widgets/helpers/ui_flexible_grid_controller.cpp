@@ -7,14 +7,14 @@
 namespace kib {
 
 void UIFlexibleGridController::Start() {
-  glg_ = GetNode().TryGet<GridLayout>();
-  if (!glg_) {
+  glg = GetNode().TryGet<GridLayout>();
+  if (!glg) {
     Log::Error("There is no grid to fit at {}", GetNode().Path());
     return;
   }
   Stage::Root().UpdateLayout();
   lastSize_ = GetNode().Size();
-  if (lastSize_.x > 0 && lastSize_.y > 0) cellAspectRatio_ = lastSize_.x / lastSize_.y;
+  if (lastSize_.x > 0 && lastSize_.y > 0) cellAspectRatio = lastSize_.x / lastSize_.y;
   if (ConstraintCount() > 0) {
     UpdateCellSizes();
   } else {
@@ -23,12 +23,12 @@ void UIFlexibleGridController::Start() {
 }
 
 void UIFlexibleGridController::Step() {
-  if (scaleOnlyOnStartup || !glg_ || GetNode().Size() == lastSize_) return;
+  if (scaleOnlyOnStartup || !glg || GetNode().Size() == lastSize_) return;
   lastSize_ = GetNode().Size();
   if (ConstraintCount() > 0) UpdateCellSizes();
 }
 
-int UIFlexibleGridController::ConstraintCount() const { return std::max(glg_->Cells().columns, glg_->Cells().rows); }
+int UIFlexibleGridController::ConstraintCount() const { return std::max(glg->Cells().columns, glg->Cells().rows); }
 
 void UIFlexibleGridController::UpdateCellSizes() {
   const auto count = static_cast<float>(ConstraintCount());
@@ -38,9 +38,9 @@ void UIFlexibleGridController::UpdateCellSizes() {
     return;
   }
   if (!keepSpacingZero) cell = {std::trunc(cell.x), std::trunc(cell.y)};
-  if (keepAspectRatio) cell.y = cell.x / cellAspectRatio_;
-  glg_->EditCells().size = cell;
-  glg_->EditStyle().spacing = keepSpacingZero || count == 1 ? Vec2() : (lastSize_ - cell * count) / (count - 1);
+  if (keepAspectRatio) cell.y = cell.x / cellAspectRatio;
+  glg->EditCells().size = cell;
+  glg->EditStyle().spacing = keepSpacingZero || count == 1 ? Vec2() : (lastSize_ - cell * count) / (count - 1);
 }
 
 }  // namespace kib

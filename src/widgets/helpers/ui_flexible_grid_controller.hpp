@@ -22,9 +22,9 @@ class UIFlexibleGridController final : public Component {
   int ConstraintCount() const;
   void UpdateCellSizes();
 
-  Ref<GridLayout> glg_;
+  Ref<GridLayout> glg;
   Vec2 lastSize_;
-  float cellAspectRatio_ = 1;
+  float cellAspectRatio = 1;
 };
 
 }  // namespace kib
