@@ -92,15 +92,19 @@ Element Pill(Elements children) {
   return Raised(Row(std::move(children)), kFullyRound).Named("Pill").Pad(Metrics::ScreenMargin, Metrics::Gap);
 }
 
+Element EdgeBar(BarDirection direction) {
+  const Element bar = ScrollBar(direction);
+  if (direction == BarDirection::Rightwards) return bar.Dock(Anchor::Bottom, kBarThickness, {.bottom = -kBarThickness});
+  return bar.Dock(Anchor::Right, kBarThickness, {.right = -kBarThickness - 4});
+}
+
 Element Scroller(Element content, Axis axis) {
   const bool vertical = axis == Axis::Vertical;
   const Element viewport = Box({content.Named("Content").With([axis](Node& node) { HangContent(node, axis); })})
                                .Named("Viewport")
                                .Clipped()
                                .Fill(vertical ? Insets::Sides(-kBleed) : Insets::Sides(0, -kBleed));
-  const Element bar =
-      vertical ? ScrollBar(BarDirection::Upwards).Dock(Anchor::Right, kBarThickness, {.right = -kBarThickness - 4})
-               : ScrollBar(BarDirection::Rightwards).Dock(Anchor::Bottom, kBarThickness, {.bottom = -kBarThickness});
+  const Element bar = EdgeBar(vertical ? BarDirection::Upwards : BarDirection::Rightwards);
   return Box({viewport, bar}).Named("List").Grow().Solid().With([axis](Node& node) {
     auto& view = node.Add<ScrollView>(axis);
     view.Content = node.Child("Viewport").Child("Content");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/grid_layout.hpp"
+#include "engine/ui/scroll_bar.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "theme/element.hpp"
 
@@ -31,6 +32,8 @@ Element Well(Elements children = {});
 /// A row on a raised surface with round ends.
 Element Pill(Elements children = {});
 
+/// A scroll bar just outside the right or the bottom edge of its parent.
+Element EdgeBar(BarDirection direction);
 /// A `ScrollView` around any content, with the children "Viewport" (holding "Content") and "Bar". It grows. A content
 /// that does not measure itself, such as a `Box`, keeps the length that code gives it.
 Element Scroller(Element content, Axis axis = Axis::Vertical);

@@ -17,9 +17,7 @@ void BuildRow(Node& root) {
                        .Attach<Button>());
 }
 
-void BuildSeparator(Node& root) {
-  kit::Apply(root, kit::Shape(Palette::Line).Height(kLineThickness));
-}
+void BuildSeparator(Node& root) { kit::Apply(root, kit::Shape(Palette::Line).Height(kLineThickness)); }
 
 void BuildDropDown(Node& root) {
   auto& menu = root.Add<QXDropDown>();

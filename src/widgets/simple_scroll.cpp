@@ -156,7 +156,7 @@ SimpleScrollItemObject& SimpleScroll::GetFreeRowOrCreate(int index) {
   const auto free = std::ranges::find_if(cachedRows, [](const auto& row) { return !row->IsActive(); });
   SimpleScrollItemObject& row =
       free != cachedRows.end() ? **free
-                                : *cachedRows.emplace_back(ItemTemplate.Instantiate<SimpleScrollItemObject>(*Container));
+                               : *cachedRows.emplace_back(ItemTemplate.Instantiate<SimpleScrollItemObject>(*Container));
   row.Index = index;
   return row;
 }

@@ -5,8 +5,6 @@
 namespace kib::kit {
 namespace {
 
-constexpr float kBarThickness = 12;
-constexpr float kBarRoom = kBarThickness + Metrics::Gap;
 constexpr float kThrowBraking = 0.3f;
 
 /// Lays a row across the whole list, on its leading edge.
@@ -26,15 +24,12 @@ Element VirtualList(Template::Builder row, float rowSize, Axis axis) {
     row(root);
     PinRow(root, rowSize, horizontal);
   });
-  const Element bar = horizontal ? ScrollBar(BarDirection::Rightwards).Dock(Anchor::Bottom, kBarThickness)
-                                 : ScrollBar(BarDirection::Downwards).Dock(Anchor::Right, kBarThickness);
-  const Element viewport =
-      Box().Named("Viewport").Fill(horizontal ? Insets{.bottom = kBarRoom} : Insets{.right = kBarRoom}).Clipped();
+  const Element bar = EdgeBar(horizontal ? BarDirection::Rightwards : BarDirection::Downwards);
 
   return Box().Named("List").Grow().Solid().With([=](Node& node) {
     auto& list = node.Add<SimpleScroll>();
-    list.Container = Add(node, viewport);
-    Add(node, bar.Named("Bar").Into(list.ScrollingBar));
+    list.Container = Add(node, Box().Named("Viewport").Fill().Clipped());
+    Add(node, bar.Into(list.ScrollingBar));
     list.ScrollingBar->SetHandleSize(1);
     list.ItemTemplate = rows;
     list.IsHorizontal = horizontal;

@@ -95,7 +95,7 @@ TEST_F(ControlsTest, ASliderReportsOnceForEachChangeByThePlayer) {
 TEST_F(ControlsTest, ASliderWritesTimesAndExpressions) {
   Translator::ParseLanguage(std::nullopt);
   auto& widget = Make<UISlider>(kit::SliderRow("Time", {.range = {.max = 3600}, .format = UISlider::kTimeFormat}));
-  const std::pair<float, const char*> times[] = {{30, " 30 S"},      {60, "1 MINUTE"},       {90, "1 M 30 S"},
+  const std::pair<float, const char*> times[] = {{30, " 30 S"},      {60, "1 MINUTE"},  {90, "1 M 30 S"},
                                                  {120, "2 MINUTES"}, {930, "NO LIMIT"}, {3600, ""}};
   for (const auto& [value, text] : times) {
     widget.slider->SetValue(value);

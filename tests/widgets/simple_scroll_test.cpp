@@ -99,6 +99,13 @@ TEST_F(SimpleScrollTest, FollowsTheFingerAndIsThrownOnlyWhileItMoves) {
   EXPECT_EQ(Value(), rested);
 }
 
+TEST_F(SimpleScrollTest, APressOnTheBarLeavesTheScrollingToIt) {
+  Fill(103);
+  Drag(*list->ScrollingBar->Handle, {0, -200});
+  Run(1);
+  EXPECT_EQ(Shown().back(), 102);
+}
+
 TEST_F(SimpleScrollTest, TheWheelStopsOnlyAGlideThatDidNotLock) {
   Fill(103);
   MoveTo(list->GetNode());
