@@ -11,9 +11,9 @@ namespace kib::standin {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> kModeTags[] = {
-    {"7n0", "[7n0]"},           {"Flip", "[Flip]"},           {"TeamPlay", "[TeamPlay]"},
-    {"Tournament", "[Tour]"},   {"Draw2Match", "[D2M]"},      {"NumberShuffle", "[NSHUFF]"},
-    {"BombMode", "[BombMode]"}, {"Halloween", "[Halloween]"},
+    {"7n0", "[7n0]"},           {"Flip", "[Flip]"},      {"TeamPlay", "[TeamPlay]"},
+    {"Tournament", "[Tour]"},   {"Draw2Match", "[D2M]"}, {"NumberShuffle", "[NSHUFF]"},
+    {"BombMode", "[BombMode]"},
 };
 
 bool AnyoneOnline(const std::vector<Player*>& people) {

@@ -31,6 +31,28 @@ class Lobbies : public HostTest {
     return {bars.begin(), bars.end()};
   }
 
+  /// Short rounds, which idle players see out on the clock alone.
+  void ChooseShortRounds() {
+    for (const auto& [rule, value] : {std::pair("RoundTime", 60), {"WinScore", 50}, {"AntiAFK", 0}}) {
+      ASSERT_THAT(master.Ask("PropertyChange", rule, value), Begins("1"));
+    }
+  }
+
+  /// The guests follow the match from scene to scene, and play nothing, until the first of them gets the message.
+  void SitThrough(const std::vector<Guest*>& people, std::string_view last) {
+    for (int seconds = 0; !people[0]->Got(last); ++seconds) {
+      ASSERT_LT(seconds, 3600) << last << " never came";
+      for (Guest* guest : people) {
+        for (const RJMMessage& message : std::exchange(guest->inbox, {})) {
+          const std::string command = message.Command();
+          if (command.ends_with("GameStarted") || command == "BackToGame") guest->Send("ScreenChanged", "Game");
+          if (command == "PreparedAndStarted") guest->Send("ScreenChanged", "GamePlaying");
+        }
+      }
+      Pass(1);
+    }
+  }
+
   Guest& master = Register("Ada");
   Guest& visitor = Register("Bo");
 };
@@ -99,6 +121,56 @@ TEST_F(Lobbies, StartChecksThePlayersAndARunningLobbyOffersItsQueue) {
   EXPECT_THAT(Apply(visitor, "JoinQueue"), Begins("1"));
   master.Send("LeaveGame", "0");
   EXPECT_THAT(visitor.Take("JoinQueue"), Begins("0", "Dead"));
+}
+
+TEST_F(Lobbies, AMatchSeatsTheQueueCreditsItsPlayersAndEndsInTheLobby) {
+  ChooseShortRounds();
+  master.Send("PropertyChange", "WinScore", 500);
+  master.Send("StartGame", true);
+  Apply(visitor, "JoinQueue");
+  SitThrough({&master, &visitor}, "BackToLobby");
+
+  const LobbyGameStamp lobby = visitor.Lobby();
+  EXPECT_EQ(lobby.State, "InLobby");
+  EXPECT_EQ(lobby.Players.size(), 3u);
+  EXPECT_THAT(master.Ask("StartGame"), Begins("0", "NotInLobby"));
+  for (Guest* guest : {&master, &visitor}) guest->Send("ScreenChanged", "Lobby");
+  EXPECT_THAT(master.Ask("StartGame"), Begins("1"));
+
+  Restart();
+  const VokAccount stored = Login(visitor.key).account;
+  EXPECT_EQ(stored.Wins + stored.Losses, 1);
+  EXPECT_GT(stored.XP(), visitor.account.XP());
+}
+
+TEST_F(Lobbies, AWatcherGetsTheTableButNeitherPasswordNorCode) {
+  master.Send("SetPassword", true, "1234");
+  const std::string uid = master.Lobby().UID;
+  EXPECT_THAT(visitor.Ask("WatchRequest", uid), Begins("0", "NotPlaying"));
+  master.Send("StartGame", true);
+  SitThrough({&master}, "FirstTurn");
+
+  EXPECT_EQ(visitor.Ask("WatchRequest", uid), (Lines{"1", "Watching", "0", "0", uid}));
+  LobbyGameStamp seen;
+  seen.UpdateData(visitor.Ask("RestoreGameConnection").at(1));
+  EXPECT_TRUE(seen.Passworded);
+  EXPECT_EQ(seen.Password + seen.DirectCode, "");
+  EXPECT_EQ(master.Lobby().Specators.size(), 1u);
+  visitor.Send("LeaveGameWatch");
+  EXPECT_TRUE(visitor.Got("LeaveRequest"));
+  EXPECT_TRUE(master.Lobby().Specators.empty());
+}
+
+TEST_F(Lobbies, ATournamentGameDecidesItsGroup) {
+  ChooseShortRounds();
+  StartTournament(3);
+  SitThrough({&master}, "TournamentGameFinished");
+  Guest& again = Login(master.key);
+  EXPECT_TRUE(again.Got("TournamentOpen"));
+  EXPECT_EQ(again.Ask("CheckGameAvaiability"), Lines{"0"});
+  const auto bars = Bracket(again);
+  EXPECT_EQ(std::ranges::find(bars, again.id, &TournamentPlayerBarRecord::PlayerID)->Type,
+            again.account.Wins == 1 ? TournamentGroupRecordType::Won : TournamentGroupRecordType::Lost);
 }
 
 TEST_F(Lobbies, PresetsBelongToTheirOwnerAndLastRulesAreKept) {
