@@ -1,0 +1,53 @@
+#include "base/text.hpp"
+#include "engine/scene/stage.hpp"
+#include "menu/start/start_screens.hpp"
+#include "menu/vok_game.hpp"
+#include "net/android_socket.hpp"
+#include "net/connection.hpp"
+#include "net/scene_index.hpp"
+#include "net/web_socket_mini_client.hpp"
+#include "platform/files.hpp"
+#include "services/background.hpp"
+#include "services/courtains.hpp"
+#include "services/shared_services.hpp"
+
+namespace kib {
+namespace {
+
+/// These outlive the scene. Each settles, when it starts, what becomes of a copy from an earlier menu.
+void AddAppWideObjects(Node& root) {
+  root.AddChild("AndroidSocket").Add<AndroidSocket>();
+  root.AddChild("WebSocketMini").Add<WebSocketMiniClient>();
+  root.AddChild("Connection").Add<Connection>();
+  AddSharedServices();
+  AddCurtain();
+  // TODO(ExternalDownloader): add the top-level node "ExternalDownloading".
+  // TODO(XPChangedWindow): add the experience notice.
+  // TODO(DeepLinkManager): add the top-level node "DeepLinkManager".
+}
+
+/// From back to front. Each points the controller's `Ref`s at what it adds.
+void AddViews(Node& canvas, VokGame& game) {
+  // TODO(MainMenu): add the menu screens (mainMenu, adminButton, extraMenu, confetti, HowToEarnCoinsObject).
+  // TODO(MainPlayerBar): add the own player's bar (mainBar).
+  // TODO(TopMenu): add the side panel (topMenu).
+  // TODO(MenuChat): add the chat panel (chatMenu, chatTextInput).
+  // TODO(PhoneChat): add the phone chat (phoneChatMenu).
+  // TODO(SuggestionWindow): add the suggestion window (SuggestionsWindow).
+  // TODO(VokGame): add the password window (PasswordInputWindow and its parts).
+  AddStartScreens(canvas, game);
+}
+
+void BuildMenuScene(Node& root) {
+  AddAppWideObjects(root);
+  AddBackground();
+  auto& game = root.AddChild("VokGame").Add<VokGame>();
+  game.CleanNames = Trim(ReadFile(DataPath("clean_names.txt")).value());
+  // TODO(MobileAds): add the inactive top-level node "MobileAds" (MobileAdsObject).
+  AddViews(Stage::AddCanvas("Canvas"), game);
+}
+
+const RegisteredScene kScene(SceneIndex::kMenu, BuildMenuScene);
+
+}  // namespace
+}  // namespace kib

@@ -1,0 +1,128 @@
+#include "base/text.hpp"
+#include "engine/scene/stage.hpp"
+#include "menu/vok_game.hpp"
+#include "net/connection.hpp"
+#include "net/exception_reporter.hpp"
+#include "net/setting_keys.hpp"
+#include "platform/platform.hpp"
+#include "services/background.hpp"
+#include "services/logger.hpp"
+#include "services/sound_system.hpp"
+#include "services/translator.hpp"
+
+namespace kib {
+namespace {
+
+constexpr int kShortestAdminPass = 5;
+constexpr int kMostExperienceOfNewcomer = 199;
+
+void LogInAsAdministrator() {
+  const std::string pass = Settings().GetString(SettingKey::kAdminPass);
+  if (Length(pass) >= kShortestAdminPass) Connection::Send("Chat", "/login " + pass, "0", pass);
+}
+
+void ReportFinishedTutorial() {
+  if (Settings().GetInt("TutFinished") != 1) return;
+  Settings().DeleteKey("TutFinished");
+  Connection::Send("FinishedTut");
+  Connection::MyAccount->SetProperty("Tut", "1");
+}
+
+void AskWinnerForRating() {
+  if (Settings().GetInt("HasWinRated") != 0 || Connection::MyAccount->Wins <= 1 || VokGame::LoadCount <= 1) return;
+  Settings().SetInt("HasWinRated", 1);
+  Connection::RequestPhoneRate(false);
+}
+
+}  // namespace
+
+void VokGame::ProfileCreated() {
+  ExceptionReporter::Info("ProfileCreated()");
+  profileEditor->SetActive(false);
+  PrepareConnection();
+}
+
+void VokGame::PrepareConnection() {
+  ExceptionReporter::Info("PrepareConnection()");
+  loadingLogo->SetActive(true);
+  PrepareEvents();
+  Connection::instance->InitialConnect();
+}
+
+void VokGame::PrepareEvents() {
+  DeleteEvents();
+  Connection& connection = *Connection::instance;
+  connection.OnOpen.Add(*this, [this] { Instance_OnOpen(); });
+  connection.OnClose.Add(*this, [this] { Instance_OnClose(); });
+  connection.OnMessage.Add(*this, [this](const Connection::MessageArgs& args) { Instance_OnMessage(args.Message); });
+}
+
+void VokGame::DeleteEvents() {
+  if (!Connection::instance) return;
+  Connection::instance->OnOpen.Remove(*this);
+  Connection::instance->OnClose.Remove(*this);
+  Connection::instance->OnMessage.Remove(*this);
+}
+
+void VokGame::Instance_OnOpen() {
+  ExceptionReporter::Info("Instance_OnOpen()");
+  Background::instance->ShowMenuBackground();
+  if (Node* connecting = Stage::Find("LoadingLogo")) {
+    connecting->Destroy();
+    // TODO(MainMenu): AfterStart.
+  }
+  Logger::Log("OnOpen");
+}
+
+void VokGame::Instance_OnClose() { Logger::Log("Instance_OnClose"); }
+
+void VokGame::Instance_OnOpenStarted() {
+  ExceptionReporter::Info("Instance_OnOpenStarted()");
+  Connection::Send("GetChatAndStats");
+  Connection::instance->ReupdateCountry();
+  AfterLogin();
+}
+
+void VokGame::AfterLogin() {
+  ExceptionReporter::Info("AfterLogin()");
+  if (!Connection::MyAccount) throw std::logic_error("The menu is logged in without an account");
+  TranslateLayoutAfterLogin();
+  if (MobileAdsObject) MobileAdsObject->SetActive(true);
+  // TODO(ExternalDownloader): when WasDownloading and Completed, send "ExternalDownloaderResults" 1, EndCheckTime - StartCheckTime, "True".
+  Connection::Send("LoadMessages");
+  // TODO(MainPlayerBar): show mainBar and PaintAndShow.
+  // TODO(QXMainMenu): GenerateButtons with the six main titles.
+  SoundSystem::PlayNextMenuMusic();
+  // TODO(MainMenu): CheckForStoreRate.
+  if (BackToLobby) ReturnToLobby();
+  // TODO(VokGame): CalculateUnseenItems.
+  // TODO(ExternalDownloader): DeleteMainIndicator when the downloader still exists.
+  // TODO(VokGame): LoadCurrentPoll.
+  if (OngoingQueueData) Connection::SocketMessage(*OngoingQueueData);
+  LogInAsAdministrator();
+  ReportFinishedTutorial();
+  AskWinnerForRating();
+  if (Connection::MyAccount->XP() <= kMostExperienceOfNewcomer) {
+    // TODO(MenuChat): chatMenu->TurnOnTempLock().
+  }
+}
+
+void VokGame::ReturnToLobby() {
+  BackToLobby = false;
+  Connection::instance->InRoom = true;
+  // TODO(MainMenu): ForceLoadStats; show; AfterStart; MainToLobby; TitleCloseBtn; "TITLE_NEW_GAME"; RefreshTitleOffset(false); PhoneMode.
+  Background::instance->ShowMenuBackground();
+  Connection::Send("GetChatAndStats");
+}
+
+void VokGame::TranslateLayoutAfterLogin() {
+  // TODO(MainMenu): LogoDescText = "ORRIMEL" translated.
+}
+
+void VokGame::Instance_OnJoin() {
+  ExceptionReporter::Info("Instance_OnJoin()");
+  Connection::HideLoading();
+  // TODO(MainMenu): SetLogoDesc("TITLE_NEW_GAME"); show TitleCloseBtn; LobbiesToLobby from the lobby list.
+}
+
+}  // namespace kib
