@@ -1,5 +1,6 @@
 #include "app/client.hpp"
 
+#include "app/device_overlays.hpp"
 #include "app/link_wiring.hpp"
 #include "net/scene_index.hpp"
 #include "platform/platform.hpp"
@@ -12,7 +13,10 @@ Client::Client() {
   WireLinkEvents();
 }
 
-void Client::Start() { Stage::LoadScene(SceneIndex::kMenu); }
+void Client::Start() {
+  AddDeviceOverlays();
+  Stage::LoadScene(SceneIndex::kMenu);
+}
 
 void Client::RunFrame(float seconds, FunctionRef<void()> draw) {
   Guard([&] { Platform::Current().Update(seconds); });

@@ -42,7 +42,7 @@ void BuildMenuScene(Node& root) {
   AddAppWideObjects(root);
   AddBackground();
   auto& game = root.AddChild("VokGame").Add<VokGame>();
-  game.CleanNames = Trim(ReadFile(DataPath("clean_names.txt")).value());
+  game.CleanNames = Trim(ReadFile(DataPath("clean_names.txt")));
   // TODO(MobileAds): add the inactive top-level node "MobileAds" (MobileAdsObject).
   AddViews(Stage::AddCanvas("Canvas"), game);
 }

@@ -155,6 +155,7 @@ class VokGame final : public Component {
   void AnnounceMyself();
 
   Routine ReconnectDelayed();
+  void AbandonMatch();
   Routine ResetGame_();
 
   /// The messages that wait to be handled, one a frame.

@@ -3,6 +3,7 @@
 #include "base/log.hpp"
 #include "engine/scene/time.hpp"
 #include "net/android_socket.hpp"
+#include "services/logger.hpp"
 
 namespace kib {
 
@@ -12,7 +13,7 @@ const char* SocketStateName(SocketState state) {
 }
 
 void WebSocketMiniClient::SocketConnect(const std::string& address) {
-  // TODO(Logger): Logger::Log("SocketConnect").
+  Logger::Log("SocketConnect");
   AndroidSocket::Connect(address);
 }
 

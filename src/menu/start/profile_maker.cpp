@@ -2,6 +2,7 @@
 
 #include "base/text.hpp"
 #include "engine/scene/input.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
 #include "engine/ui/text_input.hpp"
