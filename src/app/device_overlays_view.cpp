@@ -25,9 +25,12 @@ Node& DeviceOverlays::AddKeyboard(const KeyboardEntry& entry) {
                    kit::MainButton(Tr("KEYBOARD_DONE"), "check").OnClick([] { Keyboard().Done(); }),
                })
           .AlignY(Align::End);
-  Node& root = kit::Add(GetNode(), kit::Dimmer().Named("Keyboard").Children({
-                                       kit::Panel({bar}).Pad(32).Width(1700).At(Anchor::Bottom, {0, Metrics::ScreenMargin}),
-                                   }));
+  Node& root =
+      kit::Add(GetNode(), kit::Dimmer()
+                              .Named("Keyboard")
+                              .Children({
+                                  kit::Panel({bar}).Pad(32).Width(1700).At(Anchor::Bottom, {0, Metrics::ScreenMargin}),
+                              }));
   field->SetText(entry.text);
   field->OnChanged.Add([](const std::string& text) {
     if (const auto visible = Keyboard().Visible()) visible->text = text;
@@ -40,24 +43,25 @@ Node& DeviceOverlays::AddKeyboard(const KeyboardEntry& entry) {
 Node& DeviceOverlays::AddAdvert() {
   const bool rewarded = Platform::Current().adverts->Showing()->kind == AdvertKind::Rewarded;
   const Insets margin = Insets::All(Metrics::ScreenMargin);
-  return kit::Add(GetNode(),
-                  kit::Box({
-                               kit::Backdrop(Palette::Alert),
-                               ConnectingScreen(kit::Title(Tr("ADVERT_SLOGAN"))),
-                               kit::Badge(Tr("ADVERT_LABEL"), Palette::Quiet).At(Anchor::TopLeft, {margin.left, -margin.top}),
-                               kit::RoundButton("close")
-                                   .Named("CloseAdvert")
-                                   .At(Anchor::TopRight, {-margin.right, -margin.top})
-                                   .OnClick([] { Platform::Current().adverts->Close(); }),
-                               kit::Column({
-                                               kit::Hint(Tr(rewarded ? "ADVERT_WATCH_TO_END" : "ADVERT_BACK_SOON")).Centered(),
-                                               kit::ProgressBar(advertProgress_, 0, Palette::Main),
-                                           })
-                                   .Width(900)
-                                   .At(Anchor::Bottom, {0, 96}),
-                           })
-                      .Fill()
-                      .Named("Advert"));
+  return kit::Add(
+      GetNode(),
+      kit::Box({
+                   kit::Backdrop(Palette::Alert),
+                   ConnectingScreen(kit::Title(Tr("ADVERT_SLOGAN"))),
+                   kit::Badge(Tr("ADVERT_LABEL"), Palette::Quiet).At(Anchor::TopLeft, {margin.left, -margin.top}),
+                   kit::RoundButton("close")
+                       .Named("CloseAdvert")
+                       .At(Anchor::TopRight, {-margin.right, -margin.top})
+                       .OnClick([] { Platform::Current().adverts->Close(); }),
+                   kit::Column({
+                                   kit::Hint(Tr(rewarded ? "ADVERT_WATCH_TO_END" : "ADVERT_BACK_SOON")).Centered(),
+                                   kit::ProgressBar(advertProgress_, 0, Palette::Main),
+                               })
+                       .Width(900)
+                       .At(Anchor::Bottom, {0, 96}),
+               })
+          .Fill()
+          .Named("Advert"));
 }
 
 Node& DeviceOverlays::AddReviewPrompt() {

@@ -2,12 +2,20 @@
 
 #include <utility>
 
+#include "catalogue/props.hpp"
+#include "menu/vok_game.hpp"
 #include "net/link_events.hpp"
 #include "services/sound_system.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
+#include "services/windows/server_restart_canvas.hpp"
 
 namespace kib {
+namespace {
+
+constexpr double kOverduePollSeconds = 50;
+
+}  // namespace
 
 void WireLinkEvents() {
   static bool wired = false;
@@ -17,10 +25,17 @@ void WireLinkEvents() {
     MessageBox::Show(notice.caption, notice.text, Translator::Get("BTN_WHATEVER"))
         .YesButton->SetActive(notice.hasButton);
   });
-  // TODO(ServerRestartCanvas): RestartAnnounced -> reuse or make the notice, SetText; RestartCalledOff -> destroy it.
-  // TODO(VokGame): ConnectionFailed -> ConnectionProblem() if the controller is active in the scene; one box at most.
-  // TODO(VokGame): ReconnectedInMenu -> AfterReconnected().
-  // TODO(VokGame): FriendAdded -> LastFriendTime = 50 s ago. Also set Props::ServerClock to CurrentServerTime.
+  LinkEvents::RestartAnnounced.Add(ServerRestartCanvas::Show);
+  LinkEvents::RestartCalledOff.Add(ServerRestartCanvas::Hide);
+  LinkEvents::ConnectionFailed.Add([] {
+    if (VokGame::instance && VokGame::instance->IsRunning()) VokGame::instance->ConnectionProblem();
+  });
+  LinkEvents::ReconnectedInMenu.Add([] {
+    if (VokGame::instance) VokGame::instance->AfterReconnected();
+  });
+  LinkEvents::FriendAdded.Add(
+      [](const std::string&) { VokGame::LastFriendTime = Moment::Now().AddSeconds(-kOverduePollSeconds); });
+  Props::ServerClock = VokGame::CurrentServerTime;
   // TODO(AchievementsContent): AchievementsLoadedInMenu -> LoadAchievements().
   // TODO(AchievementUnlockedWindow): AchievementUnlocked -> Show(index).
   // TODO(XPChangedWindow): ExperienceGained -> Show(before, after, doubled).

@@ -75,7 +75,8 @@ void VokGame::Poll() {
 
 void VokGame::RefreshNewMessagesCounter() {
   ExceptionReporter::Info("RefreshNewMessagesCounter()");
-  // TODO(PhoneChat): GetUnreadMessagesInTotal into MessageCounterText and SwitcherMessageCounterText; hide their parents at 0.
+  // TODO(PhoneChat): GetUnreadMessagesInTotal into MessageCounterText and SwitcherMessageCounterText; hide their
+  // parents at 0.
 }
 
 }  // namespace kib

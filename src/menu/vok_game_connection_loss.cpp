@@ -1,5 +1,6 @@
 #include "base/log.hpp"
 #include "engine/scene/stage.hpp"
+#include "match/game_scene.hpp"
 #include "menu/start/reconnect_bar.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
@@ -97,7 +98,7 @@ void VokGame::AbandonMatch() {
   HideReconnectBar();
   // TODO(MainMenu): the time-out shows the alert "ABANDONING_GAME_ERR".
   Connection::ShowLoading(Translator::Get("ABANDONING_GAME_WAIT"), true, kWaitTimeoutSeconds);
-  // TODO(GameScene): IsWatching and IsTournament become false.
+  GameScene::IsWatching = GameScene::IsTournament = false;
   Connection::Send("LeaveGame", "0");
 }
 

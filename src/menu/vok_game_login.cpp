@@ -88,7 +88,8 @@ void VokGame::AfterLogin() {
   if (!Connection::MyAccount) throw std::logic_error("The menu is logged in without an account");
   TranslateLayoutAfterLogin();
   if (MobileAdsObject) MobileAdsObject->SetActive(true);
-  // TODO(ExternalDownloader): when WasDownloading and Completed, send "ExternalDownloaderResults" 1, EndCheckTime - StartCheckTime, "True".
+  // TODO(ExternalDownloader): when WasDownloading and Completed, send "ExternalDownloaderResults" 1, EndCheckTime -
+  // StartCheckTime, "True".
   Connection::Send("LoadMessages");
   // TODO(MainPlayerBar): show mainBar and PaintAndShow.
   // TODO(QXMainMenu): GenerateButtons with the six main titles.
@@ -110,7 +111,8 @@ void VokGame::AfterLogin() {
 void VokGame::ReturnToLobby() {
   BackToLobby = false;
   Connection::instance->InRoom = true;
-  // TODO(MainMenu): ForceLoadStats; show; AfterStart; MainToLobby; TitleCloseBtn; "TITLE_NEW_GAME"; RefreshTitleOffset(false); PhoneMode.
+  // TODO(MainMenu): ForceLoadStats; show; AfterStart; MainToLobby; TitleCloseBtn; "TITLE_NEW_GAME";
+  // RefreshTitleOffset(false); PhoneMode.
   Background::instance->ShowMenuBackground();
   Connection::Send("GetChatAndStats");
 }

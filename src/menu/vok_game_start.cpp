@@ -4,6 +4,7 @@
 #include "catalogue/props.hpp"
 #include "engine/scene/stage.hpp"
 #include "engine/ui/label.hpp"
+#include "match/game_scene.hpp"
 #include "menu/start/welcome_window.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
@@ -76,7 +77,7 @@ void VokGame::TakeOver() {
   if (!RunsOn(PlatformKind::Browser)) ThisDevice().targetFrameRate = kFrameRate;
   SoundSystem::SoundVolume = StoredVolume("SoundVolume", kDefaultSoundVolume);
   SoundSystem::MusicVolume = StoredVolume("MusicVolume", kDefaultMusicVolume);
-  // TODO(GameScene): IsTournament, Rejoining and IsWatching become false.
+  GameScene::IsTournament = GameScene::Rejoining = GameScene::IsWatching = false;
   Props::AvaiableNames = Split(CleanNames, ',');
   Props::CleanNamesOn = Settings().GetInt("CleanNames") == 1;
 

@@ -1,12 +1,14 @@
 #include "engine/scene/input.hpp"
-#include "engine/ui/label.hpp"
 #include "engine/ui/text_input.hpp"
 #include "net/connection.hpp"
 #include "platform/platform.hpp"
-#include "services/logger.hpp"
+#include "theme/kit.hpp"
 
 namespace kib {
 namespace {
+
+constexpr int kAboveEverything = 10'000;
+constexpr float kDebugTextMargin = 10;
 
 void CopySelectedField() {
   const auto* field = dynamic_cast<const TextInput*>(Input::Selected());
@@ -19,8 +21,18 @@ void CopySelectedField() {
 void Connection::Step() {
   if (Input::IsHeld(Key::Control) && Input::WasPressed(Key{'C'})) CopySelectedField();
   if (Input::WasPressed(Key::F10)) toggleongui = !toggleongui;
-  if (toggleongui && !outLogLabel_) outLogLabel_ = AddLogLabel(GetNode());
-  if (outLogLabel_) outLogLabel_->SetText(toggleongui ? outLog : "");
+  RefreshDebugText();
+}
+
+void Connection::RefreshDebugText() {
+  if (toggleongui && !debugText_) {
+    GetNode().Stretch();
+    const kit::Element text = kit::Text().Verbatim().TopAligned().Fill(Insets::All(kDebugTextMargin));
+    kit::Add(GetNode(), text.Attach<Canvas>(kAboveEverything).Into(debugText_));
+  }
+  if (!debugText_) return;
+  debugText_->SetActive(toggleongui);
+  debugText_->SetText(outLog);
 }
 
 }  // namespace kib

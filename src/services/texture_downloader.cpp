@@ -8,6 +8,7 @@
 #include "platform/md5.hpp"
 #include "platform/platform.hpp"
 #include "services/avatars.hpp"
+#include "services/logger.hpp"
 
 namespace kib {
 namespace {
@@ -15,11 +16,6 @@ namespace {
 constexpr char kAvatars[] = "Avatars";
 constexpr char kCards[] = "Cards";
 constexpr char kAudio[] = "Audio";
-
-void Note(const std::string& line) {
-  // TODO(Logger): Logger::Log(line) in place of the debug log.
-  Log::Debug("{}", line);
-}
 
 /// Joining alone would hide an absolute name behind its directory.
 std::string StoragePath(const std::string& directory, const std::string& fileName) {
@@ -39,7 +35,7 @@ std::string AudioAddress(const std::string& fileName) {
 
 std::optional<std::string> ReadStoredAudio(const std::string& fileName) {
   std::optional<std::string> bytes = TextureDownloader::FetchRemoteAssetData(kAudio, fileName);
-  if (!bytes) Note((Files().HasFolder(kAudio) ? AudioKey(fileName) : kAudio) + " doesn't exist");
+  if (!bytes) Logger::Log((Files().HasFolder(kAudio) ? AudioKey(fileName) : kAudio) + " doesn't exist");
   return bytes;
 }
 
@@ -47,7 +43,7 @@ ClipPtr TryDecode(const std::string& bytes, const std::string& fileName) {
   try {
     return AudioClip::Decode(bytes, fileName);
   } catch (const std::exception& error) {
-    Note(error.what());
+    Logger::Log(error.what());
     return nullptr;
   }
 }
@@ -93,7 +89,7 @@ AssetPtr TextureDownloader::GetPlayerBarCover(int number) {
 void TextureDownloader::GetRemoteAudio(RoutineOwner owner, const std::string& fileName, ClipCallback onComplete,
                                        Action onFail) {
   if (const AssetPtr entry = Cached(AudioKey(fileName))) {
-    Note("Already have it.");
+    Logger::Log("Already have it.");
     return onComplete(entry->Clip);
   }
   owner.Start(GetRemoteAudioClip(fileName, std::move(onComplete), std::move(onFail)));
@@ -102,13 +98,13 @@ void TextureDownloader::GetRemoteAudio(RoutineOwner owner, const std::string& fi
 Routine TextureDownloader::GetRemoteAudioClip(std::string fileName, ClipCallback onComplete, Action onFail) {
   std::optional<std::string> bytes;
   if (RunsOn(PlatformKind::Browser) && IsSafePath(fileName)) {
-    Note("It's webgl");
+    Logger::Log("It's webgl");
     const WebRequest request = Web().Get(AudioAddress(fileName));
     co_await Until([&] { return request.IsDone(); });
     if (request.Succeeded()) {
       bytes = request.Body();
     } else {
-      Note(request.Error());
+      Logger::Log(request.Error());
     }
   } else {
     bytes = ReadStoredAudio(fileName);
@@ -133,8 +129,8 @@ std::optional<std::string> TextureDownloader::FetchRemoteAssetData(const std::st
   try {
     return Files().Read(StoragePath(directory, fileName));
   } catch (const std::exception& error) {
-    Note(fmt::format("Error fetching remote asset data for file '{}' in directory '{}'. {}", fileName, directory,
-                     error.what()));
+    Logger::Log(fmt::format("Error fetching remote asset data for file '{}' in directory '{}'. {}", fileName, directory,
+                            error.what()));
     return std::nullopt;
   }
 }
@@ -167,10 +163,10 @@ void TextureDownloader::ClearAllExceptAvatars(std::span<const int> numbers) {
 }
 
 void TextureDownloader::ClearDownloadedCardContent() {
-  Note("ClearDownloadedCardContent");
+  Logger::Log("ClearDownloadedCardContent");
   for (const auto& [key, entry] : Downloaded) {
     if (entry->Directory != kCards) continue;
-    Note("ClearDownloadedCardContent:" + entry->File);
+    Logger::Log("ClearDownloadedCardContent:" + entry->File);
     entry->Sprite = {};
   }
 }

@@ -1,6 +1,7 @@
 #include "tests/harness/set_up.hpp"
 
 #include "catalogue/props.hpp"
+#include "menu/vok_game.hpp"
 #include "net/android_socket.hpp"
 #include "net/connection.hpp"
 #include "net/setting_keys.hpp"
@@ -32,11 +33,15 @@ AccountPtr MakeAnn() {
   return account;
 }
 
+void ServeEnglish(Harness& game) {
+  game.platform.fakeWeb.Serve("fetchlanguage.php?language=EN", Translator::FallbackLanguageFile());
+}
+
 }  // namespace
 
 void StartServices(Harness& game) {
   if (Translator::o) return;
-  game.platform.fakeWeb.Serve("fetchlanguage.php?language=EN", Translator::FallbackLanguageFile());
+  ServeEnglish(game);
   AddBackground();
   AddSharedServices();
   game.MainCanvas();
@@ -47,9 +52,7 @@ void StartServices(Harness& game) {
 void SignIn(Harness& game) {
   StartServices(game);
   Connection::MyAccount = MakeAnn();
-  Settings().SetString(SettingKey::kPlayerKey, Connection::MyAccount->Token);
-  Settings().SetString("MyName", Connection::MyAccount->NickName);
-  Settings().SetInt("MyAvatar", Connection::MyAccount->Avatar);
+  StoreProfile();
 
   Stage::Root().AddChild("AndroidSocket").Add<AndroidSocket>();
   Stage::Root().AddChild("WebSocketMiniClient").Add<WebSocketMiniClient>();
@@ -58,6 +61,41 @@ void SignIn(Harness& game) {
   WebSocketMiniClient::SocketConnect("wss://" + Config().gameHost);
   game.RunUntil([] { return WebSocketMiniClient::laststate_ == SocketState::Open; });
   connection.Authorized = connection.LoggedIn = connection.BeenConnected = true;
+  game.ClearSent();
+}
+
+void StartClient(Harness& game) {
+  ServeEnglish(game);
+  game.client.Start();
+  game.RunUntil([] { return static_cast<bool>(VokGame::instance); });
+  game.RunFrames(1);
+}
+
+void StoreProfile() {
+  const AccountPtr ann = MakeAnn();
+  Settings().SetString(SettingKey::kPlayerKey, ann->Token);
+  Settings().SetString("MyName", ann->NickName);
+  Settings().SetInt("MyAvatar", ann->Avatar);
+}
+
+void AnswerHandshake(Harness& game) {
+  game.RunUntil([] { return WebSocketMiniClient::State == SocketState::Open; });
+  game.Receive("AuthorizeRequest", {"a challenge"});
+  game.Receive("AuthorizeProcess", {true, Connection::KibVersion});
+}
+
+RJMMessage LoginReply() {
+  return RJMMessage::Create("Login", {1, MakeAnn()->Serialize(false), "128 players online", 0, "0", false, "0", 4,
+                                      Moment::Now().Format(kTimeStamp), "0"});
+}
+
+void StartAtMenu(Harness& game, const RJMMessage& reply) {
+  StoreProfile();
+  Settings().SetInt("ForceLogin", 1);
+  StartClient(game);
+  AnswerHandshake(game);
+  game.Receive(reply);
+  game.Run(1);
   game.ClearSent();
 }
 

@@ -12,4 +12,16 @@ void StartServices(Harness& game);
 /// Nothing counts as sent yet.
 void SignIn(Harness& game);
 
+/// The real start, up to the welcome window or, on a device without a profile, the profile maker.
+void StartClient(Harness& game);
+/// Stores Ann's name, avatar and key, as an earlier login would have.
+void StoreProfile();
+/// Plays the host's side of the handshake, once the client has opened the socket.
+void AnswerHandshake(Harness& game);
+/// Ann's "Login" reply: no running game, no event, no restart.
+RJMMessage LoginReply();
+
+/// The real start with a stored key, the handshake and `reply`, ending in the logged-in menu. Nothing counts as sent.
+void StartAtMenu(Harness& game, const RJMMessage& reply = LoginReply());
+
 }  // namespace kib

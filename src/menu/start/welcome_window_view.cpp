@@ -44,22 +44,21 @@ kit::Element Greeting(WelcomeWindow& window) {
 }
 
 kit::Element KeyRow(WelcomeWindow& window) {
-  const kit::Element key =
-      kit::Column({
-                      kit::Row({
-                                   kit::Hint(Tr("TITLE_PLAYER_KEY"))
-                                       .FontSize(TypeScale::Small)
-                                       .Tint(Palette::Main)
-                                       .Into(window.PlayerKeyCaptionText),
-                                   kit::Hint(Tr("WW_LOGIN_AND_PASS_IN_ONE"))
-                                       .FontSize(TypeScale::Small)
-                                       .OneLine()
-                                       .Grow()
-                                       .Into(window.LoginAndPassInOne),
-                               }),
-                      kit::Text().OneLine().Height(40).Into(window.PlayerKeyText),
-                  })
-          .Gap(0);
+  const kit::Element key = kit::Column({
+                                           kit::Row({
+                                               kit::Hint(Tr("TITLE_PLAYER_KEY"))
+                                                   .FontSize(TypeScale::Small)
+                                                   .Tint(Palette::Main)
+                                                   .Into(window.PlayerKeyCaptionText),
+                                               kit::Hint(Tr("WW_LOGIN_AND_PASS_IN_ONE"))
+                                                   .FontSize(TypeScale::Small)
+                                                   .OneLine()
+                                                   .Grow()
+                                                   .Into(window.LoginAndPassInOne),
+                                           }),
+                                           kit::Text().OneLine().Height(40).Into(window.PlayerKeyText),
+                                       })
+                               .Gap(0);
   return kit::Row({
                       kit::Row({kit::Icon("vpn_key", 40).Tint(Palette::Hint), key.Grow()})
                           .Grow()

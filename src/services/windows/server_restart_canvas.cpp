@@ -1,4 +1,4 @@
-#include "services/notices/server_restart_canvas.hpp"
+#include "services/windows/server_restart_canvas.hpp"
 
 #include "base/text.hpp"
 #include "engine/scene/stage.hpp"
