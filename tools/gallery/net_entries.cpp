@@ -1,12 +1,12 @@
 #include "net/connection.hpp"
-#include "theme/kit.hpp"
+#include "tests/harness/set_up.hpp"
 #include "tools/gallery/gallery.hpp"
 
 namespace kib {
 namespace {
 
-const GalleryEntry kNetworkIssues("net-issues", [](Harness&) {
-  kit::Add(Stage::AddCanvas("Ground"), kit::Backdrop());
+const GalleryEntry kNetworkIssues("net-issues", [](Harness& game) {
+  StartServices(game);
   Connection::ShowReconnectingWindow();
 });
 
