@@ -1,14 +1,12 @@
 #include "engine/scene/input.hpp"
+#include "engine/ui/label.hpp"
 #include "engine/ui/text_input.hpp"
 #include "net/connection.hpp"
 #include "platform/platform.hpp"
-#include "theme/kit.hpp"
+#include "services/logger.hpp"
 
 namespace kib {
 namespace {
-
-constexpr int kAboveEverything = 10'000;
-constexpr float kDebugTextMargin = 10;
 
 void CopySelectedField() {
   const auto* field = dynamic_cast<const TextInput*>(Input::Selected());
@@ -25,11 +23,7 @@ void Connection::Step() {
 }
 
 void Connection::RefreshDebugText() {
-  if (toggleongui && !debugText_) {
-    GetNode().Stretch();
-    const kit::Element text = kit::Text().Verbatim().TopAligned().Fill(Insets::All(kDebugTextMargin));
-    kit::Add(GetNode(), text.Attach<Canvas>(kAboveEverything).Into(debugText_));
-  }
+  if (toggleongui && !debugText_) debugText_ = AddLogLabel(GetNode());
   if (!debugText_) return;
   debugText_->SetActive(toggleongui);
   debugText_->SetText(outLog);

@@ -38,4 +38,10 @@ inline constexpr Color Clear = White.WithAlpha(0);
 inline constexpr Color Line = White.WithAlpha(0.1f);
 inline constexpr Color Shade = Color::Hex(0x04051a).WithAlpha(0.45f);
 
+/// The colour of text that can be read on a surface of any colour.
+constexpr Color InkOn(Color surface) {
+  const float brightness = 0.3f * surface.r + 0.59f * surface.g + 0.11f * surface.b;
+  return brightness > 0.65f ? Ground : Text;
+}
+
 }  // namespace kib::Palette

@@ -9,6 +9,7 @@
 #include "services/resource_cache.hpp"
 #include "services/sound_system.hpp"
 #include "theme/layers.hpp"
+#include "theme/palette.hpp"
 #include "theme/window.hpp"
 
 namespace kib {
@@ -81,8 +82,12 @@ void MessageBox::ShowMessage(const std::string& caption, const std::string& mess
 
 Button& MessageBox::AppendButton(const std::string& label, const std::string& color) {
   auto& button = ButtonTemplate.Instantiate<Button>(YesButton->GetNode().Parent());
-  button.GetNode().FindBelow<Label>()->SetText(label);
-  if (const auto face = Color::Parse(color)) button.GetNode().Child(0).Get<Picture>().SetColor(*face);
+  Label& caption = *button.GetNode().FindBelow<Label>();
+  caption.SetText(label);
+  if (const auto face = Color::Parse(color)) {
+    button.GetNode().Child(0).Get<Picture>().SetColor(*face);
+    caption.SetColor(Palette::InkOn(*face));
+  }
   AddClickSound(button);
   AnnounceClicksOf(button);
   return button;

@@ -22,7 +22,7 @@ void BuildServerRestartCanvas(Node& root) {
                                   .Gap(0)
                                   .Grow(),
                           })
-                     .Pad(Metrics::WideGap, Metrics::SmallGap)
+                     .Pad(Metrics::WideGap, Metrics::Gap)
                      .Background(Palette::Panel, Metrics::ControlRadius)
                      .Outlined(Palette::Warm)
                      .Shadowed()

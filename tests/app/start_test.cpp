@@ -1,0 +1,121 @@
+#include "menu/start/admin_pass_window.hpp"
+#include "menu/vok_game.hpp"
+#include "net/connection.hpp"
+#include "tests/harness/client_test.hpp"
+#include "tests/harness/set_up.hpp"
+
+namespace kib {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr char kAnnsKey[] = "the key of Ann";
+
+class Start : public ClientTest {
+ protected:
+  void Welcome() {
+    StoreProfile();
+    StartClient(*this);
+  }
+
+  void EnterName(const std::string& name) {
+    Press("NickName");
+    Type(name);
+    Press("Continue");
+  }
+};
+
+TEST_F(Start, ANewPlayerRegistersWithAnAcceptableName) {
+  StartClient(*this);
+  for (const char* refused : {"Al", "éé", "xPaViKx"}) {
+    EnterName(refused);
+    RunUntilShown("Try another name");
+    Press("OK");
+  }
+  EnterName("Bob");
+  PressKey(Key::Escape);
+  Press("Continue");
+  Press("Avatar 7");
+  AnswerHandshake(*this);
+
+  EXPECT_THAT(Sent("Register"), ElementsAre(Lines{"Bob", "7", "870000", "1"}));
+  EXPECT_FALSE(Stage::Find("LoadingLogo"));
+}
+
+TEST_F(Start, AReturningPlayerLogsInWithTheStoredKeyAndTheEditedProfile) {
+  Welcome();
+  Run(2);
+  EXPECT_THAT(platform.fakeSocket.addresses, IsEmpty());
+
+  Press("Edit profile");
+  Press("Continue");
+  Press("Avatar 3");
+  AnswerHandshake(*this);
+
+  const Lines login = Sent("Login").at(0);
+  EXPECT_THAT(Lines(login.begin(), login.begin() + 4), ElementsAre(kAnnsKey, "1", "Ann", "3"));
+}
+
+TEST_F(Start, TheKeyShowsOnlyWhilePressedAndCanBeCopied) {
+  Welcome();
+  MoveTo(Target("PlayerKey"));
+  Run(0.5);
+  EXPECT_FALSE(Shows(kAnnsKey));
+  Hold();
+  EXPECT_TRUE(Shows(kAnnsKey));
+  Release();
+  EXPECT_FALSE(Shows(kAnnsKey));
+
+  Press("Copy");
+  EXPECT_EQ(platform.fakeDevice.clipboard, kAnnsKey);
+}
+
+TEST_F(Start, ATypedKeyReplacesTheStoredOneUnlessItIsEmpty) {
+  Welcome();
+  Press("Enter a key");
+  Press("Save");
+  Press("OK");
+  EXPECT_EQ(Connection::GetToken(), kAnnsKey);
+
+  Press("KeyText");
+  Type("another key");
+  Press("Save");
+  Press("Yes");
+  AnswerHandshake(*this);
+
+  EXPECT_EQ(Sent("Login").at(0).at(0), "another key");
+  EXPECT_EQ(Settings().GetInt("ForceLogin"), 0);
+}
+
+TEST_F(Start, ABanKeepsTheKeyWindowShut) {
+  Settings().SetString("Banned", std::to_string(Moment::FromDate(2026, 3, 5, 14, 7).Ticks()));
+  Welcome();
+  Press("Enter a key");
+  RunUntilShown("03/05/2026 2:07 PM");
+  EXPECT_FALSE(Stage::Find("PlayerKeyAssigner"));
+}
+
+TEST_F(Start, TheChordOpensOnePassPanelThatStoresNoShortPass) {
+  Welcome();
+  for (const char letter : {'A', 'B', 'C'}) client.stage.Feed(KeyChanged{static_cast<Key>(letter), true});
+  Run(0.5);
+  EXPECT_THAT(Stage::FindAll<AdminPassWindow>(), SizeIs(1));
+
+  Press("Pass");
+  Type("sec");
+  EXPECT_EQ(Settings().GetString("AdminPass", "absent"), "");
+  Type("r");
+  EXPECT_EQ(Settings().GetString("AdminPass"), "secr");
+}
+
+TEST_F(Start, TheServerClockCountsWholeSeconds) {
+  VokGame::ServerTime = Moment::FromDate(2030, 1, 1, 12);
+  VokGame::LoginTime = Moment::Now();
+  Run(1.5);
+  EXPECT_EQ(VokGame::CurrentServerTime(), Moment::FromDate(2030, 1, 1, 12, 0, 1));
+}
+
+}  // namespace
+}  // namespace kib
