@@ -1,0 +1,32 @@
+#pragma once
+
+#include "theme/element.hpp"
+
+namespace kib {
+
+class CardPileTuneWindow;
+class CreateLobbyContent;
+class MatchmakingScreen;
+class SpecialCardsContent;
+
+/// Builds the own-lobby screen on the menu's panel for it. Its windows, which cover the screen, go under `canvas`.
+CreateLobbyContent& BuildOwnLobby(Node& panel, Node& canvas);
+/// Builds the quick-match screen on the menu's panel for it.
+MatchmakingScreen& BuildQuickMatch(Node& panel);
+
+// The parts of those two.
+
+inline constexpr Vec2 kPlayerSlotSize{288, 294};
+/// An empty `CreateAvatarItem`.
+kit::Element PlayerSlot(int index, bool matchmaking);
+/// Gives the screen the pictures and the hand that its slots use.
+void AssignSlotArt(CreateLobbyContent& screen);
+/// All that lies below the slots: invitations, cards and rules.
+kit::Element LobbyRulesBlock(CreateLobbyContent& screen);
+/// Both start hidden.
+kit::Element SpecialCardsPanel(CreateLobbyContent& screen);
+CardPileTuneWindow& AddCardPileWindow(Node& canvas);
+/// Covers a panel that the menu enlarges by `factor`, and shrinks by as much, so that the kit's sizes hold on screen.
+kit::Element Unscaled(const kit::Element& element, float factor);
+
+}  // namespace kib
