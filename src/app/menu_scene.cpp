@@ -1,6 +1,7 @@
 #include "base/text.hpp"
 #include "engine/scene/stage.hpp"
 #include "menu/start/start_screens.hpp"
+#include "menu/process_deep_link_mngr.hpp"
 #include "menu/vok_game.hpp"
 #include "net/android_socket.hpp"
 #include "net/connection.hpp"
@@ -23,7 +24,7 @@ void AddAppWideObjects(Node& root) {
   AddCurtain();
   // TODO(ExternalDownloader): add the top-level node "ExternalDownloading".
   // TODO(XPChangedWindow): add the experience notice.
-  // TODO(DeepLinkManager): add the top-level node "DeepLinkManager".
+  root.AddChild("DeepLinkManager").Add<ProcessDeepLinkMngr>();
 }
 
 /// From back to front. Each points the controller's `Ref`s at what it adds.

@@ -61,7 +61,7 @@ void VokGame::HandleOneMessage() {
   RJMMessage message = std::move(forMain.front());
   forMain.pop_front();
   ExceptionReporter::Report();
-  // TODO(VokGame): Guard([&] { ParseMessage(message); });
+  Guard([&] { ParseMessage(message); });
 }
 
 void VokGame::Poll() {

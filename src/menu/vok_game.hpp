@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/ticks.hpp"
 #include "engine/scene/component.hpp"
@@ -22,6 +23,7 @@ class PhoneChat;
 class SuggestionWindow;
 class TextInput;
 class TopMenu;
+class VokAccount;
 class WelcomeWindow;
 
 /// The controller of the menu scene: it starts the game, logs in, and handles the server's messages while the menu is
@@ -68,6 +70,32 @@ class VokGame final : public Component {
   void ResetGame();
   Routine ProfileReadyTimeout();
   void OnFailedToGetAccountReady();
+
+  /// Runs the handler of the message's command, if there is one. The table is in vok_game_messages.cpp.
+  void ParseMessage(RJMMessage& message);
+
+  /// Asks a second time when the first request goes unanswered.
+  void Menu_CreateGame();
+  void StartGameClicked();
+  /// Warns first when the card pile has been changed.
+  void SendStartRequest(bool withBot);
+  void SetLobbyFriendly();
+  void RJM_PlayerJoined(const VokAccount& player);
+  void RJM_PlayerLeft(const VokAccount& player);
+
+  void StartMatchmaking();
+  void StopMatchmaking();
+  /// Leaves the waiting queue of a running lobby.
+  void StopQueue();
+  void JoinDirectlyDelayed(const std::string& directCode);
+  /// Joins the lobby of the invitation that the game was opened with, if any.
+  void AutojoinCheck();
+  void OpenTournamentCanvas();
+  void NotifyAndStartTournamentGame(const std::string& stage);
+
+  /// The menu fades out behind the password window, and in again when that closes.
+  Routine ShowPasswordWindow();
+  Routine HidePasswordWindow();
 
   static inline Ref<VokGame> instance;
 
@@ -158,9 +186,86 @@ class VokGame final : public Component {
   void AbandonMatch();
   Routine ResetGame_();
 
+  // The account: vok_game_account.cpp
+  void OnLogin(RJMMessage& message);
+  void OnRegister(RJMMessage& message);
+  void OnHi(RJMMessage& message);
+  void OnCheckAdminRights(RJMMessage& message);
+  void OnCoinsUpdate(RJMMessage& message);
+  void OnRefBonus(RJMMessage& message);
+  void OnAchClaim(RJMMessage& message);
+  void OnBuyItemRequest(RJMMessage& message);
+  void OnGotRenamed(RJMMessage& message);
+  void OnGotBanned(RJMMessage& message);
+  void OnIPBanned(RJMMessage& message);
+  void OnEventStarted(RJMMessage& message);
+  void AcceptLogin(RJMMessage& message);
+  void ShowEventBanner(std::string_view event);
+  void SetCoins(int coins);
+
+  // Entering and leaving lobbies: vok_game_rooms.cpp
+  void OnCreateRoom(RJMMessage& message);
+  void OnJoinRoom(RJMMessage& message);
+  void OnGetMyRoomState(RJMMessage& message);
+  void OnPlayerJoined(RJMMessage& message);
+  void OnPlayerLeft(RJMMessage& message);
+  void OnLeaveRequest(RJMMessage& message);
+  void OnGotKicked(RJMMessage& message);
+  void OnReconnectToLobby(RJMMessage& message);
+  void OnGetRoomList(RJMMessage& message);
+  void OnGetRoomListMini(RJMMessage& message);
+  void RequestRoom(Action onTimeout);
+  void EnterRoom(std::string_view lobbyText);
+  void RefuseRoom(const std::string& reason, RJMMessage& message);
+  /// False when the server counts no lobbies.
+  bool ReadRoomList(RJMMessage& message, FunctionRef<void(const std::string&)> add);
+  void LeaveLobbyScreen();
+
+  // The own lobby: vok_game_lobby.cpp
+  void OnKick(RJMMessage& message);
+  void OnSetTeam(RJMMessage& message);
+  void OnStartGame(RJMMessage& message);
+  void OnGameStarted(RJMMessage& message);
+  void OnLobbyAddBot(RJMMessage& message);
+  void OnPropertyChange(RJMMessage& message);
+  void OnMarkLobbyAsFriendly(RJMMessage& message);
+  void OnSavePreset(RJMMessage& message);
+  void OnLoadPreset(RJMMessage& message);
+  void OnLoadAllPresets(RJMMessage& message);
+  void OnReloadSavedLobbySettings(RJMMessage& message);
+  void OnGameChat(RJMMessage& message);
+  void StartNow(bool withBot);
+
+  // The other ways into a match: vok_game_joining.cpp
+  void OnJoinMatchmaking(RJMMessage& message);
+  void OnMatchmakingAboutToStart(RJMMessage& message);
+  void OnJoinQueue(RJMMessage& message);
+  void OnJoinDirectly(RJMMessage& message);
+  void OnWatchRequest(RJMMessage& message);
+  void OnBackToGame(RJMMessage& message);
+  void OnCheckGameAvaiability(RJMMessage& message);
+  /// Gives a refusal's box a button for the queue of the lobby that the message names next.
+  void OfferQueue(MessageBox& box, RJMMessage& message);
+  void JoinQueue(const std::string& uid, bool passworded);
+  static void SetQuickMatchSeats(int seats);
+
+  // Tournaments: vok_game_tournament.cpp
+  void OnTournamentOpen(RJMMessage& message);
+  void OnTournamentStarted(RJMMessage& message);
+  void OnTournamentGameStarted(RJMMessage& message);
+  void OnTournamentSerializedDataReceived(RJMMessage& message);
+  void OnTournamentBettingStart(RJMMessage& message);
+  void OnTournamentBettingStop(RJMMessage& message);
+  void OnTournamentBetAccepted(RJMMessage& message);
+  Routine NotifyAndStartTournamentGame_(std::string stage);
+
+  // The password window: vok_game_password.cpp
+  Routine FadeMenu(float from, float to);
+
   /// The messages that wait to be handled, one a frame.
   std::deque<RJMMessage> forMain;
   float updateTimer = 0;
+  RoutineHandle menuFade_;
   Ref<MessageBox> problemBox_;
 };
 
