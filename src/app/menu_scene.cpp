@@ -1,7 +1,7 @@
 #include "base/text.hpp"
 #include "engine/scene/stage.hpp"
-#include "menu/start/start_screens.hpp"
 #include "menu/process_deep_link_mngr.hpp"
+#include "menu/start/start_screens.hpp"
 #include "menu/vok_game.hpp"
 #include "net/android_socket.hpp"
 #include "net/connection.hpp"

@@ -106,10 +106,14 @@ void VokGame::OnJoinMatchmaking(RJMMessage& message) {
     ExceptionReporter::Info("Joined");
     SetQuickMatchSeats(message.GetAnotherInt());
     // TODO(MatchmakingScreen): about2Start = message.GetAnotherBool(); about2StartSeconds = message.GetAnotherInt().
-    mainMenu->MainToMatchmaking();
+    {
+      // TODO(MainMenu): MainToMatchmaking().
+    }
   } else {
     ExceptionReporter::Info("Wasn't joined");
-    if (mainMenu->content == MainMenu::kQuickMatch) mainMenu->MatchmakingToMain();
+    if (mainMenu->content == MainMenu::kQuickMatch) {
+      // TODO(MainMenu): MatchmakingToMain().
+    }
     TellError(Translator::Get("COULDNT_START_MM", message.GetAnotherString()));
   }
   Connection::HideLoading();

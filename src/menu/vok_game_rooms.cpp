@@ -48,16 +48,20 @@ std::string MasterName(const LobbyGameStamp& lobby) {
 
 void ShowLobbyCaption(MainMenu& menu) {
   menu.LogoDescText->SetText(Translator::Get("TITLE_NEW_GAME"));
-  menu.RefreshTitleOffset(false);
+  {
+    // TODO(MainMenu): RefreshTitleOffset(false).
+  }
 }
 
 }  // namespace
 
 void VokGame::Menu_CreateGame() {
   ExceptionReporter::Info("Menu_CreateGame()");
-  const auto giveUp = WhileAlive([this] {
+  const auto giveUp = WhileAlive([] {
     AlertBad(Translator::Get("ERR_CREATING_GAME_SHORT"));
-    mainMenu->LobbyToMain();
+    {
+      // TODO(MainMenu): LobbyToMain().
+    }
   });
   RequestRoom(WhileAlive([this, giveUp] {
     Connection::HideLoading();
@@ -116,9 +120,13 @@ void VokGame::EnterRoom(std::string_view lobbyText) {
 
   if (lobby.State == "InLobby") {
     if (mainMenu->content == MainMenu::kLobbyBrowser) {
-      mainMenu->LobbiesToLobby();
+      {
+        // TODO(MainMenu): LobbiesToLobby().
+      }
     } else if (mainMenu->content != MainMenu::kOwnLobby) {
-      mainMenu->MainToLobby();
+      {
+        // TODO(MainMenu): MainToLobby().
+      }
     }
     mainMenu->TitleCloseBtn->SetActive(true);
     ShowLobbyCaption(*mainMenu);
@@ -183,11 +191,15 @@ void VokGame::OnGotKicked(RJMMessage&) {
 }
 
 void VokGame::OnReconnectToLobby(RJMMessage& message) {
-  if (!message.GetAnotherBool()) mainMenu->LobbyToMain();
+  if (!message.GetAnotherBool()) {
+    // TODO(MainMenu): LobbyToMain().
+  }
 }
 
 void VokGame::LeaveLobbyScreen() {
-  if (mainMenu->content == MainMenu::kOwnLobby) mainMenu->LobbyToMain();
+  if (mainMenu->content == MainMenu::kOwnLobby) {
+    // TODO(MainMenu): LobbyToMain().
+  }
 }
 
 void VokGame::OnGetRoomList(RJMMessage& message) {

@@ -28,7 +28,9 @@ void VokGame::OnTournamentOpen(RJMMessage& message) {
 
 void VokGame::OnTournamentStarted(RJMMessage&) {
   // TODO(TournamentLayout): TournamentLayout::TournamentUID = text line 1; TournamentLayout::Layout64 = text line 2.
-  mainMenu->LobbyToMainSilent();
+  {
+    // TODO(MainMenu): LobbyToMainSilent().
+  }
   OpenTournamentCanvas();
 }
 
