@@ -19,4 +19,7 @@ Sprite Bomb();
 Sprite Skip();
 Sprite RevealCards();
 
+/// A clear sprite; as the first layer of a composition, it sets the native size.
+Sprite Blank(Vec2 size);
+
 }  // namespace kib::BarPictures

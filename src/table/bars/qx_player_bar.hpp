@@ -25,6 +25,7 @@ class QXPlayerBar final : public Component {
  public:
   static constexpr Vec2 kSize{400, 112};
   static constexpr float kCustomTextMaskWidth = 745.1928f;
+  static constexpr float kBubbleHeight = 80;
 
   // Painting and the turn timer: qx_player_bar.cpp
 
@@ -101,7 +102,10 @@ class QXPlayerBar final : public Component {
   Ref<Label> NickName;
   Ref<Label> Points;
   Ref<Picture> Progress;
+  /// Holds the bubble's pieces, and lies on the edge that faces the bar.
+  Ref<Node> BubbleRoot;
   Ref<Picture> NotifyBubble;
+  Ref<Picture> BubbleTail;
   Ref<Label> ChatText;
   Ref<Label> CustomText;
   Ref<Node> CustomTextMaskRect;
@@ -118,10 +122,12 @@ class QXPlayerBar final : public Component {
 
   void Start() override;
   void Step() override;
-  Routine PopIn(float scale);
   Routine WatchChatButton();
 
-  void OpenBubble(Node& content, Color color);
+  /// 1 for above the bar; -1 for a top bar, or where something that reaches so high would leave the screen.
+  float SideFor(float reach) const;
+  void TurnBubble(float side);
+  void OpenBubble(Node& content, float contentWidth, Color color);
   Routine ShowBubble();
   void ScrollCustomText();
   Routine AnimateReaction(Ref<Node> reaction);
