@@ -1,17 +1,71 @@
 #include "menu/start/reconnect_bar.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
+#include "net/scene_index.hpp"
+#include "services/courtains.hpp"
 #include "services/windows/message_box.hpp"
 #include "tests/harness/client_test.hpp"
+#include "tests/harness/local_hosts.hpp"
 #include "tests/harness/set_up.hpp"
 
 namespace kib {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 using Session = ClientTest;
+
+TEST_F(Session, AProfileSurvivesAResetAndALostSocket) {
+  LocalHosts hosts(*this);
+  const auto loggedIn = [] { return Connection::instance && Connection::instance->LoggedIn; };
+  StartClient(*this);
+  Type("Bob");
+  Press("Continue");
+  Press("Avatar 7");
+  RunUntil(loggedIn);
+  const std::string playerId = Connection::MyAccount->PlayerID;
+
+  Courtains::ChangeScene(SceneIndex::kReset);
+  RunUntilShown("Edit profile");
+  Press("Play");
+  RunUntil(loggedIn);
+  Run(1);
+  EXPECT_EQ(Connection::MyAccount->PlayerID, playerId);
+  EXPECT_FALSE(Stage::Find("LoadingLogo"));
+
+  ClearSent();
+  hosts.CutSocket();
+  RunUntil([] { return Stage::Find("NetworkIssuesCanvas") != nullptr; });
+  RunUntil([] { return Stage::Find("NetworkIssuesCanvas") == nullptr; });
+  EXPECT_THAT(Sent("CheckGameAvaiability"), SizeIs(1));
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("OnError")));
+}
+
+TEST_F(Session, TheKeepAliveFillsOnlySilence) {
+  StartAtMenu(*this);
+  Run(6);
+  EXPECT_THAT(Sent("Hi"), SizeIs(testing::Ge(2)));
+
+  Connection::instance->InRoom = true;
+  Run(1.1);
+  ClearSent();
+  Run(6);
+  EXPECT_THAT(Sent("GetMyRoomState"), SizeIs(testing::Ge(5)));
+  EXPECT_THAT(Sent("Hi"), IsEmpty());
+}
+
+TEST_F(Session, WhatWaitedForALoginIsSentAfterIt) {
+  StartAtMenu(*this);
+  Settings().SetInt("TutFinished", 1);
+  for (const char* pass : {"four", "fives"}) {
+    Settings().SetString("AdminPass", pass);
+    VokGame::instance->AfterLogin();
+  }
+  EXPECT_THAT(Sent("FinishedTut"), SizeIs(1));
+  EXPECT_THAT(Sent("Chat"), ElementsAre(Lines{"/login fives", "0", "fives"}));
+}
 
 TEST_F(Session, AFailedFirstConnectionShowsOneBoxAndCanBeRetried) {
   platform.fakeSocket.answer = FakeSocket::Answer::Wait;
