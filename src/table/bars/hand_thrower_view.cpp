@@ -7,7 +7,7 @@ namespace kib {
 namespace {
 
 constexpr float kHandSize = 120;
-constexpr float kGrip = 44;
+constexpr float kGrip = 62;
 constexpr float kDrawnBack = -70;
 constexpr float kWindUpEnd = 0.38f;
 constexpr float kRelease = 0.5f;

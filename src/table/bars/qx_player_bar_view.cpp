@@ -32,10 +32,11 @@ kit::Element Plate(QXPlayerBar& bar, const BarSkin& skin) {
         auto& gleam = node.Add<Animator>().DefineDefault("Gleam");
         gleam.Track({{0, 0}, {1.2f, 1}}, Bind(node.Get<Picture>(), &Picture::SetShine)).Lasting(4).Loop();
       });
-  return kit::Shape(skin.plate, kFullyRound)
+  return kit::Shape(Palette::White, kFullyRound)
       .Named("Plate")
       .Size(QXPlayerBar::kSize.x, QXPlayerBar::kSize.y)
       .Shaded(lit, shaded)
+      .Tint(skin.plate)
       .Outlined(skin.rim, skin.gleams ? 4 : 2)
       .Shadowed()
       .Solid()
