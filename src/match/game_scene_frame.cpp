@@ -1,0 +1,134 @@
+#include <cmath>
+
+#include "base/log.hpp"
+#include "engine/scene/input.hpp"
+#include "engine/scene/stage.hpp"
+#include "engine/scene/time.hpp"
+#include "engine/ui/picture.hpp"
+#include "match/game_scene.hpp"
+#include "net/exception_reporter.hpp"
+#include "services/windows/esc_menu.hpp"
+#include "table/custom_ingame_chat.hpp"
+#include "table/game_console_window.hpp"
+#include "table/qx_player_bar.hpp"
+#include "table/whos_watching_dialog.hpp"
+#include "widgets/qx_button.hpp"
+
+namespace kib {
+namespace {
+
+constexpr std::string_view kReactionKeys = "1234567890";
+constexpr double kReactionSpacing = 0.3;
+constexpr float kPitchRelaxation = 1.2f;
+constexpr float kGlowPulsesPerSecond = 0.7f;
+
+std::int64_t Kilobytes(std::int64_t characters) { return characters * 2 / 1024; }
+
+/// A key that is typed into a field is no shortcut.
+bool ShortcutPressed(char key) { return !Input::IsTyping() && Input::WasPressed(static_cast<Key>(key)); }
+
+}  // namespace
+
+void GameScene::Step() {
+  if (ShortcutPressed(' ')) LogDiagnostics();
+  SweepShine();
+  HandleShortcuts();
+  HandleNextMessage();
+  if (ShortcutPressed('T') && !CustomChat->isOpen) {
+    CustomChat->Show();
+  } else if (Input::WasPressed(Key::Escape) && !HandleEscape()) {
+    return;
+  }
+  HandleReactionKeys();
+  SelectCardPitch = Approach(SelectCardPitch, 1, kPitchRelaxation);
+  UpdateActualPlayerGlowing();
+}
+
+void GameScene::LogDiagnostics() {
+  for (const auto& [slot, seat] : Connection::PlayerSessions) {
+    Log::Debug("Session {}, Uncover Rounds: {}, Covered: {}", seat->Nickname, seat->UncoveredRounds, seat->CoverCards());
+  }
+  const std::int64_t sent = Kilobytes(Connection::NetworkUsage_Sent);
+  const std::int64_t received = Kilobytes(Connection::NetworkUsage_Received);
+  Log::Debug("Sent: {} KB (+{} KB), Received: {} KB (+{} KB)", sent, sent - lastKbSent, received,
+             received - lastKbReceived);
+  lastKbSent = sent;
+  lastKbReceived = received;
+}
+
+void GameScene::SweepShine() {
+  if (CardShineValue >= 1) return;
+  CardShineValue += Time::Delta();
+  std::erase_if(shining_, [](const Ref<Picture>& image) { return !image; });
+  for (const Ref<Picture>& image : shining_) image->SetShine(Clamp01(CardShineValue));
+}
+
+void GameScene::HandleShortcuts() {
+  if (Input::WasPressed(PointerButton::Middle)) {
+    VokButton->FakeClick();
+    KibClicked(false);
+  }
+  if (Input::WasPressed(PointerButton::Secondary) && SkipTurnButton->IsEnabled()) {
+    SkipTurnButton->FakeClick();
+    DontWannaClicked(false);
+  }
+  if (IsWatching && ShortcutPressed('X')) StartWatching();
+}
+
+void GameScene::HandleNextMessage() {
+  if (forMain.empty() || IsInputBlocked()) return;
+  RJMMessage message = std::move(forMain.front());
+  forMain.pop_front();
+  ExceptionReporter::Report();
+  ParseMessage(message);
+}
+
+bool GameScene::HandleEscape() {
+  if (WhosWatchingDialog->IsActive() && !WhosWatchingDialog->isClosing) {
+    WhosWatchingDialog->Close();
+    return false;
+  }
+  // TODO(QXFriendList): first case of the chain below: an open friend list is closed with Close.
+  // TODO(GotafriendMessage): second case: an open friend request is answered with NoClicked.
+  // TODO(SoundSettingsWindow): third case: an open options window is closed with Close.
+  auto* console = Stage::Find<GameConsoleWindow>();
+  auto* escapeMenu = Stage::Find<ESCMenu>();
+  if (CustomChat->IsActive() && CustomChat->isOpen) {
+    CustomChat->Hide();
+  } else if (console) {
+    console->CloseClicked();
+  } else if (!IsLeaving && (!IsActing() || !escapeMenu)) {
+    OpenPauseMenu();
+  } else if (escapeMenu) {
+    escapeMenu->Hide();
+  }
+  return true;
+}
+
+void GameScene::OpenPauseMenu() {
+  if (IsLeaving) return;
+  if (IsActing()) {
+    Connection::ShowEscapeMenu();
+  } else {
+    OpenGameConsole();
+  }
+}
+
+void GameScene::HandleReactionKeys() {
+  const auto key = std::ranges::find_if(kReactionKeys, ShortcutPressed);
+  if (key != kReactionKeys.end()) TriggerMyReaction(static_cast<int>(key - kReactionKeys.begin()));
+}
+
+void GameScene::TriggerMyReaction(int reaction) {
+  const Ref<QXPlayerBar> bar = BarAt(Connection::MySessionSlot);
+  if (bar && (Moment::Now() - bar->LastReactionTime).TotalSeconds() >= kReactionSpacing) {
+    Connection::Send("BarReaction", reaction);
+  }
+}
+
+void GameScene::UpdateActualPlayerGlowing() {
+  if (!ActualPlayerGlowing->IsRunning()) return;
+  ActualPlayerGlowing->SetAlpha(1 - std::abs(Repeat(Time::Now() * kGlowPulsesPerSecond, 1) - 0.5f));
+}
+
+}  // namespace kib

@@ -1,0 +1,54 @@
+#include "base/text.hpp"
+#include "match/game_scene.hpp"
+#include "net/command_table.hpp"
+#include "net/exception_reporter.hpp"
+
+namespace kib {
+
+void GameScene::ParseMessage(RJMMessage& message) {
+  static const CommandTable<GameScene> kHandlers{
+      {"ChooseSpotStart", &GameScene::OnChooseSpotStart},
+      {"PlayersOnSceneState", &GameScene::OnPlayersOnSceneState},
+      {"PlayerSessions", &GameScene::OnPlayerSessions},
+      {"PreparedAndStarted", &GameScene::OnPreparedAndStarted},
+      {"RestoreGameConnection", &GameScene::OnRestoreGameConnection},
+      {"IWasLate", &GameScene::OnIWasLate},
+      {"StartGame", &GameScene::OnStartGame},
+
+      {"FirstTurn", &GameScene::OnFirstTurn},
+      {"NextTurn", &GameScene::OnNextTurn},
+      {"StartTicking", &GameScene::OnStartTicking},
+      {"ColorRequest", &GameScene::OnColorRequest},
+      {"DirectionChanged", &GameScene::OnDirectionChanged},
+      {"Skipped", &GameScene::OnSkipped},
+      {"SaidVok", &GameScene::OnSaidVok},
+      {"VokFailed", &GameScene::OnVokFailed},
+      {"ExecuteBotTurn", &GameScene::OnExecuteBotTurn},
+
+      {"Place", &GameScene::OnPlace},
+      {"PlaceFail", &GameScene::OnPlaceFail},
+      {"PlayerDrew", &GameScene::OnPlayerDrew},
+      {"DrawFail", &GameScene::OnDrawFail},
+      {"ColorChosen", &GameScene::OnColorChosen},
+      {"CardHovered", &GameScene::OnCardHovered},
+  };
+  ExceptionReporter::Guarded("GameScene ParseMessage " + message.Command(), [&] { kHandlers.Dispatch(*this, message); });
+}
+
+void GameScene::ApplySeatList(std::string_view line) { Connection::RecacheSessions(SplitSeatList(line)); }
+
+void GameScene::ApplyLobby(std::string_view line) {
+  if (!Connection::MyLobby) Connection::MyLobby = std::make_shared<LobbyGameStamp>();
+  Connection::MyLobby->UpdateData(line);
+}
+
+std::vector<CardPtr> GameScene::ReadCards(std::string_view lines) {
+  constexpr std::size_t kLongestBlank = 5;
+  std::vector<CardPtr> cards;
+  for (std::string_view line : SplitViews(lines, '\n')) {
+    if (line.size() > kLongestBlank) cards.push_back(std::make_shared<QXDoubleSidedData>(line));
+  }
+  return cards;
+}
+
+}  // namespace kib
