@@ -8,7 +8,6 @@
 #include "match/game_actor.hpp"
 #include "match/table_backgrounds.hpp"
 #include "match/turn_buttons.hpp"
-#include "match/winners_scene.hpp"
 #include "model/vok_account.hpp"
 #include "net/exception_reporter.hpp"
 #include "net/scene_index.hpp"
@@ -19,12 +18,11 @@
 #include "services/texture_downloader.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
-#include "table/game_console_window.hpp"
-#include "table/in_game_chat_window.hpp"
 #include "table/qx_card.hpp"
 #include "table/qx_card_holder.hpp"
 #include "table/qx_card_pile.hpp"
-#include "table/qx_player_bar.hpp"
+#include "table/bars/qx_player_bar.hpp"
+#include "widgets/qx_button.hpp"
 
 namespace kib {
 namespace {
@@ -47,11 +45,11 @@ bool PlayerSession::CoverCards() const {
 void GameScene::Start() {
   instance = this;
   Connection::MySessionSlot = -1;
-  GameConsoleWindow::PreparedAndStarted = false;
-  kib::InGameChatWindow::chatMessages.clear();
+  // TODO(GameConsoleWindow): PreparedAndStarted = false.
+  // TODO(InGameChatWindow): empty chatMessages.
   MatchInitialized = false;
   HasStartedWatching = false;
-  WinnersScene::SessionStats.Clear();
+  // TODO(WinnersScene): empty SessionStats.
   if (!con) return;
 
   con->OnMessage.Add(*this, Bind(*this, &GameScene::Instance_OnMessage));
@@ -167,8 +165,8 @@ void GameScene::PaintColorButtons() {
     const auto colors = Split(item->Data, ',');
     for (std::size_t index = 0; index < NormalCardColor.size(); ++index) {
       NormalCardColor[index] = Color::Parse(colors.at(index)).value();
+      TurnButtons->ColorButtons.at(index)->AnimateAround(NormalCardColor[index]);
     }
-    // PAINT
   });
 }
 
@@ -177,6 +175,7 @@ void GameScene::UserRepositions() {
   Node& pile = CardPileObject->GetNode();
   pile.SetLocalPosition({side * kPileDistance, pile.LocalPosition().y});
   pile.SetAngle(side * kPileTilt);
+  TurnButtons->MoveToSide(-side);
 }
 
 void GameScene::LoadSceneBackground() {

@@ -73,6 +73,9 @@ class GameScene final : public Component {
   void TriggerMyReaction(int reaction);
   /// The pause console, or the escape menu while an actor is attached.
   void OpenPauseMenu();
+  void ToggleReactionDialog();
+  /// It stays hidden; a developer shows it by hand.
+  void AddDebugOverlay(Node& canvas);
 
   // Messages: game_scene_messages.cpp
 
@@ -113,6 +116,9 @@ class GameScene final : public Component {
   /// Lays this face on the table, unless it is on top already.
   void RefreshLastCardWithData(const QXCardData& data);
   void FadeoutOldCards();
+  /// Puts a card on the table with the side in play up.
+  void LayFaceUp(QXCard& card);
+  static CardPtr WithBothFaces(const QXCardData& face, std::string uid);
   /// Sends a card into the hand that it belongs to, with that hand's side and covering.
   void ReturnToHand(QXCard& card);
 
@@ -266,6 +272,7 @@ class GameScene final : public Component {
   void AnnounceMyself();
   void PaintColorButtons();
   void UserRepositions();
+  void RecoverHands();
   void RecoverHand(const PlayerSession& seat);
   static bool LeaveIfWatchingAnotherGame();
 
@@ -341,6 +348,8 @@ class GameScene final : public Component {
   std::string lastHoveredCard;
   std::int64_t lastKbSent = 0;
   std::int64_t lastKbReceived = 0;
+  std::string watchlog;
+  int offeredSeats_ = 0;
   RoutineHandle roundSetUp_;
   RoutineHandle KibHelperRoutine;
   RoutineHandle BotTurnThread;

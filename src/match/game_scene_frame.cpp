@@ -7,10 +7,11 @@
 #include "engine/ui/picture.hpp"
 #include "match/game_scene.hpp"
 #include "net/exception_reporter.hpp"
+#include "services/extensions.hpp"
 #include "services/windows/esc_menu.hpp"
 #include "table/custom_ingame_chat.hpp"
 #include "table/game_console_window.hpp"
-#include "table/qx_player_bar.hpp"
+#include "table/bars/qx_player_bar.hpp"
 #include "table/whos_watching_dialog.hpp"
 #include "widgets/qx_button.hpp"
 
@@ -19,6 +20,7 @@ namespace {
 
 constexpr std::string_view kReactionKeys = "1234567890";
 constexpr double kReactionSpacing = 0.3;
+constexpr float kReactionDialogSpeed = 7;
 constexpr float kPitchRelaxation = 1.2f;
 constexpr float kGlowPulsesPerSecond = 0.7f;
 
@@ -111,6 +113,15 @@ void GameScene::OpenPauseMenu() {
     Connection::ShowEscapeMenu();
   } else {
     OpenGameConsole();
+  }
+}
+
+void GameScene::ToggleReactionDialog() {
+  const Ref<Node> dialog = ChatReactionDialog;
+  if (dialog->IsActive()) {
+    Extensions::HideAnimated(*dialog, kReactionDialogSpeed, [dialog] { dialog->SetActive(false); });
+  } else {
+    Extensions::ShowUpAnimated(*dialog, kReactionDialogSpeed);
   }
 }
 

@@ -19,7 +19,7 @@
 #include "table/qx_card.hpp"
 #include "table/qx_card_holder.hpp"
 #include "table/qx_card_pile.hpp"
-#include "table/qx_player_bar.hpp"
+#include "table/bars/qx_player_bar.hpp"
 
 namespace kib {
 namespace {

@@ -14,7 +14,7 @@
 #include "table/direction_arrow.hpp"
 #include "table/qx_card.hpp"
 #include "table/qx_card_holder.hpp"
-#include "table/qx_player_bar.hpp"
+#include "table/bars/qx_player_bar.hpp"
 
 namespace kib {
 namespace {
@@ -41,10 +41,6 @@ bool ArrowStaysOnScreen() { return Settings().GetInt("DirectionStayOnScreen") ==
 
 void DestroyDirectionArrows() {
   for (DirectionArrow* arrow : Stage::FindAll<DirectionArrow>()) arrow->GetNode().Destroy();
-}
-
-bool IsInHand(const QXCard& card) {
-  return card.actualState == QXCardState::InHolder || card.actualState == QXCardState::InHolderHovered;
 }
 
 }  // namespace
@@ -109,7 +105,7 @@ void GameScene::ShowCardRewards() { StartRoutine(ShowCardRewardsRoutine()); }
 Routine GameScene::ShowCardRewardsRoutine() {
   std::vector<Ref<Fade>> bubbles;
   for (const Ref<QXCard>& card : allCards.Values()) {
-    if (card && IsInHand(*card)) bubbles.emplace_back(ShowCardReward(*card).GetOrAdd<Fade>());
+    if (card && card->IsInHand()) bubbles.emplace_back(ShowCardReward(*card).GetOrAdd<Fade>());
     co_await NextFrame();
   }
   co_await Seconds(kRewardHold);

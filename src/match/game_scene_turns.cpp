@@ -11,7 +11,7 @@
 #include "table/in_game_chat_window.hpp"
 #include "table/qx_card_holder.hpp"
 #include "table/qx_card_pile.hpp"
-#include "table/qx_player_bar.hpp"
+#include "table/bars/qx_player_bar.hpp"
 #include "widgets/qx_button.hpp"
 
 namespace kib {

@@ -43,5 +43,15 @@ constexpr Color InkOn(Color surface) {
   const float brightness = 0.3f * surface.r + 0.59f * surface.g + 0.11f * surface.b;
   return brightness > 0.65f ? Ground : Text;
 }
+/// The light on a card table.
+struct Cloth {
+  Color middle;
+  Color around;
+};
+
+inline constexpr Cloth LagoonCloth{Color::Hex(0x23697a), Color::Hex(0x194866)};
+inline constexpr Cloth ForestCloth{Color::Hex(0x2a7a55), Color::Hex(0x19504a)};
+inline constexpr Cloth SunsetCloth{Color::Hex(0x9a4a5c), Color::Hex(0x5c2c5e)};
+inline constexpr Cloth NightCloth{Color::Hex(0x453c9c), Color::Hex(0x2a276e)};
 
 }  // namespace kib::Palette

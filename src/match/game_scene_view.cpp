@@ -1,0 +1,132 @@
+#include "match/game_scene.hpp"
+#include "match/table_backgrounds.hpp"
+#include "match/table_places.hpp"
+#include "match/turn_buttons.hpp"
+#include "engine/scene/stage.hpp"
+#include "net/scene_index.hpp"
+#include "services/sound_system.hpp"
+#include "table/bars/bar_pictures.hpp"
+#include "table/bars/qx_player_bar.hpp"
+#include "table/bars/thrower_skins.hpp"
+#include "table/card_views.hpp"
+#include "table/drag_drop_card_indicator.hpp"
+#include "table/qx_card_pile.hpp"
+#include "theme/kit.hpp"
+
+namespace kib {
+namespace {
+
+constexpr float kPlacedCardsScale = 0.85f;
+constexpr float kCornerMargin = 24;
+constexpr float kCornerStep = Metrics::ControlHeight + Metrics::Gap;
+constexpr float kRewardSize = 96;
+
+void AssignSounds(GameScene& scene) {
+  const auto sound = SoundSystem::BuiltIn;
+  scene.BombGB_BoomSound = sound("boom");
+  scene.ShuffleSound = sound("shuffle");
+  scene.SoundTurn = sound("turn");
+  scene.SoundSkipAlert = sound("skip");
+  scene.SelectCardSound = sound("select");
+  scene.WinSound = sound("win");
+  scene.PlupSound = sound("plup");
+  scene.FallbackVokSoundPack = sound("call_pack");
+  scene.PlaceSounds = {sound("place_1"), sound("place_2"), sound("place_3")};
+  scene.DrawSounds = {sound("deal"), sound("draw")};
+  scene.ChatSounds = {sound("chat_1"), sound("chat_2"), sound("chat_3")};
+}
+
+void AssignPictures(GameScene& scene) {
+  scene.BombGM_BombSprite = BarPictures::Bomb();
+  scene.PBIcon_Skip = BarPictures::Skip();
+  scene.PBIcon_RevealCards = BarPictures::RevealCards();
+  scene.BarReactionSprites = BarPictures::Reactions();
+  scene.ThrowerSprites = ThrowerSkins::Sprites();
+}
+
+void BuildRewardBubble(Node& root) {
+  kit::Apply(root, kit::Circle(Palette::Main, kRewardSize).Outlined(Palette::Cream, 5).Shadowed().Children({
+      kit::Title().Centered().OneLine().Tint(Palette::OnMain).Fill(Insets::All(8)),
+  }));
+}
+
+void AssignTemplates(GameScene& scene) {
+  AssignCardTemplates(scene);
+  scene.BarReactionIcon = BarPictures::ReactionIcon();
+  scene.CardRewardIndicator = Template("CardReward", BuildRewardBubble);
+  // TODO(Playerbarchat): set scene.FastChatTemplate.
+  // TODO(GameConsoleWindow): set scene.ConsoleTemplate.
+  // TODO(FastPickWindow): set scene.FastPickupWindowTemplate.
+  // TODO(SwitchWithWindow): set scene.SwitchWithWindow.
+}
+
+kit::Element Middle(GameScene& scene) {
+  return kit::Box({
+      kit::Box().Named("Table").Into(scene.TableTransform),
+      kit::Box().Named("PlacedCards").Scaled(kPlacedCardsScale).Into(scene.PlacedCardsTransform),
+      CardPileView().Hidden().Into(scene.CardPileObject),
+      DropZoneView().Into(scene.DragDropIndicator),
+  }).Named("Middle").At(Anchor::Center, kTableMiddle);
+}
+
+kit::Element TurnGlow() {
+  const PictureStyle style{
+      .cornerRadius = kFullyRound,
+      .shadow = {.color = Palette::Main.WithAlpha(0.6f), .blur = 28, .spread = 6},
+  };
+  return kit::Element().Named("TurnGlow").Attach<Picture>(Palette::Main, style).Size(QXPlayerBar::kSize.x - 8, QXPlayerBar::kSize.y).Hidden();
+}
+
+kit::Element CornerButton(std::string name, std::string_view icon, Vec2 cell) {
+  return kit::RoundButton(icon).Named(std::move(name)).ClickSound().At(Anchor::BottomRight, Vec2{-1, 1} * (cell * kCornerStep + Vec2{kCornerMargin, kCornerMargin}));
+}
+
+kit::Elements Controls(GameScene& scene) {
+  return {
+      kit::Shape(Palette::Black.WithAlpha(0)).Named("TurnButtonCourtains").Fill().Hidden().Into(scene.TurnButtonCourtains),
+      kit::Box().At(Anchor::Center, kTableMiddle).With([&scene](Node& node) { AddTurnButtons(node, scene); }),
+      // TODO(GameScene): the tomato button calls TomatoButtonClicked().
+      kit::Box({kit::Image().Solid()}).Named("TomatoButton").Hidden().Into(scene.TomatoButton),
+      CornerButton("MenuButton", "menu", {0, 1}).OnClick(Bind(scene, &GameScene::OpenPauseMenu)),
+      CornerButton("ReactionsButton", "insert_emoticon", {1, 0}).OnClick(Bind(scene, &GameScene::ToggleReactionDialog)),
+      // TODO(GameScene): the chat button calls FastChatClicked().
+      CornerButton("QuickChatButton", "chat_bubble", {0, 0}),
+  };
+}
+
+void AddOverlays(Node& canvas, GameScene& scene) {
+  scene.AddDebugOverlay(canvas);
+  // TODO(InGameChatWindow): add it as scene.InGameChatWindow.
+  // TODO(InGameReactionsDialog): add it, hidden, as scene.ChatReactionDialog.
+  // TODO(CardInfoBar): add it, hidden, as scene.TutorialBar.
+  // TODO(GameScene): add the result notice, hidden, as scene.MyWinResults.
+  // TODO(WaitingForPlayersPanel): add it as scene.WaitingPanel.
+  // TODO(ChooseSpotScene): add it, hidden, as scene.ChooseSpotWindow.
+  // TODO(WhosWatchingDialog): add it, hidden, as scene.WhosWatchingDialog.
+  // TODO(CustomIngameChat): add it, hidden, as scene.CustomChat.
+}
+
+void BuildMatchScene(Node& root) {
+  Stage::Current().Background = Palette::Ground;
+  auto& scene = root.AddChild("GameScene").Add<GameScene>();
+  AssignSounds(scene);
+  AssignPictures(scene);
+  AssignTemplates(scene);
+
+  Node& canvas = Stage::AddCanvas("Canvas");
+  scene.mainCanvas = canvas;
+  kit::AddAll(canvas, {
+      Middle(scene),
+      HandPlaces(scene).Named("Holders").Into(scene.HoldersTransform),
+      BarPlaces(scene),
+      TurnGlow().Into(scene.ActualPlayerGlowing),
+      kit::Box().Named("Bars").Fill().Into(scene.BarsTransform),
+  });
+  kit::AddAll(canvas, Controls(scene));
+  AddOverlays(canvas, scene);
+}
+
+const RegisteredScene kScene(SceneIndex::kMatch, BuildMatchScene);
+
+}  // namespace
+}  // namespace kib

@@ -1,0 +1,46 @@
+#include "match/turn_buttons.hpp"
+
+#include "base/text.hpp"
+#include "engine/scene/layering.hpp"
+#include "engine/scene/time.hpp"
+#include "engine/ui/label.hpp"
+#include "services/translator.hpp"
+
+namespace kib {
+namespace {
+
+constexpr float kFadeSpeed = 5;
+constexpr float kSlideSpeed = 1500;
+constexpr float kDistanceFromMiddle = 440;
+/// The slides are shortened to the room beside the played cards; the groups undo this scale.
+constexpr float kSlideScale = 0.5f;
+
+void Steer(Fade& group, bool visible, Vec2 position) {
+  Node& node = group.GetNode();
+  group.Alpha = MoveAtSpeed(group.Alpha, visible ? 1 : 0, kFadeSpeed);
+  node.SetLocalPosition(MoveAtSpeed(node.LocalPosition(), position, kSlideSpeed));
+  node.SetActive(group.Alpha != 0);
+}
+
+}  // namespace
+
+void TurnButtons::Start() {
+  const std::pair<Ref<Label>, const char*> captions[]{
+      {ToRedText, "TURN_TO_R"},    {ToGreenText, "TURN_TO_G"},   {ToBlueText, "TURN_TO_B"},
+      {ToYellowText, "TURN_TO_Y"}, {SayKibText, "TURN_SAY_KIB"}, {SkipTurnText, "TURN_SKIP_TURN"},
+  };
+  for (const auto& [label, key] : captions) label->SetText(Replace(Translator::Get(key), "//", "\n"));
+}
+
+void TurnButtons::Step() {
+  Steer(*colorsGroup, colorsVisible, colorsVisible ? kColorsShown : kColorsHidden);
+  Steer(*turnGroup, turnsVisible, colorsVisible ? kTurnsAside : Vec2());
+}
+
+void TurnButtons::MoveToSide(float side) {
+  GetNode().SetLocalPosition({side * kDistanceFromMiddle, GetNode().LocalPosition().y});
+  GetNode().SetScale(Vec2{side, 1} * kSlideScale);
+  for (const Ref<Fade>& group : {colorsGroup, turnGroup}) group->GetNode().SetScale(Vec2{side, 1} / kSlideScale);
+}
+
+}  // namespace kib
