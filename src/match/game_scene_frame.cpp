@@ -8,11 +8,7 @@
 #include "match/game_scene.hpp"
 #include "net/exception_reporter.hpp"
 #include "services/extensions.hpp"
-#include "services/windows/esc_menu.hpp"
-#include "table/custom_ingame_chat.hpp"
-#include "table/game_console_window.hpp"
 #include "table/bars/qx_player_bar.hpp"
-#include "table/whos_watching_dialog.hpp"
 #include "widgets/qx_button.hpp"
 
 namespace kib {
@@ -36,11 +32,8 @@ void GameScene::Step() {
   SweepShine();
   HandleShortcuts();
   HandleNextMessage();
-  if (ShortcutPressed('T') && !CustomChat->isOpen) {
-    CustomChat->Show();
-  } else if (Input::WasPressed(Key::Escape) && !HandleEscape()) {
-    return;
-  }
+  // TODO(CustomIngameChat): ShortcutPressed('T') while !isOpen: Show, and skip Escape; that T must not land in the field.
+  if (Input::WasPressed(Key::Escape) && !HandleEscape()) return;
   HandleReactionKeys();
   SelectCardPitch = Approach(SelectCardPitch, 1, kPitchRelaxation);
   UpdateActualPlayerGlowing();
@@ -68,11 +61,11 @@ void GameScene::SweepShine() {
 void GameScene::HandleShortcuts() {
   if (Input::WasPressed(PointerButton::Middle)) {
     VokButton->FakeClick();
-    KibClicked(false);
+    // TODO(GameScene): KibClicked(false).
   }
   if (Input::WasPressed(PointerButton::Secondary) && SkipTurnButton->IsEnabled()) {
     SkipTurnButton->FakeClick();
-    DontWannaClicked(false);
+    // TODO(GameScene): DontWannaClicked(false).
   }
   if (IsWatching && ShortcutPressed('X')) StartWatching();
 }
@@ -86,33 +79,23 @@ void GameScene::HandleNextMessage() {
 }
 
 bool GameScene::HandleEscape() {
-  if (WhosWatchingDialog->IsActive() && !WhosWatchingDialog->isClosing) {
-    WhosWatchingDialog->Close();
-    return false;
-  }
-  // TODO(QXFriendList): first case of the chain below: an open friend list is closed with Close.
-  // TODO(GotafriendMessage): second case: an open friend request is answered with NoClicked.
-  // TODO(SoundSettingsWindow): third case: an open options window is closed with Close.
-  auto* console = Stage::Find<GameConsoleWindow>();
-  auto* escapeMenu = Stage::Find<ESCMenu>();
-  if (CustomChat->IsActive() && CustomChat->isOpen) {
-    CustomChat->Hide();
-  } else if (console) {
-    console->CloseClicked();
-  } else if (!IsLeaving && (!IsActing() || !escapeMenu)) {
-    OpenPauseMenu();
-  } else if (escapeMenu) {
-    escapeMenu->Hide();
-  }
+  // TODO(WhosWatchingDialog): case 1, the first that fits only: active and not isClosing: Close, return false.
+  // TODO(QXFriendList): case 2: an open friend list: Close, return true.
+  // TODO(GotafriendMessage): case 3: an open friend request: NoClicked, return true.
+  // TODO(SoundSettingsWindow): case 4: an open options window: Close, return true.
+  // TODO(CustomIngameChat): case 5: active and isOpen: isOpen = false, play "Hide", return true.
+  // TODO(GameConsoleWindow): case 6: an open console: CloseClicked, return true.
+  // TODO(ESCMenu): case 7: an open escape menu, while IsActing() or IsLeaving: Hide, return true.
+  OpenPauseMenu();
   return true;
 }
 
 void GameScene::OpenPauseMenu() {
   if (IsLeaving) return;
   if (IsActing()) {
-    Connection::ShowEscapeMenu();
+    // TODO(ESCMenu): Connection::ShowEscapeMenu().
   } else {
-    OpenGameConsole();
+    // TODO(GameScene): OpenGameConsole().
   }
 }
 

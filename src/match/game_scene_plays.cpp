@@ -44,7 +44,10 @@ void GameScene::OnPlace(RJMMessage& message) {
   const SeatPtr seat = SeatAt(slot);
   if (!seat) return;
   // The player's own card went to the table when it was played.
-  if (IsMyAccount(*seat) && !IsWatching && !discarded) return ToggleDontWannaRestriction(true);
+  if (IsMyAccount(*seat) && !IsWatching && !discarded) {
+    // TODO(GameScene): ToggleDontWannaRestriction(true).
+    return;
+  }
 
   const Ref<QXCard> card = seat->Holder ? seat->Holder->GetCardFromUID(uid) : nullptr;
   if (!card) return Log::Debug("Couldnt find {}, in Slot: {} ( {} )", uid, slot, seat->Nickname);
@@ -67,7 +70,7 @@ void GameScene::OnPlaceFail(RJMMessage& message) {
       ReturnToHand(*card);
     }
   }
-  if (reason == "KibWarning") StartKibHelperHand();
+  // TODO(GameScene): if (reason == "KibWarning") StartKibHelperHand().
   if (topCard != "0") RefreshLastCardWithData(QXCardData(topCard));
 }
 
@@ -79,7 +82,7 @@ void GameScene::OnPlayerDrew(RJMMessage& message) {
   if (const SeatPtr seat = SeatAt(slot)) {
     StartRoutine(DrawCardsWithPause(slot, cards));
     if (cards.size() > 1) PassBlame(*seat, static_cast<int>(cards.size()));
-    if (IsMySlot(slot)) ToggleDontWannaRestriction(true);
+    // TODO(GameScene): if (IsMySlot(slot)) ToggleDontWannaRestriction(true).
   }
   CardPileObject->SetDrawCount(drawCount);
 }
@@ -99,7 +102,7 @@ void GameScene::OnDrawFail(RJMMessage& message) {
   const QXCard* playable = GetCard(message.GetAnotherString());
   const std::string text = StrictModeNotice(playable ? playable->CardData->Face(TurnProgress.FlipSide) : std::nullopt);
   Log::Debug("warningmessage: {}", text);
-  ShowMyWinResults(text, false);
+  // TODO(GameScene): ShowMyWinResults(text, false).
 }
 
 void GameScene::OnColorChosen(RJMMessage& message) {

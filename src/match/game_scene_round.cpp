@@ -4,18 +4,15 @@
 #include "catalogue/props.hpp"
 #include "engine/scene/stage.hpp"
 #include "engine/ui/picture.hpp"
-#include "match/choose_spot_scene.hpp"
 #include "match/game_actor.hpp"
 #include "match/game_scene.hpp"
 #include "match/seat_layout.hpp"
-#include "match/waiting_for_players_panel.hpp"
 #include "net/exception_reporter.hpp"
 #include "services/resource_cache.hpp"
 #include "services/sound_system.hpp"
 #include "services/texture_downloader.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
-#include "table/game_console_window.hpp"
 #include "table/qx_card.hpp"
 #include "table/qx_card_holder.hpp"
 #include "table/qx_card_pile.hpp"
@@ -77,16 +74,13 @@ void GameScene::StartRoundRemotely(CardPtr startcard, bool isreconnecting, int a
 Routine GameScene::StartRound(CardPtr startcard, bool isreconnecting, int actualplayer, int timeleft, int watchers) {
   DestroyAllCards();
   ExceptionReporter::Info("StartRound 1");
-  if (WaitingPanel && WaitingPanel->IsActive()) {
-    WaitingPanel->LateChecked = true;
-    WaitingPanel->HideTexts();
-    if (isreconnecting) WaitingPanel->FadeoutDestroy();
-  }
+  // TODO(WaitingForPlayersPanel): when it exists and is active: LateChecked = true, HideTexts.
+  if (isreconnecting) DismissWaitingPanel();
   if (!isreconnecting) co_await Seconds(kSetUpPause);
 
   co_await SeatPlayers(isreconnecting);
   co_await EndOfFrame();
-  if (ChooseSpotWindow && ChooseSpotWindow->IsActive()) std::exchange(ChooseSpotWindow, nullptr)->Close();
+  // TODO(ChooseSpotScene): when ChooseSpotWindow exists and is active: Close it and forget it.
   if (!isreconnecting) co_await Seconds(kSetUpPause);
   if (IsActing()) {
     ActualGameActor->RoundPrepared();
@@ -110,7 +104,7 @@ Routine GameScene::StartRound(CardPtr startcard, bool isreconnecting, int actual
     if (LeaveIfWatchingAnotherGame()) co_return;
     OfferToUncoverCards();
   }
-  GameConsoleWindow::PreparedAndStarted = true;
+  // TODO(GameConsoleWindow): PreparedAndStarted = true.
   SoundSystem::StopMusic(kMusicFadeSpeed);
 }
 

@@ -1,45 +1,37 @@
 #include <algorithm>
 
 #include "base/log.hpp"
-#include "match/choose_spot_scene.hpp"
 #include "match/game_scene.hpp"
-#include "match/waiting_for_players_panel.hpp"
 #include "net/exception_reporter.hpp"
 #include "net/scene_index.hpp"
 #include "services/courtains.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
-#include "table/game_console_window.hpp"
 #include "table/qx_card_pile.hpp"
 
 namespace kib {
 
 void GameScene::OnChooseSpotStart(RJMMessage& message) {
-  const int seats = std::min(message.GetAnotherInt(), kMaxSeats - offeredSeats_);
-  if (ChooseSpotWindow) {
-    ChooseSpotWindow->SetActive(true);
-    for (int seat = 0; seat < seats; ++seat, ++offeredSeats_) ChooseSpotWindow->CreateSpot();
-  }
-  if (WaitingPanel && WaitingPanel->IsActive()) WaitingPanel->HideTexts();
+  const int seats = std::clamp(message.GetAnotherInt(), 0, kMaxSeats - offeredSeats_);
+  offeredSeats_ += seats;
+  // TODO(ChooseSpotScene): when ChooseSpotWindow exists: activate it, and CreateSpot `seats` times.
+  // TODO(WaitingForPlayersPanel): when it exists and is active: HideTexts.
 }
 
-void GameScene::OnPlayersOnSceneState(RJMMessage& message) {
-  const int ready = message.GetAnotherInt();
-  const int total = message.GetAnotherInt();
-  if (WaitingPanel && WaitingPanel->IsActive()) WaitingPanel->UpdateState(ready, total);
+void GameScene::OnPlayersOnSceneState(RJMMessage&) {
+  // TODO(WaitingForPlayersPanel): when it exists and is active: UpdateState(ready = line 1, total = line 2).
 }
 
 void GameScene::OnPlayerSessions(RJMMessage& message) {
   if (message.GetAnotherInt() == 0) return;
   ApplySeatList(message.GetAnotherString());
-  if (!ChooseSpotWindow || !ChooseSpotWindow->IsActive()) return;
-  for (int slot = 0; slot < kMaxSeats; ++slot) ChooseSpotWindow->UseSpot(slot, SeatAt(slot));
+  // TODO(ChooseSpotScene): when ChooseSpotWindow exists and is active: UseSpot(slot, SeatAt(slot)) for slots 0 to 7.
 }
 
 void GameScene::OnPreparedAndStarted(RJMMessage& message) {
   roundSetUp_.Stop();
   ClearGameSessionObjects();
-  ToggleDontWannaRestriction(false);
+  // TODO(GameScene): ToggleDontWannaRestriction(false).
   ApplySeatList(message.GetAnotherString());
   const auto startCard = std::make_shared<QXDoubleSidedData>(message.GetAnotherString());
   TurnProgress.Deserialize(message.GetAnotherString());
@@ -47,7 +39,7 @@ void GameScene::OnPreparedAndStarted(RJMMessage& message) {
   const int spectators = message.GetAnotherInt();
 
   Connection::MyWinSession.Finished = false;
-  GameConsoleWindow::PreparedAndStarted = true;
+  // TODO(GameConsoleWindow): PreparedAndStarted = true.
   if (IsRuleOn("IsMM")) IsMatchmaking = true;
   LoadSceneBackground();
   StartRoundRemotely(startCard, false, 0, 0, spectators);
@@ -109,7 +101,7 @@ void GameScene::OnIWasLate(RJMMessage&) {
 }
 
 void GameScene::DismissWaitingPanel() {
-  if (WaitingPanel && WaitingPanel->IsActive()) WaitingPanel->FadeoutDestroy();
+  // TODO(WaitingForPlayersPanel): when it exists and is active: FadeoutDestroy.
 }
 
 void GameScene::OnStartGame(RJMMessage& message) {

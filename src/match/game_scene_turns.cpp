@@ -3,12 +3,10 @@
 #include "engine/scene/stage.hpp"
 #include "engine/ui/picture.hpp"
 #include "match/game_scene.hpp"
-#include "match/switch_with_window.hpp"
 #include "match/turn_buttons.hpp"
 #include "net/exception_reporter.hpp"
 #include "services/sound_system.hpp"
 #include "services/translator.hpp"
-#include "table/in_game_chat_window.hpp"
 #include "table/qx_card_holder.hpp"
 #include "table/qx_card_pile.hpp"
 #include "table/bars/qx_player_bar.hpp"
@@ -32,7 +30,7 @@ void GameScene::OnFirstTurn(RJMMessage& message) {
 
   MatchInitialized = true;
   if (const SeatPtr seat = SeatAt(slot)) {
-    InGameChatWindow->CreateRow(std::nullopt, Translator::Get("GMINFO_FIRSTTURN", seat->Nickname));
+    // TODO(InGameChatWindow): CreateRow without a name: Translator::Get("GMINFO_FIRSTTURN", seat->Nickname).
     MoveGlowingToPlayer(*seat);
     if (seat->Bar) seat->Bar->StartTicking();
   } else {
@@ -49,7 +47,7 @@ void GameScene::OnNextTurn(RJMMessage& message) {
 }
 
 void GameScene::PassTurn(RJMMessage& message) {
-  ToggleDontWannaRestriction(false);
+  // TODO(GameScene): ToggleDontWannaRestriction(false).
   FadeoutOldCards();
   message.GetAnotherInt();
   const int slot = message.GetAnotherInt();
@@ -62,7 +60,7 @@ void GameScene::PassTurn(RJMMessage& message) {
   MoveTurnMarks(slot);
   LastPlayerSlot = slot;
   TurnButtons->colorsVisible = false;
-  if (auto* window = Stage::Find<kib::SwitchWithWindow>()) window->GetNode().Destroy();
+  // TODO(SwitchWithWindow): destroy an open one.
   if (const auto hand = HolderAt(slot); hand && IsMySlot(slot)) {
     if (IsNewbie()) hand->NewbieScaleUp();
     SoundSystem::PlayOneShot(SoundTurn);
@@ -148,11 +146,11 @@ void GameScene::OnVokFailed(RJMMessage& message) {
 }
 
 void GameScene::OnExecuteBotTurn(RJMMessage& message) {
-  const int slot = message.GetAnotherInt();
+  [[maybe_unused]] const int slot = message.GetAnotherInt();
   const std::string turnState = message.GetAnotherString();
   ApplySeatList(message.GetAnotherString());
   TurnProgress.Deserialize(turnState);
-  RestartRoutine(BotTurnThread, BotTurn(slot));
+  // TODO(GameScene): RestartRoutine(BotTurnThread, BotTurn(slot)).
 }
 
 }  // namespace kib

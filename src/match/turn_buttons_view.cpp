@@ -14,7 +14,7 @@ constexpr float kColorSide = 136;
 constexpr float kColorOffset = 74;
 constexpr float kHandSize = 112;
 
-kit::Element ColorButton(GameScene& scene, TurnButtons& panel, QXCardColor color, Ref<Label>& caption, Vec2 corner) {
+kit::Element ColorButton([[maybe_unused]] GameScene& scene, TurnButtons& panel, QXCardColor color, Ref<Label>& caption, Vec2 corner) {
   const kit::Element face =
       kit::Shape(Palette::White, Metrics::ControlRadius)
           .Outlined(Palette::Cream, 5)
