@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "base/math.hpp"
 #include "base/random.hpp"
 #include "base/text.hpp"
 #include "catalogue/props.hpp"

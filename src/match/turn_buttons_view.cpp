@@ -40,7 +40,7 @@ kit::Element ColorGroup(GameScene& scene, TurnButtons& panel) {
 kit::Element TurnGroup(GameScene& scene, TurnButtons& panel) {
   // TODO(GameScene): these buttons call TryLuckClicked(), KibClicked(true) and DontWannaClicked(true).
   return kit::Box({
-      kit::AnimatedLook(kit::ButtonLook(kit::Tr("TURN_TRY_LUCK"), kit::Tone::Selected, "casino", kit::ButtonSize::Small))
+      kit::AnimatedLook(kit::ButtonLook(Tr("TURN_TRY_LUCK"), kit::Tone::Selected, "casino", kit::ButtonSize::Small))
           .Named("TryLuckButton")
           .Width(kButtonWidth)
           .At(Anchor::Center, {0, kLuckY})

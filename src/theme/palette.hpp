@@ -43,6 +43,7 @@ constexpr Color InkOn(Color surface) {
   const float brightness = 0.3f * surface.r + 0.59f * surface.g + 0.11f * surface.b;
   return brightness > 0.65f ? Ground : Text;
 }
+
 /// The light on a card table.
 struct Cloth {
   Color middle;

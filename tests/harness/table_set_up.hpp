@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ordered_map.hpp"
 #include "model/player_session.hpp"
 #include "model/qx_turn_progress.hpp"
 #include "model/rjm_message.hpp"

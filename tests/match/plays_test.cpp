@@ -1,0 +1,124 @@
+#include "match/strict_mode_notice.hpp"
+#include "match/turn_buttons.hpp"
+#include "table/qx_card_pile.hpp"
+#include "tests/harness/set_up.hpp"
+#include "tests/match/table_test.hpp"
+
+namespace kib {
+namespace {
+
+using testing::HasSubstr;
+
+using Plays = TableTest;
+
+TEST_F(Plays, TheTurnMovesTheTimerAndTheButtonsAndMendsTheOwnHand) {
+  TestTable table = DealTable(*this);
+  EXPECT_TRUE(CanPress("VokButton"));
+  Receive("ColorRequest");
+  Receive(table.NextTurn(1, true));
+  Run(0.5);
+  EXPECT_FALSE(CanPress("VokButton") || CanPress("Colors/Red"));
+  EXPECT_EQ(Bar(0).TimeLeft, 0);
+  EXPECT_GT(Bar(1).TimeLeft, 0);
+
+  table.seats[0].Cards = {MakeCard("Red 9")};
+  Receive(table.NextTurn(0, true, 4));
+  Run(0.5);
+  EXPECT_TRUE(CanPress("TryLuckButton"));
+  EXPECT_EQ(Bar(0).PlayerBeforeMe, 1);
+  EXPECT_EQ(Scene().CardPileObject->DrawCount, 4);
+  ASSERT_EQ(Hand(0).CardCount(), 1);
+  EXPECT_EQ(Hand(0).Cards[0]->UID, "Red 9");
+}
+
+TEST_F(Plays, ADrawnCardIsCoveredUntilItIsPlayedAndAWildTakesItsColour) {
+  TestTable table = DealTable(*this);
+  Receive("PlayerDrew", {1, PackCards({"Red 1", "Wild"}), 0});
+  Run(0.2);
+  EXPECT_EQ(Hand(1).CardCount(), 8);
+  EXPECT_TRUE(IsCovered(Card("Wild")));
+
+  Receive(table.Place(1, "Wild"));
+  Receive("ColorChosen", {"Wild", "Green", 0});
+  EXPECT_EQ(Hand(1).CardCount(), 7);
+  EXPECT_FALSE(IsCovered(TopCard()));
+  EXPECT_EQ(TopCard().GetActualCardData().Color, QXCardColor::Green);
+}
+
+TEST_F(Plays, ARefusedCardComesBackAndTheTopCardIsCorrectedOnce) {
+  DealTable(*this, {.hand = {"Red 2", "WildSteal"}});
+  const std::string top = SerializeFace(MakeCard("Green 4")->LightSideData);
+  Card("WildSteal").Place();
+  Receive("PlaceFail", {"WildSteal", "NotYourTurn", "0"});
+  EXPECT_EQ(TopCard().UID, "WildSteal");
+
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Card("Red 2").Place();
+    Receive("PlaceFail", {"Red 2", "WrongCard", top});
+    EXPECT_TRUE(Card("Red 2").IsInHand());
+    EXPECT_EQ(TopCard().GetActualCardData().Number, 4);
+    EXPECT_EQ(Scene().PlacedCardsTransform->ChildCount(), 3);
+  }
+}
+
+TEST_F(Plays, ACardThatReturnsToATeamMateStaysOpen) {
+  TestTable table = DealTable(*this, {.rules = {{"TeamPlay", "1"}}});
+  for (const int slot : {1, 2}) {
+    const std::string uid = table.seats[slot].Cards[0]->UID;
+    Receive(table.Place(slot, uid));
+    Receive("PlaceFail", {uid, "WrongCard", "0"});
+    EXPECT_EQ(IsCovered(Card(uid)), slot == 1);
+  }
+}
+
+TEST_F(Plays, FiveUncoveredRoundsShowAHandForFourTurns) {
+  TestTable table = DealTable(*this);
+  for (int rounds = 5; rounds >= 0; --rounds) {
+    table.seats[1].UncoveredRounds = rounds;
+    Receive(table.NextTurn(2));
+    EXPECT_EQ(IsCovered(*Hand(1).Cards[0]), rounds <= 1) << rounds;
+  }
+}
+
+TEST_F(Plays, OldCardsLeaveACrowdedTable) {
+  TestTable table = DealTable(*this);
+  while (!table.seats[1].Cards.empty()) Receive(table.Place(1, std::string(table.seats[1].Cards[0]->UID)));
+  Receive(table.NextTurn(2));
+  Run(6);
+  EXPECT_EQ(Scene().PlacedCardsTransform->ChildCount(), 3);
+  EXPECT_EQ(Scene().GetCard("Blue 7"), nullptr);
+}
+
+TEST_F(Plays, TheCallOfAMutedPlayerIsIgnored) {
+  DealTable(*this);
+  Connection::MyAccount->MutePlayer(2001, true);
+  Receive("SaidVok", {1, 2001});
+  Receive("SaidVok", {2, 2002});
+  EXPECT_FALSE(Bar(1).SaidVok);
+  EXPECT_TRUE(Bar(2).SaidVok);
+}
+
+TEST_F(Plays, MessagesAboutMissingSeatsAndCardsChangeNothing) {
+  DealTable(*this);
+  Receive("Place", {9, "nothing", 0, false, 0});
+  Receive("Place", {1, "nothing", 0, false, 0});
+  Receive("PlayerDrew", {9, PackCards({"Red 1"}), 0});
+  Receive("Skipped", {"3;9;1"});
+  Receive("VokFailed", {-1});
+  Receive("FirstTurn", {0, 9, true});
+  Run(1);
+  EXPECT_EQ(Scene().allCards.Count(), 4 * 6 + 1);
+}
+
+TEST_F(Plays, TheStrictModeNoticeNamesTheCardByItsType) {
+  StartServices(*this);
+  const std::pair<const char*, const char*> cases[]{
+      {"Yellow 7", "NUMBER 7 <color=#ebae34>(YELLOW)</color>"},
+      {"Red Draw2", "DRAW 2 <color=#eb346b>(RED)</color>"},
+      {"WildNumberShuffle", "TRY SPECIAL CARDS"},
+  };
+  for (const auto& [card, name] : cases) EXPECT_THAT(StrictModeNotice(MakeCard(card)->LightSideData), HasSubstr(name));
+}
+
+}  // namespace
+}  // namespace kib
