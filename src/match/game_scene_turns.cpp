@@ -141,7 +141,7 @@ void GameScene::OnVokFailed(RJMMessage& message) {
   if (seat->Bar) seat->Bar->Chat("KIB?!");
   PlayKibSound(seat->NotifySound, true);
   if (IsMySlot(seat->Slot)) {
-    Connection::DidYouKnowMessage("kibfail", Translator::Get("DUK_KibFail_Title"), Translator::Get("DUK_KibFail_Message"));
+    // TODO(Connection): DidYouKnowMessage("kibfail", translated "DUK_KibFail_Title" and "DUK_KibFail_Message").
   }
 }
 
