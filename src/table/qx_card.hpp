@@ -61,6 +61,8 @@ class QXCard final : public Component {
   /// Sends the card onto the table; the server is not told.
   void Place();
   void BackToHolder();
+  /// Ends whatever takes the card elsewhere: a drag, the way to the table, a fade-out.
+  void SettleInHand();
   void StopMovementThread() { movementThread.Stop(); }
 
   // Effects: qx_card_effects.cpp
@@ -114,6 +116,7 @@ class QXCard final : public Component {
   void OnPointerEnter(const PointerEvent& event) override;
   void OnPointerExit(const PointerEvent& event) override;
   void OnPointerDown(const PointerEvent& event) override;
+  void OnHidden() override { isShaking = isRotating = false; }
   void OnDestroyed() override { EndDrag(); }
   void Play();
   void BeginDrag();
@@ -123,7 +126,6 @@ class QXCard final : public Component {
 
   /// The field of a special card's face; null for any other face.
   Picture* ColorField() const;
-  Picture* FacePart(std::string_view name) const;
   Routine FadeOutRoutine(float delay);
 
   Vec2 GetMyHolderPosition() const;
@@ -143,6 +145,7 @@ class QXCard final : public Component {
   RoutineHandle movementThread;
   RoutineHandle numberAnimationThread;
   RoutineHandle shakeThread;
+  RoutineHandle fadeOut_;
 };
 
 }  // namespace kib

@@ -30,6 +30,8 @@ class QXCardPile final : public Component {
   float DrawCount = 0;
   float SecondsLeft = 0;
 
+  /// Holds the marks, and is kept upright however the pile is turned.
+  Ref<Node> Marks;
   Ref<Node> Indicator;
   Ref<Picture> BorderImage;
   Ref<Picture> SkinImage;

@@ -18,6 +18,7 @@ namespace Metrics {
 inline constexpr float PanelRadius = 36;
 inline constexpr float ControlRadius = 24;
 inline constexpr float SmallRadius = 16;
+inline constexpr float CardRadius = 26;
 
 inline constexpr float SmallGap = 8;
 inline constexpr float Gap = 16;

@@ -28,6 +28,12 @@ inline constexpr Color Silver = Color::Hex(0xcfd6ea);
 inline constexpr Color Bronze = Color::Hex(0xd98c54);
 inline constexpr Color Cream = Color::Hex(0xfff8ea);
 
+inline constexpr Color CardRim = Color::Hex(0xfbf8f0);
+inline constexpr Color DarkCardEdge = Color::Hex(0x7d72e8);
+/// The fields of the cards that have no colour yet.
+inline constexpr Color WildCard = Color::Hex(0x2c3050);
+inline constexpr Color SpecialCard = Color::Hex(0x5236b8);
+
 inline constexpr Color Text = Color::Hex(0xffffff);
 inline constexpr Color SoftText = Color::Hex(0xd9dcf7);
 inline constexpr Color Hint = Color::Hex(0xa9aede);
