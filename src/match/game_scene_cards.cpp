@@ -29,7 +29,8 @@ std::vector<QXCard*> CardsOn(const Node& table) {
 }
 
 void LogFace(std::string_view whose, const QXCardData& face) {
-  Log::Debug("{}: {}, {}, {}, {}, {}", whose, face.Number, ToString(face.Color), face.ID, ToString(face.Type), face.UID);
+  Log::Debug("{}: {}, {}, {}, {}, {}", whose, face.Number, ToString(face.Color), face.ID, ToString(face.Type),
+             face.UID);
 }
 
 }  // namespace

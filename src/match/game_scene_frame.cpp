@@ -32,7 +32,8 @@ void GameScene::Step() {
   SweepShine();
   HandleShortcuts();
   HandleNextMessage();
-  // TODO(CustomIngameChat): ShortcutPressed('T') while !isOpen: Show, and skip Escape; that T must not land in the field.
+  // TODO(CustomIngameChat): ShortcutPressed('T') while !isOpen: Show, and skip Escape; that T must not land in the
+  // field.
   if (Input::WasPressed(Key::Escape) && !HandleEscape()) return;
   HandleReactionKeys();
   SelectCardPitch = Approach(SelectCardPitch, 1, kPitchRelaxation);
@@ -41,7 +42,8 @@ void GameScene::Step() {
 
 void GameScene::LogDiagnostics() {
   for (const auto& [slot, seat] : Connection::PlayerSessions) {
-    Log::Debug("Session {}, Uncover Rounds: {}, Covered: {}", seat->Nickname, seat->UncoveredRounds, seat->CoverCards());
+    Log::Debug("Session {}, Uncover Rounds: {}, Covered: {}", seat->Nickname, seat->UncoveredRounds,
+               seat->CoverCards());
   }
   const std::int64_t sent = Kilobytes(Connection::NetworkUsage_Sent);
   const std::int64_t received = Kilobytes(Connection::NetworkUsage_Received);

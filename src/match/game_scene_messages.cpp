@@ -32,7 +32,8 @@ void GameScene::ParseMessage(RJMMessage& message) {
       {"ColorChosen", &GameScene::OnColorChosen},
       {"CardHovered", &GameScene::OnCardHovered},
   };
-  ExceptionReporter::Guarded("GameScene ParseMessage " + message.Command(), [&] { kHandlers.Dispatch(*this, message); });
+  ExceptionReporter::Guarded("GameScene ParseMessage " + message.Command(),
+                             [&] { kHandlers.Dispatch(*this, message); });
 }
 
 void GameScene::ApplySeatList(std::string_view line) { Connection::RecacheSessions(SplitSeatList(line)); }

@@ -7,10 +7,10 @@
 #include "net/exception_reporter.hpp"
 #include "services/phone_form.hpp"
 #include "services/sound_system.hpp"
+#include "table/bars/qx_player_bar.hpp"
 #include "table/qx_card.hpp"
 #include "table/qx_card_holder.hpp"
 #include "table/qx_card_pile.hpp"
-#include "table/bars/qx_player_bar.hpp"
 
 namespace kib {
 namespace {

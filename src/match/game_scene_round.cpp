@@ -13,10 +13,10 @@
 #include "services/texture_downloader.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
+#include "table/bars/qx_player_bar.hpp"
 #include "table/qx_card.hpp"
 #include "table/qx_card_holder.hpp"
 #include "table/qx_card_pile.hpp"
-#include "table/bars/qx_player_bar.hpp"
 
 namespace kib {
 namespace {

@@ -12,10 +12,10 @@
 #include "net/exception_reporter.hpp"
 #include "platform/platform.hpp"
 #include "services/sound_system.hpp"
+#include "table/bars/qx_player_bar.hpp"
 #include "table/direction_arrow.hpp"
 #include "table/qx_card.hpp"
 #include "table/qx_card_holder.hpp"
-#include "table/bars/qx_player_bar.hpp"
 
 namespace kib {
 namespace {
@@ -134,7 +134,8 @@ Node& GameScene::ShowCardReward(QXCard& card) {
 void GameScene::RefreshAutoHoveringState() {
   const bool playsBots = Connection::ImMaster();
   for (const auto& [slot, seat] : Connection::PlayerSessions) {
-    if (seat->Holder) seat->Holder->IsAutoHovering = playsBots && seat->IsBot && seat->RealisticBot && !seat->Disconnected;
+    if (seat->Holder)
+      seat->Holder->IsAutoHovering = playsBots && seat->IsBot && seat->RealisticBot && !seat->Disconnected;
   }
 }
 

@@ -7,9 +7,9 @@
 #include "net/exception_reporter.hpp"
 #include "services/sound_system.hpp"
 #include "services/translator.hpp"
+#include "table/bars/qx_player_bar.hpp"
 #include "table/qx_card_holder.hpp"
 #include "table/qx_card_pile.hpp"
-#include "table/bars/qx_player_bar.hpp"
 #include "widgets/qx_button.hpp"
 
 namespace kib {
@@ -19,7 +19,9 @@ constexpr float kFirstSkipPitch = 0.8f;
 constexpr float kSkipPitchStep = 0.15f;
 constexpr float kSkipPause = 0.5f;
 
-bool IsNewbie() { return Connection::MyAccount && Connection::MyAccount->Wins == 0 && Connection::MyAccount->Losses == 0; }
+bool IsNewbie() {
+  return Connection::MyAccount && Connection::MyAccount->Wins == 0 && Connection::MyAccount->Losses == 0;
+}
 
 }  // namespace
 

@@ -1,8 +1,8 @@
+#include "engine/scene/stage.hpp"
 #include "match/game_scene.hpp"
 #include "match/table_backgrounds.hpp"
 #include "match/table_places.hpp"
 #include "match/turn_buttons.hpp"
-#include "engine/scene/stage.hpp"
 #include "net/scene_index.hpp"
 #include "services/sound_system.hpp"
 #include "table/bars/bar_pictures.hpp"
@@ -45,9 +45,12 @@ void AssignPictures(GameScene& scene) {
 }
 
 void BuildRewardBubble(Node& root) {
-  kit::Apply(root, kit::Circle(Palette::Main, kRewardSize).Outlined(Palette::Cream, 5).Shadowed().Children({
-      kit::Title().Centered().OneLine().Tint(Palette::OnMain).Fill(Insets::All(8)),
-  }));
+  kit::Apply(root, kit::Circle(Palette::Main, kRewardSize)
+                       .Outlined(Palette::Cream, 5)
+                       .Shadowed()
+                       .Children({
+                           kit::Title().Centered().OneLine().Tint(Palette::OnMain).Fill(Insets::All(8)),
+                       }));
 }
 
 void AssignTemplates(GameScene& scene) {
@@ -62,11 +65,13 @@ void AssignTemplates(GameScene& scene) {
 
 kit::Element Middle(GameScene& scene) {
   return kit::Box({
-      kit::Box().Named("Table").Into(scene.TableTransform),
-      kit::Box().Named("PlacedCards").Scaled(kPlacedCardsScale).Into(scene.PlacedCardsTransform),
-      CardPileView().Hidden().Into(scene.CardPileObject),
-      DropZoneView().Into(scene.DragDropIndicator),
-  }).Named("Middle").At(Anchor::Center, kTableMiddle);
+                      kit::Box().Named("Table").Into(scene.TableTransform),
+                      kit::Box().Named("PlacedCards").Scaled(kPlacedCardsScale).Into(scene.PlacedCardsTransform),
+                      CardPileView().Hidden().Into(scene.CardPileObject),
+                      DropZoneView().Into(scene.DragDropIndicator),
+                  })
+      .Named("Middle")
+      .At(Anchor::Center, kTableMiddle);
 }
 
 kit::Element TurnGlow() {
@@ -74,16 +79,27 @@ kit::Element TurnGlow() {
       .cornerRadius = kFullyRound,
       .shadow = {.color = Palette::Main.WithAlpha(0.6f), .blur = 28, .spread = 6},
   };
-  return kit::Element().Named("TurnGlow").Attach<Picture>(Palette::Main, style).Size(QXPlayerBar::kSize.x - 8, QXPlayerBar::kSize.y).Hidden();
+  return kit::Element()
+      .Named("TurnGlow")
+      .Attach<Picture>(Palette::Main, style)
+      .Size(QXPlayerBar::kSize.x - 8, QXPlayerBar::kSize.y)
+      .Hidden();
 }
 
 kit::Element CornerButton(std::string name, std::string_view icon, Vec2 cell) {
-  return kit::RoundButton(icon).Named(std::move(name)).ClickSound().At(Anchor::BottomRight, Vec2{-1, 1} * (cell * kCornerStep + Vec2{kCornerMargin, kCornerMargin}));
+  return kit::RoundButton(icon)
+      .Named(std::move(name))
+      .ClickSound()
+      .At(Anchor::BottomRight, Vec2{-1, 1} * (cell * kCornerStep + Vec2{kCornerMargin, kCornerMargin}));
 }
 
 kit::Elements Controls(GameScene& scene) {
   return {
-      kit::Shape(Palette::Black.WithAlpha(0)).Named("TurnButtonCourtains").Fill().Hidden().Into(scene.TurnButtonCourtains),
+      kit::Shape(Palette::Black.WithAlpha(0))
+          .Named("TurnButtonCourtains")
+          .Fill()
+          .Hidden()
+          .Into(scene.TurnButtonCourtains),
       kit::Box().At(Anchor::Center, kTableMiddle).With([&scene](Node& node) { AddTurnButtons(node, scene); }),
       // TODO(GameScene): the tomato button calls TomatoButtonClicked().
       kit::Box({kit::Image().Solid()}).Named("TomatoButton").Hidden().Into(scene.TomatoButton),
@@ -116,12 +132,12 @@ void BuildMatchScene(Node& root) {
   Node& canvas = Stage::AddCanvas("Canvas");
   scene.mainCanvas = canvas;
   kit::AddAll(canvas, {
-      Middle(scene),
-      HandPlaces(scene).Named("Holders").Into(scene.HoldersTransform),
-      BarPlaces(scene),
-      TurnGlow().Into(scene.ActualPlayerGlowing),
-      kit::Box().Named("Bars").Fill().Into(scene.BarsTransform),
-  });
+                          Middle(scene),
+                          HandPlaces(scene).Named("Holders").Into(scene.HoldersTransform),
+                          BarPlaces(scene),
+                          TurnGlow().Into(scene.ActualPlayerGlowing),
+                          kit::Box().Named("Bars").Fill().Into(scene.BarsTransform),
+                      });
   kit::AddAll(canvas, Controls(scene));
   AddOverlays(canvas, scene);
 }

@@ -23,8 +23,21 @@ std::span<const SeatPlace> SeatLayout(int seatCount) {
       {{0, Full(0)}, {2, Full(1)}, {4, Full(2)}, {6, Full(3)}},
       {{0, Full(0)}, {2, Full(1, kSmall)}, {3, Reduced(3)}, {4, Reduced(4)}, {5, Full(3, kSmall)}},
       {{0, Full(0)}, {1, Reduced(1)}, {2, Reduced(2)}, {4, Full(2, kSmall)}, {5, Reduced(5)}, {6, Reduced(6)}},
-      {{0, Full(0)}, {1, Reduced(1)}, {2, Reduced(2)}, {3, Reduced(3)}, {4, Reduced(4)}, {5, Reduced(5)}, {6, Reduced(6)}},
-      {{0, Reduced(0)}, {1, Reduced(1)}, {2, Reduced(2)}, {3, Reduced(3)}, {4, Reduced(4)}, {5, Reduced(5)}, {6, Reduced(6)}, {7, Reduced(7)}},
+      {{0, Full(0)},
+       {1, Reduced(1)},
+       {2, Reduced(2)},
+       {3, Reduced(3)},
+       {4, Reduced(4)},
+       {5, Reduced(5)},
+       {6, Reduced(6)}},
+      {{0, Reduced(0)},
+       {1, Reduced(1)},
+       {2, Reduced(2)},
+       {3, Reduced(3)},
+       {4, Reduced(4)},
+       {5, Reduced(5)},
+       {6, Reduced(6)},
+       {7, Reduced(7)}},
   }};
   if (seatCount < 1 || seatCount > kMaxSeats) return {};
   return kLayouts[seatCount - 1];

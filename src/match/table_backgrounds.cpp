@@ -30,9 +30,15 @@ void BuildTable(Node& root, const Palette::Cloth& cloth) {
       .gradientShape = GradientShape::Radial,
       .gradientRadius = kLightRadius,
   };
-  kit::Apply(root, kit::Element().Attach<Picture>(Palette::White, light).Fill().Children({
-      kit::Shape(Palette::White.WithAlpha(0.025f), kFullyRound).Outlined(Palette::Line, 4).Size(kPlayingField.x, kPlayingField.y).At(Anchor::Center, kTableMiddle),
-  }));
+  kit::Apply(root, kit::Element()
+                       .Attach<Picture>(Palette::White, light)
+                       .Fill()
+                       .Children({
+                           kit::Shape(Palette::White.WithAlpha(0.025f), kFullyRound)
+                               .Outlined(Palette::Line, 4)
+                               .Size(kPlayingField.x, kPlayingField.y)
+                               .At(Anchor::Center, kTableMiddle),
+                       }));
 }
 
 const bool kRegistered = [] {

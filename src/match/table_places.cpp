@@ -33,8 +33,9 @@ constexpr Place kReducedHands[]{
 };
 
 constexpr Place kBlockers[]{
-    kFullHands[0],    kFullHands[1],    kFullHands[2],
-    kFullHands[3],    kReducedHands[1], {Top, {0, 30}, {700, 260}},
+    kFullHands[0],    kFullHands[1],
+    kFullHands[2],    kFullHands[3],
+    kReducedHands[1], {Top, {0, 30}, {700, 260}},
     kReducedHands[6], {Bottom, {-85, 120}, {970, 260}},
     kReducedHands[2], kReducedHands[5],
 };
@@ -57,10 +58,11 @@ kit::Element Places(std::string name, std::span<const Place> places, std::vector
 
 kit::Element HandPlaces(GameScene& scene) {
   return kit::Box({
-      Places("Blockers", kBlockers, scene.Blockers),
-      Places("Reduced", kReducedHands, scene.HolderPositions),
-      Places("Full", kFullHands, scene.FullHolderPositions),
-  }).Fill();
+                      Places("Blockers", kBlockers, scene.Blockers),
+                      Places("Reduced", kReducedHands, scene.HolderPositions),
+                      Places("Full", kFullHands, scene.FullHolderPositions),
+                  })
+      .Fill();
 }
 
 kit::Element BarPlaces(GameScene& scene) { return Places("BarPositions", kBars, scene.BarPositions); }

@@ -14,7 +14,8 @@ constexpr float kColorSide = 136;
 constexpr float kColorOffset = 74;
 constexpr float kHandSize = 112;
 
-kit::Element ColorButton([[maybe_unused]] GameScene& scene, TurnButtons& panel, QXCardColor color, Ref<Label>& caption, Vec2 corner) {
+kit::Element ColorButton([[maybe_unused]] GameScene& scene, TurnButtons& panel, QXCardColor color, Ref<Label>& caption,
+                         Vec2 corner) {
   const kit::Element face =
       kit::Shape(Palette::White, Metrics::ControlRadius)
           .Outlined(Palette::Cream, 5)
@@ -71,9 +72,15 @@ void AddTurnButtons(Node& parent, GameScene& scene) {
   Node& root = parent.AddChild("TurnButtons");
   auto& panel = root.Add<TurnButtons>();
   kit::AddAll(root, {
-      ColorGroup(scene, panel).Named("Colors").At(Anchor::Center, TurnButtons::kColorsHidden).Faded(0).Hidden().Into(panel.colorsGroup).Into(scene.ChooseColorPanel),
-      TurnGroup(scene, panel).Named("Turn").Faded(0).Hidden().Into(panel.turnGroup),
-  });
+                        ColorGroup(scene, panel)
+                            .Named("Colors")
+                            .At(Anchor::Center, TurnButtons::kColorsHidden)
+                            .Faded(0)
+                            .Hidden()
+                            .Into(panel.colorsGroup)
+                            .Into(scene.ChooseColorPanel),
+                        TurnGroup(scene, panel).Named("Turn").Faded(0).Hidden().Into(panel.turnGroup),
+                    });
   panel.MoveToSide(1);
   scene.TurnButtons = panel;
 }

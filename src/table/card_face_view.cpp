@@ -80,37 +80,37 @@ Template::Builder FourColored(Side side, const Symbol& symbol = {}) {
   return [=](Node& root) {
     CardFace& face = AddRim(root, side);
     const Symbol middle = symbol.sprite ? symbol : Sign("spark");
-    kit::AddAll(root, {
-                          Field(Palette::WildCard).Into(face.Field),
-                          Hexagon(side),
-                          kit::Image(Art("wheel")).Named("Wheel"),
-                          kit::Image(Art("hub")).Named("Hub").Tint(face.IsDark ? Palette::Night : Palette::CardRim),
-                          Glyph(middle.sprite, middle.height * kSymbolShare)
-                              .Tint(face.IsDark ? Palette::Text : Palette::WildCard),
-                          symbol.sprite ? InCorner(symbol.sprite, symbol.cornerHeight).Into(face.Corner)
-                                        : InCorner(Art("wheel"), kCornerWheel),
-                      });
+    kit::AddAll(
+        root,
+        {
+            Field(Palette::WildCard).Into(face.Field),
+            Hexagon(side),
+            kit::Image(Art("wheel")).Named("Wheel"),
+            kit::Image(Art("hub")).Named("Hub").Tint(face.IsDark ? Palette::Night : Palette::CardRim),
+            Glyph(middle.sprite, middle.height * kSymbolShare).Tint(face.IsDark ? Palette::Text : Palette::WildCard),
+            symbol.sprite ? InCorner(symbol.sprite, symbol.cornerHeight).Into(face.Corner)
+                          : InCorner(Art("wheel"), kCornerWheel),
+        });
   };
 }
 
 Template::Builder Special(std::string_view emoji) {
   return [picture = Sprite::Emoji(emoji)](Node& root) {
     CardFace& face = AddRim(root, Side::Light);
-    kit::AddAll(
-        root,
-        {
-            Field(Palette::White).Shaded(Palette::SpecialCard, Palette::Ground).Named("Color").Into(face.Field),
-            kit::Heading().Centered().OneLine().Size(214, 40).At(Anchor::Center, {0, 6}).Into(face.Name),
-            kit::Text()
-                .FontSize(TypeScale::Small)
-                .Centered()
-                .TopAligned()
-                .Size(214, 148)
-                .At(Anchor::Bottom, {0, 18})
-                .Into(face.Description),
-            Glyph(picture, 112).At(Anchor::Center, {0, 88}),
-            InCorner(picture, 42).At(Anchor::TopLeft, {18, -20}),
-        });
+    kit::AddAll(root,
+                {
+                    Field(Palette::White).Shaded(Palette::SpecialCard, Palette::Ground).Named("Color").Into(face.Field),
+                    kit::Heading().Centered().OneLine().Size(214, 40).At(Anchor::Center, {0, 6}).Into(face.Name),
+                    kit::Text()
+                        .FontSize(TypeScale::Small)
+                        .Centered()
+                        .TopAligned()
+                        .Size(214, 148)
+                        .At(Anchor::Bottom, {0, 18})
+                        .Into(face.Description),
+                    Glyph(picture, 112).At(Anchor::Center, {0, 88}),
+                    InCorner(picture, 42).At(Anchor::TopLeft, {18, -20}),
+                });
   };
 }
 

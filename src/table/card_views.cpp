@@ -85,9 +85,7 @@ void BuildDirectionArrow(Node& root) {
   kit::Apply(root, kit::Image(Sprite::Asset("art/cards/direction.svg")).Faded(0).Attach<DirectionArrow>());
 }
 
-kit::Element PointingArrow() {
-  return kit::Image(Sprite::Asset("art/cards/pointer.svg")).Attach<GameArrowIndicator>();
-}
+kit::Element PointingArrow() { return kit::Image(Sprite::Asset("art/cards/pointer.svg")).Attach<GameArrowIndicator>(); }
 
 kit::Element PileMarks(QXCardPile& pile) {
   constexpr Vec2 kAbove{0, 262};

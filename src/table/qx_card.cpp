@@ -21,8 +21,9 @@ constexpr float kFadeOutSpeed = 0.5f;
 constexpr int kSpecialScore = 17;
 
 constexpr std::pair<QXCardType, int> kScores[] = {
-    {Skip, 10},           {FlipDarkSkipAll, 10}, {Reverse, 11},   {FlipDarkReverse, 11}, {Draw2, 12},
-    {FlipLightDraw1, 13}, {FlipLightDraw2, 14},  {WildDraw4, 15}, {Wild, 16},
+    {Skip, 10},  {FlipDarkSkipAll, 10}, {Reverse, 11},        {FlipDarkReverse, 11},
+    {Draw2, 12}, {FlipLightDraw1, 13},  {FlipLightDraw2, 14}, {WildDraw4, 15},
+    {Wild, 16},
 };
 
 constexpr std::pair<QXCardType, const char*> kSpecialKeys[] = {

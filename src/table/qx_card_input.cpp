@@ -33,7 +33,7 @@ void QXCard::OnPointerEnter(const PointerEvent&) {
   SoundSystem::PlayOneShot(game.SelectCardSound, kSelectVolume, game.SelectCardPitch);
   if (game.SelectCardPitch < kHighestSelectPitch) game.SelectCardPitch += kSelectPitchStep;
   if (Picture* field = ColorField()) game.ApplyShineMaterial(*field);
-  game.LocalPlayerHoverChanged(UID);
+  // TODO(GameScene): game.LocalPlayerHoverChanged(UID);
 }
 
 void QXCard::OnPointerExit(const PointerEvent&) {
@@ -65,7 +65,7 @@ void QXCard::Play() {
 }
 
 void QXCard::BeginDrag() {
-  GameScene::instance->ToggleDragDropIndicator(true);
+  // TODO(GameScene): GameScene::instance->ToggleDragDropIndicator(true);
   IsDragging = true;
   DragStartChildIndex = GetNode().SiblingIndex();
   GetNode().BringToFront();
@@ -91,7 +91,8 @@ void QXCard::UpdateDrag() {
 }
 
 void QXCard::EndDrag() {
-  if (std::exchange(IsDragging, false) && GameScene::instance) GameScene::instance->ToggleDragDropIndicator(false);
+  if (!std::exchange(IsDragging, false) || !GameScene::instance) return;
+  // TODO(GameScene): GameScene::instance->ToggleDragDropIndicator(false);
 }
 
 }  // namespace kib

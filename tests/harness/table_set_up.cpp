@@ -100,8 +100,8 @@ RJMMessage TestTable::PreparedAndStarted() const {
 
 RJMMessage TestTable::RestoreGameConnection(int slotOnTurn, int secondsLeft) const {
   return RJMMessage::Create("RestoreGameConnection",
-                            {1, LobbyText(), SeatList(), SerializeFace(turn.LastTableCard), slotOnTurn, secondsLeft, "-1",
-                             turn.Serialize(), options.spectators, kMyId, false, false});
+                            {1, LobbyText(), SeatList(), SerializeFace(turn.LastTableCard), slotOnTurn, secondsLeft,
+                             "-1", turn.Serialize(), options.spectators, kMyId, false, false});
 }
 
 RJMMessage TestTable::NextTurn(int slot, bool mayTryLuck, int drawCount) {

@@ -95,7 +95,8 @@ class Seating : public TableTest, public testing::WithParamInterface<int> {
       for (const auto& card : Hand(slot).Cards) add(fmt::format("hand {}", slot), card->GetNode());
     }
     add("pile", Scene().CardPileObject->GetNode());
-    for (const char* name : {"VokButton", "SkipTurnButton", "TryLuckButton", "MenuButton", "ReactionsButton", "QuickChatButton"}) {
+    for (const char* name :
+         {"VokButton", "SkipTurnButton", "TryLuckButton", "MenuButton", "ReactionsButton", "QuickChatButton"}) {
       add(name, Stage::Get(name));
     }
     return areas;

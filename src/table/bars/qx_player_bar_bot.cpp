@@ -111,7 +111,7 @@ std::optional<std::string> QXPlayerBar::PickThrowTarget() const {
   const bool seeksRevenge = Dice().Int(0, 2) == 0;
   if (seeksRevenge) {
     std::optional<std::string> rudest = GetRudestPlayer();
-    // TODO(GameScene): without one, the PlayerID of GameScene::GetRudestPlayer(), if any.
+    if (const SeatPtr seat = GameScene::GetRudestPlayer(); !rudest && seat) rudest = seat->PlayerID;
     if (rudest && !rudest->empty() && rudest != mySession->PlayerID) return rudest;
   }
   std::vector<std::string> others;
