@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "catalogue/props.hpp"
+#include "menu/main_menu.hpp"
 #include "menu/vok_game.hpp"
 #include "net/link_events.hpp"
 #include "services/sound_system.hpp"
@@ -40,7 +41,9 @@ void WireLinkEvents() {
   // TODO(AchievementUnlockedWindow): AchievementUnlocked -> Show(index).
   // TODO(XPChangedWindow): ExperienceGained -> Show(before, after, doubled).
   // TODO(PrivateMessagesWindow): PrivateMessageSent -> ReloadMyMessages() on an open window that shows its list.
-  // TODO(MainMenu): PrivateMessageReceived -> UpdateMyMessagesCounter() in the menu scene.
+  LinkEvents::PrivateMessageReceived.Add([] {
+    if (VokGame::instance) VokGame::instance->mainMenu->UpdateMyMessagesCounter();
+  });
   LinkEvents::PrivateMessageReceived.Add([] { SoundSystem::PlayBubbleSound(1); });
   // TODO(QXPlayerProfile): FriendAdded -> TurnIntoFriend(playerId) on an open profile.
   // TODO(GotafriendMessage): FriendRequestReceived -> FriendRequestReceived(request).

@@ -1,5 +1,6 @@
 #include "base/text.hpp"
 #include "engine/scene/stage.hpp"
+#include "menu/main_menu_view.hpp"
 #include "menu/process_deep_link_mngr.hpp"
 #include "menu/start/start_screens.hpp"
 #include "menu/vok_game.hpp"
@@ -29,10 +30,8 @@ void AddAppWideObjects(Node& root) {
 
 /// From back to front. Each points the controller's `Ref`s at what it adds.
 void AddViews(Node& canvas, VokGame& game) {
-  // TODO(MainMenu): add the menu screens (mainMenu, adminButton, extraMenu, confetti, HowToEarnCoinsObject).
-  // TODO(MainPlayerBar): add the own player's bar (mainBar).
-  // TODO(TopMenu): add the side panel (topMenu).
-  // TODO(MenuChat): add the chat panel (chatMenu, chatTextInput).
+  AddMainMenu(canvas, game);
+  // TODO(VokGame): add the confetti and the how-to-earn-coins panel (HowToEarnCoinsObject).
   // TODO(PhoneChat): add the phone chat (phoneChatMenu).
   // TODO(SuggestionWindow): add the suggestion window (SuggestionsWindow).
   // TODO(VokGame): add the password window (PasswordInputWindow and its parts).

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -127,12 +126,14 @@ class MainMenu final : public Component {
   Ref<Label> FriendsCounterPhone;
   Ref<Node> MyMessagesCounter;
   Ref<Node> MyMessagesCounterAndroid;
+  /// The badge on the poll button; its first child is the label.
+  Ref<Node> PollCounter;
   Ref<Node> CustomizeNewIndicator;
   Ref<Node> CustomizeButton;
   Ref<Label> StatsText;
   Ref<Node> MatchmakingEventBanner;
   Ref<Label> MatchmakingTimeLeftText;
-  float MatchmakingEventTimeLeft = 0;
+  double MatchmakingEventTimeLeft = 0;
 
   Ref<Node> lobbiesContent;
   Ref<Node> lobbiesContentRect;
@@ -169,6 +170,7 @@ class MainMenu final : public Component {
   Ref<Node> changelogBtn;
 
  private:
+  void OnShown() override;
   void Start() override;
   void Step() override;
 
@@ -191,8 +193,10 @@ class MainMenu final : public Component {
 
   void QuickGameClicked();
   void ShopClicked();
+  void CloseWindowOrLeave();
   void LeaveScreen();
 
+  void RemoveDesktopButtons();
   void Drift();
   void CountDownEvent();
   Routine ShakeCustomizeButton();

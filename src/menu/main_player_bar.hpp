@@ -51,6 +51,8 @@ class MainPlayerBar final : public Component {
   Routine DailyBonus(int coinsAfter);
 
   std::string LevelString;
+  RoutineHandle countUp_;
+  RoutineHandle bonus_;
 };
 
 /// An inactive bar along the top edge of its parent.

@@ -21,6 +21,21 @@ inline constexpr float kBrowserScale = 1.4f;
 inline constexpr float kLobbyScale = 1.5f;
 inline constexpr float kQuickMatchScale = 1.4f;
 
+/// The logo block's y on the main screen and on the others, where only its title bar is left in sight.
+inline constexpr float kLogoShownY = -90;
+inline constexpr float kLogoAwayY = 215;
+inline constexpr float kLogoScale = 1.4f;
+
+/// A panel's lower and upper edge, from its anchors.
+struct Edges {
+  float bottom = 0;
+  float top = 0;
+};
+
+inline constexpr Edges kEnlargedLobbyEdges{102, -250};
+inline constexpr Edges kNormalLobbyEdges{32.8f, -159.8f};
+inline constexpr Edges kEnlargedBrowserEdges{205.65f, -321.05f};
+
 /// The desktop's chat panel on the left and side panel on the right, below the top band.
 inline constexpr Vec2 kSidePanel{520, 740};
 

@@ -20,16 +20,8 @@ MessageBox& Confirm(std::string_view captionKey, std::string_view questionKey, s
                                         });
 }
 
-void AlertGood(const std::string&) {
-  {
-    // TODO(MainMenu): ShowAlert(MainMenuAlert::kGoodNews, text).
-  }
-}
+void AlertGood(const std::string& text) { VokGame::instance->mainMenu->ShowAlert(MainMenuAlert::kGoodNews, text); }
 
-void AlertBad(const std::string&) {
-  {
-    // TODO(MainMenu): ShowAlert(MainMenuAlert::kBadNews, text).
-  }
-}
+void AlertBad(const std::string& text) { VokGame::instance->mainMenu->ShowAlert(MainMenuAlert::kBadNews, text); }
 
 }  // namespace kib::MenuNotices

@@ -82,10 +82,8 @@ void VokGame::AcceptLogin(RJMMessage& message) {
   const std::string restart = message.GetAnotherString();
 
   ExceptionReporter::Info("LoginState is 1");
-  const bool onMainScreen = mainMenu && mainMenu->content == MainMenu::kMainScreen;
-  if ((onMainScreen && !Connection::instance->Reconnecting) || Connection::IsInitialReconnecting) {
-    // TODO(MainMenu): ShowMenu().
-  }
+  const bool onMainScreen = mainMenu->content == MainMenu::kMainScreen;
+  if ((onMainScreen && !Connection::instance->Reconnecting) || Connection::IsInitialReconnecting) mainMenu->ShowMenu();
 
   const AccountPtr account = Connection::MyAccount = std::make_shared<VokAccount>(accountText);
   account->RefreshMutedAndBlockedPlayers();
@@ -97,9 +95,9 @@ void VokGame::AcceptLogin(RJMMessage& message) {
   SetQuickMatchSeats(seats);
   SetServerClock(clock);
   ShowRestartNotice(restart);
-  if (mainMenu) mainMenu->StatsText->SetText(statistics);
+  mainMenu->StatsText->SetText(statistics);
   Connection::IsAdmin = administrator;
-  if (adminButton) adminButton->SetActive(administrator);
+  adminButton->SetActive(administrator);
   if (!runningGame.empty() && runningGame != "0") ShowReconnectBar();
 
   ExceptionReporter::Info("Instance_OnOpenStarted");
@@ -204,9 +202,8 @@ void VokGame::OnEventStarted(RJMMessage& message) { ShowEventBanner(message.GetA
 void VokGame::ShowEventBanner(std::string_view event) {
   const std::vector<std::string> pieces = Split(event, ',');
   if (pieces.size() < 3) return;
-  if (TryParseInt(pieces[2])) {
-    // TODO(MainMenu): SetMatchmakingEvent(pieces[0], pieces[1], *secondsLeft).
-  }
+  if (const auto secondsLeft = TryParseInt(pieces[2]))
+    mainMenu->SetMatchmakingEvent(pieces[0], pieces[1], *secondsLeft);
 }
 
 }  // namespace kib

@@ -1,6 +1,7 @@
 #include "base/log.hpp"
 #include "engine/scene/stage.hpp"
 #include "match/game_scene.hpp"
+#include "menu/main_menu.hpp"
 #include "menu/start/reconnect_bar.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
@@ -69,7 +70,11 @@ void VokGame::AfterReconnected() {
   AwaitingReconnect = IsMatchmaking = false;
   Connection::Send("CheckGameAvaiability");
   // TODO(MenuChat): while chatMenu is active in the scene, mainMenu's scale = 1 and the menu backdrop.
-  // TODO(MainMenu): PhoneMain on the main screen; "ReconnectToLobby" in the own lobby.
+  if (mainMenu->content == MainMenu::kMainScreen) mainMenu->PhoneMain->SetActive(true);
+  if (mainMenu->content == MainMenu::kOwnLobby) {
+    Log::Debug("Im in CreateContent layout. Trying to reconnect to lobby.");
+    Connection::Send("ReconnectToLobby");
+  }
 }
 
 void VokGame::ShowReconnectBar() {
@@ -96,8 +101,8 @@ void VokGame::CancelReconnectClicked() {
 
 void VokGame::AbandonMatch() {
   HideReconnectBar();
-  // TODO(MainMenu): the time-out shows the alert "ABANDONING_GAME_ERR".
-  Connection::ShowLoading(Translator::Get("ABANDONING_GAME_WAIT"), true, kWaitTimeoutSeconds);
+  Connection::ShowLoading(Translator::Get("ABANDONING_GAME_WAIT"), true, kWaitTimeoutSeconds,
+                          WhileAlive([this] { mainMenu->ShowAlert(Translator::Get("ABANDONING_GAME_ERR")); }));
   GameScene::IsWatching = GameScene::IsTournament = false;
   Connection::Send("LeaveGame", "0");
 }

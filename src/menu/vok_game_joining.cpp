@@ -106,14 +106,10 @@ void VokGame::OnJoinMatchmaking(RJMMessage& message) {
     ExceptionReporter::Info("Joined");
     SetQuickMatchSeats(message.GetAnotherInt());
     // TODO(MatchmakingScreen): about2Start = message.GetAnotherBool(); about2StartSeconds = message.GetAnotherInt().
-    {
-      // TODO(MainMenu): MainToMatchmaking().
-    }
+    mainMenu->MainToMatchmaking();
   } else {
     ExceptionReporter::Info("Wasn't joined");
-    if (mainMenu->content == MainMenu::kQuickMatch) {
-      // TODO(MainMenu): MatchmakingToMain().
-    }
+    if (mainMenu->content == MainMenu::kQuickMatch) mainMenu->MatchmakingToMain();
     TellError(Translator::Get("COULDNT_START_MM", message.GetAnotherString()));
   }
   Connection::HideLoading();

@@ -1,5 +1,8 @@
 #include "base/text.hpp"
 #include "engine/scene/stage.hpp"
+#include "menu/main_menu.hpp"
+#include "menu/main_player_bar.hpp"
+#include "menu/qx_main_menu.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
 #include "net/exception_reporter.hpp"
@@ -69,7 +72,7 @@ void VokGame::Instance_OnOpen() {
   Background::instance->ShowMenuBackground();
   if (Node* connecting = Stage::Find("LoadingLogo")) {
     connecting->Destroy();
-    // TODO(MainMenu): AfterStart.
+    mainMenu->AfterStart();
   }
   Logger::Log("OnOpen");
 }
@@ -91,10 +94,11 @@ void VokGame::AfterLogin() {
   // TODO(ExternalDownloader): when WasDownloading and Completed, send "ExternalDownloaderResults" 1, EndCheckTime -
   // StartCheckTime, "True".
   Connection::Send("LoadMessages");
-  // TODO(MainPlayerBar): show mainBar and PaintAndShow.
-  // TODO(QXMainMenu): GenerateButtons with the six main titles.
+  mainBar->SetActive(true);
+  mainBar->PaintAndShow();
+  mainMenu->MainMenuButtons->GenerateButtons(QXMainMenu::MainTitles());
   SoundSystem::PlayNextMenuMusic();
-  // TODO(MainMenu): CheckForStoreRate.
+  mainMenu->CheckForStoreRate();
   if (BackToLobby) ReturnToLobby();
   // TODO(VokGame): CalculateUnseenItems.
   // TODO(ExternalDownloader): DeleteMainIndicator when the downloader still exists.
@@ -111,20 +115,25 @@ void VokGame::AfterLogin() {
 void VokGame::ReturnToLobby() {
   BackToLobby = false;
   Connection::instance->InRoom = true;
-  // TODO(MainMenu): ForceLoadStats; show; AfterStart; MainToLobby; TitleCloseBtn; "TITLE_NEW_GAME";
-  // RefreshTitleOffset(false); PhoneMode.
+  MainMenu::ForceLoadStats = true;
+  mainMenu->SetActive(true);
+  mainMenu->AfterStart();
+  mainMenu->MainToLobby();
+  mainMenu->TitleCloseBtn->SetActive(true);
+  mainMenu->SetLogoDesc(Translator::Get("TITLE_NEW_GAME"));
+  mainMenu->PhoneMode();
   Background::instance->ShowMenuBackground();
   Connection::Send("GetChatAndStats");
 }
 
-void VokGame::TranslateLayoutAfterLogin() {
-  // TODO(MainMenu): LogoDescText = "ORRIMEL" translated.
-}
+void VokGame::TranslateLayoutAfterLogin() { mainMenu->SetLogoDesc(Translator::Get("ORRIMEL")); }
 
 void VokGame::Instance_OnJoin() {
   ExceptionReporter::Info("Instance_OnJoin()");
   Connection::HideLoading();
-  // TODO(MainMenu): SetLogoDesc("TITLE_NEW_GAME"); show TitleCloseBtn; LobbiesToLobby from the lobby list.
+  mainMenu->SetLogoDesc(Translator::Get("TITLE_NEW_GAME"));
+  mainMenu->TitleCloseBtn->SetActive(true);
+  if (mainMenu->content == MainMenu::kLobbyBrowser) mainMenu->LobbiesToLobby();
 }
 
 }  // namespace kib

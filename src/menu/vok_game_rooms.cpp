@@ -48,20 +48,16 @@ std::string MasterName(const LobbyGameStamp& lobby) {
 
 void ShowLobbyCaption(MainMenu& menu) {
   menu.LogoDescText->SetText(Translator::Get("TITLE_NEW_GAME"));
-  {
-    // TODO(MainMenu): RefreshTitleOffset(false).
-  }
+  menu.RefreshTitleOffset(false);
 }
 
 }  // namespace
 
 void VokGame::Menu_CreateGame() {
   ExceptionReporter::Info("Menu_CreateGame()");
-  const auto giveUp = WhileAlive([] {
+  const auto giveUp = WhileAlive([this] {
     AlertBad(Translator::Get("ERR_CREATING_GAME_SHORT"));
-    {
-      // TODO(MainMenu): LobbyToMain().
-    }
+    mainMenu->LobbyToMain();
   });
   RequestRoom(WhileAlive([this, giveUp] {
     Connection::HideLoading();
@@ -120,13 +116,9 @@ void VokGame::EnterRoom(std::string_view lobbyText) {
 
   if (lobby.State == "InLobby") {
     if (mainMenu->content == MainMenu::kLobbyBrowser) {
-      {
-        // TODO(MainMenu): LobbiesToLobby().
-      }
+      mainMenu->LobbiesToLobby();
     } else if (mainMenu->content != MainMenu::kOwnLobby) {
-      {
-        // TODO(MainMenu): MainToLobby().
-      }
+      mainMenu->MainToLobby();
     }
     mainMenu->TitleCloseBtn->SetActive(true);
     ShowLobbyCaption(*mainMenu);
@@ -191,15 +183,11 @@ void VokGame::OnGotKicked(RJMMessage&) {
 }
 
 void VokGame::OnReconnectToLobby(RJMMessage& message) {
-  if (!message.GetAnotherBool()) {
-    // TODO(MainMenu): LobbyToMain().
-  }
+  if (!message.GetAnotherBool()) mainMenu->LobbyToMain();
 }
 
 void VokGame::LeaveLobbyScreen() {
-  if (mainMenu->content == MainMenu::kOwnLobby) {
-    // TODO(MainMenu): LobbyToMain().
-  }
+  if (mainMenu->content == MainMenu::kOwnLobby) mainMenu->LobbyToMain();
 }
 
 void VokGame::OnGetRoomList(RJMMessage& message) {

@@ -28,9 +28,7 @@ void VokGame::OnTournamentOpen(RJMMessage& message) {
 
 void VokGame::OnTournamentStarted(RJMMessage&) {
   // TODO(TournamentLayout): TournamentLayout::TournamentUID = text line 1; TournamentLayout::Layout64 = text line 2.
-  {
-    // TODO(MainMenu): LobbyToMainSilent().
-  }
+  mainMenu->LobbyToMainSilent();
   OpenTournamentCanvas();
 }
 

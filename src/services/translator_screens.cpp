@@ -1,5 +1,8 @@
 #include "catalogue/props.hpp"
 #include "engine/scene/stage.hpp"
+#include "menu/main_menu.hpp"
+#include "menu/qx_main_menu.hpp"
+#include "menu/vok_game.hpp"
 #include "net/connection.hpp"
 #include "net/scene_index.hpp"
 #include "services/translator.hpp"
@@ -9,14 +12,14 @@ namespace kib {
 void Translator::ForceReloadLanguageUI() {
   // TODO(SoundSettingsWindow): on an open window, ApplyTranslations(), then RefreshLayout().
   Props::LoadAchievements();
-  if (Stage::LoadedScene() != SceneIndex::kMenu) return;
+  if (Stage::LoadedScene() != SceneIndex::kMenu || !VokGame::instance) return;
 
-  // TODO(QXMainMenu): GenerateButtons with the six main titles, if the list exists.
+  MainMenu& menu = *VokGame::instance->mainMenu;
+  menu.MainMenuButtons->GenerateButtons(QXMainMenu::MainTitles());
   // TODO(TopMenu): TranslateTopRowsCounters(), if the panel exists.
-  // TODO(MainMenu): TranslateLayouts(), if the menu exists.
-  // TODO(CreateLobbyContent): TranslateLayout(), if the screen exists.
+  menu.TranslateLayouts();
   Connection::Send("GetGlobalStats");
-  // TODO(MainMenu): rewrite LogoDescText for `content`: own lobby, count of lobbies, quick match, or the game's name.
+  menu.TranslateTitle();
   // TODO(SuggestionWindow): TranslateLayout(), if the window exists.
 }
 

@@ -23,6 +23,17 @@ inline constexpr Color Alert = Color::Hex(0xf0527a);
 inline constexpr Color Info = Color::Hex(0x4d8bff);
 inline constexpr Color Warm = Color::Hex(0xffa23c);
 
+/// The colours of a large tile, from its top to its bottom.
+struct Shading {
+  Color top;
+  Color bottom;
+};
+
+inline constexpr Shading RoseShading{Alert, Color::Hex(0xc22f62)};
+inline constexpr Shading BlueShading{Info, Color::Hex(0x3358d4)};
+inline constexpr Shading GreenShading{Good, Color::Hex(0x17917f)};
+inline constexpr Shading OrangeShading{Warm, Color::Hex(0xe66f2a)};
+
 inline constexpr Color Gold = Main;
 inline constexpr Color Silver = Color::Hex(0xcfd6ea);
 inline constexpr Color Bronze = Color::Hex(0xd98c54);

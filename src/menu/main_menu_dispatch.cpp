@@ -1,0 +1,143 @@
+#include "menu/main_menu.hpp"
+#include "menu/qx_main_menu.hpp"
+#include "menu/vok_game.hpp"
+#include "net/connection.hpp"
+#include "net/scene_index.hpp"
+#include "services/courtains.hpp"
+#include "services/extensions.hpp"
+#include "services/sound_system.hpp"
+#include "services/translator.hpp"
+#include "services/windows/message_box.hpp"
+
+namespace kib {
+namespace {
+
+constexpr float kMenuClickPitch = 1.2f;
+[[maybe_unused]] constexpr int kQuickMatchReward = 2;
+
+void OfferAdvert() {
+  // TODO(MyMobileAds): ShowInterstitialAd(false).
+}
+
+void ShowNoCoinsBox() {
+  MessageBox& box = MessageBox::Create();
+  box.ShowMessage(Translator::Get("TITLE_NO_COINS"), Translator::Get("QUICK_GAME_NOCOINS_MESSAGE"), std::nullopt,
+                  Translator::Get("BTN_CANCEL"));
+  box.NoButton->OnClick.Add(Bind(box, &MessageBox::Destroy));
+  box.AppendButton(Translator::Get("BTN_UNLOCK_WITH_AD"), "#d457d6").OnClick.Add(box, [&box] {
+    box.Destroy();
+    // TODO(MyMobileAds): Connection::RequestRewardedVideoAd(kQuickMatchReward).
+  });
+}
+
+std::vector<std::string> FriendTitles() {
+  return {Translator::Get("TITLE_INVITE_FRIENDS"), Translator::Get("TITLE_JOIN_FRIENDS"),
+          Translator::Get("TITLE_FRIEND_LIST"), Translator::Get("BTN_BACK")};
+}
+
+/// Closes the first open one of the windows that lie over any screen. False when there is none.
+bool CloseFrontWindow() {
+  // TODO(SoundSettingsWindow): when open, Close() and return true.
+  // TODO(QXFindFriend): when open and not closing, Close() and return true.
+  // TODO(GotafriendMessage): when open, NoClicked() and return true.
+  // TODO(SuggestionWindow): when open and not closing, Close() and return true.
+  // TODO(PhoneChat): when open and not closing, Close() and return true.
+  // TODO(PrivateMessagesWindow): when open and not closing, Close() and return true.
+  // TODO(PresetsWindow): when open and not closing, Close() and return true.
+  // TODO(QXFriendList): when open and not closing, Close() and return true.
+  // TODO(PollWindow): when open, close it and return true.
+  return false;
+}
+
+}  // namespace
+
+void MainMenu::MainMenuItemClicked(const std::string& title) {
+  if (Connection::instance && Connection::instance->Reconnecting) return;
+  SoundSystem::PlayClickSound(kMenuClickPitch);
+
+  const auto is = [&title](const char* key) { return title == Translator::Get(key); };
+  if (is("TITLE_QUICKGAME")) {
+    QuickGameClicked();
+  } else if (is("TITLE_PLAY_ORRIMEL")) {
+    MainMenuButtons->GenerateButtons(FriendTitles());
+  } else if (is("TITLE_OPTIONS")) {
+    SoundSystem::PlayClickSound();
+    // TODO(SoundSettingsWindow): Connection::ShowOptionsMenu().
+  } else if (is("TITLE_SHOP")) {
+    ShopClicked();
+  } else if (is("TITLE_INVITE_FRIENDS")) {
+    NewGameClicked();
+    OfferAdvert();
+  } else if (is("TITLE_JOIN_FRIENDS")) {
+    LobbiesClicked();
+    OfferAdvert();
+  } else if (is("TITLE_FRIEND_LIST")) {
+    // TODO(QXFriendList): Connection::ShowFriendList().
+  } else if (is("BTN_BACK")) {
+    MainMenuButtons->GenerateButtons(QXMainMenu::MainTitles());
+  } else if (is("TITLE_ACHIEVEMENTS")) {
+    ShowAchievements();
+  }
+}
+
+void MainMenu::QuickGameClicked() {
+  if (!Connection::MyAccount || Connection::MyAccount->GetProperty("Coins", 0) <= 0) return ShowNoCoinsBox();
+  // TODO(VokGame): these two are the action of instance->DoAfterTutorial.
+  VokGame::instance->StartMatchmaking();
+  OfferAdvert();
+}
+
+void MainMenu::ShopClicked() {
+  // TODO(ExternalDownloader): until Completed, only pulse an existing ExternalDownloaderIndicator (ShowUpAnimation).
+  Courtains::ChangeScene(SceneIndex::kShop);
+}
+
+void MainMenu::NewGameClicked() {
+  PhoneMain->SetActive(false);
+  VokGame::instance->Menu_CreateGame();
+}
+
+void MainMenu::LobbiesClicked() {
+  PhoneMain->SetActive(false);
+  MainToLobbies();
+}
+
+void MainMenu::EscapeClicked() {
+  // TODO(TournamentLayout): when `last` exists and no ESCMenu is open, LeaveClicked() and return.
+  if (Extensions::IsOkay(SearchContent)) {
+    // TODO(LobbiesContent): ToggleSearchContent(false) when the box's name is kSearchEnabled.
+    return;
+  }
+  if (const auto& coinsPanel = VokGame::instance->HowToEarnCoinsObject; Extensions::IsOkay(coinsPanel)) {
+    return coinsPanel->SetActive(false);
+  }
+  if (!CloseFrontWindow()) {
+    // TODO(QXPlayerProfile): when open and not closing, Close() and return.
+    CloseWindowOrLeave();
+  }
+  SoundSystem::PlayClickSound();
+  TitleCloseBtn->SetActive(content != kMainScreen);
+}
+
+void MainMenu::CloseWindowOrLeave() {
+  // TODO(MenuChat): when the controller's chatMenu is shown, FullScreenChatClosed() and return.
+  // TODO(CardPileTuneWindow): when CreateContent->CardTuneWindow is shown and not closing, Close() and return.
+  // TODO(VokGame): when PasswordInputWindow is shown, PasswordCancel() and return.
+  LeaveScreen();
+}
+
+void MainMenu::LeaveScreen() {
+  switch (content) {
+    case kMainScreen:
+      return VokGame::instance->QuitClicked();
+    case kLobbyBrowser:
+      return LobbiesToMain();
+    case kOwnLobby:
+      // TODO(CreateLobbyContent): when SpecialCardsContent_ is shown, CloseSpecialCards() and return.
+      return LobbyToMain();
+    case kQuickMatch:
+      return MatchmakingToMain();
+  }
+}
+
+}  // namespace kib

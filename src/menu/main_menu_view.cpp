@@ -1,0 +1,135 @@
+#include "menu/main_menu_view.hpp"
+
+#include "engine/scene/stage.hpp"
+#include "menu/main_menu.hpp"
+#include "menu/main_player_bar.hpp"
+#include "menu/main_screen_view.hpp"
+#include "menu/menu_layout.hpp"
+#include "menu/qx_main_menu.hpp"
+#include "menu/vok_game.hpp"
+#include "services/windows/main_menu_alert.hpp"
+#include "theme/kit.hpp"
+#include "theme/layers.hpp"
+#include "theme/logo.hpp"
+
+namespace kib {
+namespace {
+
+using namespace MenuLayout;
+
+constexpr float kRoomCenterY = kReferenceCanvasSize.y - kTopBand - kRoom.y / 2;
+
+/// Ghosts of cards that hang from the strip's growing right edge, and so sail across the screen.
+kit::Element DriftingCards() {
+  // The strip jumps back by a whole number of periods.
+  constexpr float kPeriod = 1095;
+  constexpr int kPeriods = 9;
+  const kit::Element card = kit::Shape(Palette::White.WithAlpha(0.025f), Metrics::SmallRadius).Size(102, 149);
+  kit::Elements cards;
+  for (int i = 0; i < kPeriods; ++i) {
+    cards.push_back(card.At(Anchor::Right, {-kPeriod * i, 250}).Turned(16));
+    cards.push_back(card.At(Anchor::Right, {-kPeriod * (i + 0.55f), 150}).Turned(-22).Scaled(0.7f));
+  }
+  return kit::Box(cards).Named("Drift").Fill().Pivot(Anchor::Left).With([](Node& strip) {
+    strip.SetRelativeSize({525, 0});
+  });
+}
+
+kit::Element LogoBlock(MainMenu& menu) {
+  const Vec2 bar = kTitleBar / kLogoScale;
+  const kit::Element titleBar = kit::Pill({
+      kit::Heading(Tr("ORRIMEL")).FontSize(TypeScale::Hint).Centered().OneLine().Fill().Into(menu.LogoDescText),
+      kit::RoundButton("close", kit::Tone::Quiet, bar.y - 12)
+          .Named("TitleClose")
+          .At(Anchor::Right, {-6, 0})
+          .OnClick(Bind(menu, &MainMenu::EscapeClicked))
+          .Hidden()
+          .Into(menu.TitleCloseBtn),
+  });
+  return kit::Box({
+                      kit::Logo(156).At(Anchor::Top, {0, -32}).Faded().Into(menu.OnlyLogo),
+                      titleBar.Named("TitleBar")
+                          .Size(bar.x, bar.y)
+                          .At(Anchor::Top, {0, -185})
+                          .Edit<Picture>([](Picture& surface) { surface.SetEnabled(false); }),
+                  })
+      .Named("LogoBlock")
+      .At(Anchor::Top, {0, kLogoShownY})
+      .Scaled(kLogoScale);
+}
+
+/// An empty screen whose anchors lie so that it fills the room once it has this scale and these edges. Until then it
+/// is as high as the room.
+kit::Element Screen(std::string name, float scale, Edges edges) {
+  return kit::Box().Named(std::move(name)).Faded().Hidden().With([=](Node& panel) {
+    const Vec2 half = kRoom / scale / 2;
+    const float bottom = kRoomCenterY - half.y - edges.bottom;
+    const float top = kRoomCenterY + half.y - edges.top;
+    const float spare = kRoom.y / 2 - half.y;
+    panel.SetAnchors({0.5f, bottom / kReferenceCanvasSize.y}, {0.5f, top / kReferenceCanvasSize.y});
+    panel.SetOffsets({-half.x, edges.bottom - spare}, {half.x, edges.top + spare});
+  });
+}
+
+kit::Element SidePanel(std::string name, Vec2 corner, float x) {
+  return kit::Box().Named(std::move(name)).Size(kSidePanel.x, kSidePanel.y).At(corner, {x, -kTopBand});
+}
+
+void BuildMenu(MainMenu& menu, VokGame& game) {
+  const Vec2 quickMatch = kRoom / kQuickMatchScale;
+  kit::AddAll(menu.GetNode(),
+              {
+                  DriftingCards().Into(menu.MenuBgRect),
+                  SidePanel("MenuChat", Anchor::TopLeft, Metrics::ScreenMargin).Into(menu.MenuChat_),
+                  SidePanel("MenuTop", Anchor::TopRight, -Metrics::ScreenMargin).Into(menu.MenuTop),
+                  MainButtonList().Size(600, 470).At(Anchor::Bottom, {0, 164}).Faded().Into(menu.MainMenuButtons),
+                  DesktopButtons(menu, game).At(Anchor::Bottom, {0, kTickerHeight}),
+                  Screen("LobbyBrowser", kBrowserScale, kEnlargedBrowserEdges).Into(menu.lobbiesContent),
+                  Screen("OwnLobby", kLobbyScale, kEnlargedLobbyEdges).Into(menu.LobbyPanel),
+                  kit::Box()
+                      .Named("QuickMatch")
+                      .Size(quickMatch.x, quickMatch.y)
+                      .At(Anchor::Center, {0, kRoomCenterY - kReferenceCanvasSize.y / 2})
+                      .Faded()
+                      .Hidden()
+                      .Into(menu.MatchmakingPanel),
+                  LogoBlock(menu).Into(menu.LogoRect),
+                  MainScreen(menu, game).Fill().Faded().Hidden().Into(menu.PhoneMain),
+                  RoundButtonRow(menu, game).Into(menu.PhoneMainButtons),
+                  kit::Box().Named("Ticker").Dock(Anchor::Bottom, kTickerHeight),
+              });
+  menu.anchoredLogoY = kLogoShownY;
+  menu.MovePhoneButtonsAway(false);
+
+  // TODO(MenuChat): build the chat panel in menu.MenuChat_ (game.chatMenu, game.chatTextInput).
+  // TODO(TopMenu): build the side panel in menu.MenuTop (game.topMenu).
+  // TODO(LobbiesContent): build the browser and its search box in menu.lobbiesContent.
+  // TODO(CreateLobbyContent): build the own lobby in menu.LobbyPanel (CreateContent, its start button, the sliders).
+  // TODO(MatchmakingScreen): build the quick match in menu.MatchmakingPanel (matchmakingContent).
+  // TODO(WinTicker): build the ticker in the menu's child "Ticker".
+  // TODO(IntroduceDrawToMatch): put its id into menu.ToIntroduce; the rule's switch makes the first IntroduceNext().
+}
+
+}  // namespace
+
+MainMenu& AddMainMenu(Node& canvas, VokGame& game) {
+  Stage::Build([&] {
+    kit::Add(canvas, PlayerBarStrip().Into(game.mainBar));
+    kit::Add(canvas, kit::Box().Named("MainMenu").Fill().Faded().Hidden().Attach<MainMenu>().Into(game.mainMenu));
+    MainMenu& menu = *game.mainMenu;
+    BuildMenu(menu, game);
+
+    // These show while the menu is hidden, and the alerts also over the windows that open later.
+    kit::AddAll(canvas, {
+                            kit::Box().Named("FullTop").Fill().Hidden().Into(menu.FullTop),
+                            kit::Box().Named("FullAchievements").Fill().Hidden().Into(menu.FullAchievements),
+                            AlertStrip(false).Named("QueueAlert").Into(menu.inQueueAlert),
+                            AlertStrip(true).Attach<Canvas>(Layer::Notice).Into(menu.menuAlert),
+                        });
+    // TODO(FullTops): build the leaderboard in menu.FullTop, which covers the screen.
+    // TODO(AchievementsContent): build the achievements in menu.FullAchievements, which covers the screen.
+  });
+  return *game.mainMenu;
+}
+
+}  // namespace kib

@@ -1,0 +1,199 @@
+#include "menu/main_screen_view.hpp"
+
+#include "menu/main_menu.hpp"
+#include "menu/menu_layout.hpp"
+#include "menu/vok_game.hpp"
+#include "theme/kit.hpp"
+
+namespace kib {
+namespace {
+
+constexpr Vec2 kTileSize{366, 392};
+constexpr float kRoundButton = 104;
+constexpr float kExtraMenuFoldedY = 90.3f;
+
+/// Shows the badge around its label only while that holds a number other than 0.
+class HiddenAtZero final : public Component {
+  void Animate() override {
+    const std::string& count = GetNode().FindBelow<Label>()->Text();
+    GetNode().Get<Fade>().Alpha = count.empty() || count == "0" ? 0 : 1;
+  }
+};
+
+kit::Element CornerBadge(Color color = Palette::Alert) { return kit::Badge({}, color).At(Anchor::TopRight, {10, 8}); }
+
+kit::Element Tile(MainMenu& menu, std::string name, const kit::Element& picture, Palette::Shading shading,
+                  kit::Elements extras = {}) {
+  const kit::Element face = kit::Shape(Palette::White, Metrics::PanelRadius + Metrics::SmallGap)
+                                .Shaded(shading.top, shading.bottom)
+                                .Edit<Picture>([](Picture& surface) {
+                                  surface.EditStyle().shadow = {.color = Palette::Shade, .offset = {0, -12}};
+                                  surface.EditStyle().highlight = {Palette::White.WithAlpha(0.35f), 3};
+                                })
+                                .Children({
+                                    picture.At(Anchor::Center, {0, 66}),
+                                    kit::Title().Centered().OneLine().Dock(Anchor::Bottom, 64, {24, 0, 24, 104}),
+                                    kit::Hint()
+                                        .Tint(Palette::Text)
+                                        .Centered()
+                                        .TopAligned()
+                                        .Dock(Anchor::Bottom, 62, {20, 0, 20, 36})
+                                        .Into(menu.PhoneMenuTexts),
+                                })
+                                .Children(std::move(extras));
+  return kit::ButtonAround(face)
+      .Named(std::move(name))
+      .Size(kTileSize.x, kTileSize.y)
+      .Clickable()
+      .Into(menu.PhoneMenuButtons);
+}
+
+kit::Element EventBanner() {
+  // The host chooses the colour, so the letters bring their own contrast.
+  const kit::Element text = kit::Heading().FontSize(TypeScale::Hint).OneLine().Shadowed();
+  return kit::Pill({text.Grow(), text.RightAligned().Width(96)})
+      .Named("EventBanner")
+      .Pad(Metrics::WideGap, 0)
+      .Gap(Metrics::SmallGap)
+      .Size(kTileSize.x - Metrics::Gap, 56)
+      .At(Anchor::Bottom, {0, -Metrics::WideGap})
+      .Hidden();
+}
+
+kit::Element Tiles(MainMenu& menu) {
+  const auto art = [](std::string_view emoji) { return kit::Emoji(emoji, 156); };
+  return kit::Row({
+                      Tile(menu, "Create", art("🎉"), Palette::RoseShading),
+                      Tile(menu, "Join", art("🔎"), Palette::BlueShading),
+                      Tile(menu, "QuickGame", art("⚡"), Palette::GreenShading,
+                           {EventBanner().Into(menu.MatchmakingEventBanner)}),
+                      Tile(menu, "Shop", art("🛍️").Into(menu.CustomizeButton), Palette::OrangeShading,
+                           {CornerBadge().Scaled(1.25f).Hidden().Into(menu.CustomizeNewIndicator)}),
+                  })
+      .Gap(36);
+}
+
+kit::Element InviteButton(MainMenu& menu) {
+  constexpr float kTextLeft = 100;
+  const kit::Element face = kit::Pill({
+      kit::Heading().FontSize(TypeScale::Hint).OneLine().Dock(Anchor::Top, 32, {kTextLeft, 16, 28, 0}),
+      kit::Hint()
+          .FontSize(TypeScale::Small)
+          .Tint(Palette::Main)
+          .OneLine()
+          .Dock(Anchor::Top, 28, {kTextLeft, 48, 28, 0}),
+      kit::Emoji("🎁", 56).At(Anchor::Left, {28, 0}),
+  });
+  return kit::ButtonAround(face.Into(menu.PhoneCoinInvitePlayersButton))
+      .Named("InviteForCoins")
+      .Size(350, 92)
+      .OnClick(Bind(menu, &MainMenu::FreeCoinsForInviteClicked))
+      .ClickSound();
+}
+
+kit::Element ExtraItem(std::string name, std::string_view icon, const char* key, Action action) {
+  const kit::Element face = kit::Column({
+      kit::RoundButtonLook(icon, kit::Tone::Selected, 80),
+      kit::Hint(Tr(key)).FontSize(TypeScale::Small).Tint(Palette::SoftText).Centered().OneLine(),
+  });
+  return kit::ButtonAround(face.Gap(Metrics::SmallGap))
+      .Named(std::move(name))
+      .Width(140)
+      .OnClick(std::move(action))
+      .ClickSound();
+}
+
+/// A drawer above the top edge, of which only the arrow shows while it is folded.
+kit::Element ExtraMenu(MainMenu& menu, VokGame& game) {
+  constexpr Vec2 kDrawer{640, 168};
+  const kit::Element arrow =
+      kit::ButtonAround(kit::Circle(Palette::Panel, Metrics::ControlHeight).Children({kit::Icon("chevron_right", 56)}));
+  const kit::Element items = kit::Row({
+      ExtraItem("Tutorial", "school", "MENU_TUTORIAL", Action() /* TODO(VokGame): OpenTutorial */),
+      ExtraItem("Suggestions", "lightbulb", "MENU_SUGGESTIONS", Action() /* TODO(VokGame): WriteSuggestionClicked */),
+      ExtraItem("Rate", "star", "MENU_RATE", Bind(menu, &MainMenu::RateClicked)),
+      ExtraItem("Community", "public", "MENU_COMMUNITY", MainMenu::SteamClicked),
+  });
+  return kit::Box({
+                      arrow.Named("ExtraArrow")
+                          .Size(Metrics::ControlHeight)
+                          .At(Anchor::Center, {18, -kExtraMenuFoldedY - 88})
+                          .Turned(-90)
+                          .OnClick(Action() /* TODO(VokGame): ToggleExtraMenu */),
+                      kit::Shape(Palette::Row, Metrics::PanelRadius).Fill().Solid(),
+                      items.Gap(Metrics::SmallGap).Hidden(),
+                  })
+      .Named("ExtraMenu")
+      .Size(kDrawer.x, kDrawer.y)
+      .At(Anchor::TopRight, {-kDrawer.x / 2 - Metrics::ScreenMargin, kExtraMenuFoldedY})
+      .Pivot(Anchor::Center)
+      .Into(game.extraMenu);
+}
+
+kit::Element Round(std::string name, std::string_view icon, Action action, float diameter = kRoundButton) {
+  return kit::RoundButton(icon, kit::Tone::Quiet, diameter)
+      .Named(std::move(name))
+      .Tint(Palette::Panel)
+      .OnClick(std::move(action));
+}
+
+}  // namespace
+
+kit::Element MainScreen(MainMenu& menu, VokGame& game) {
+  const kit::Element statistics = kit::Hint().FontSize(TypeScale::Small).Size(380, 156).Into(menu.StatsText);
+  return kit::Box({
+                      Tiles(menu).At(Anchor::Center, {0, -108}),
+                      statistics.At(Anchor::BottomLeft, {48, MenuLayout::kTickerHeight}),
+                      InviteButton(menu).At(Anchor::BottomRight, {-Metrics::ScreenMargin, 46}),
+                      Round("Admin", "security", Action() /* TODO(VokGame): AdminClicked */, Metrics::ControlHeight)
+                          .At(Anchor::TopRight, {-402, -44})
+                          .Hidden()
+                          .Into(game.adminButton),
+                      ExtraMenu(menu, game),
+                  })
+      .Named("PhoneMain");
+}
+
+kit::Element RoundButtonRow(MainMenu& menu, [[maybe_unused]] VokGame& game) {
+  // `MovePhoneButtonsAway` places the buttons; these offsets centre them, and keep them near the corners when away.
+  constexpr Vec2 kRowOffsets{-628, 100};
+  const kit::Element friendsOnline = CornerBadge(Palette::Good).Faded(0).Attach<HiddenAtZero>();
+  return kit::Box({
+                      Round("Options", "settings", Action() /* TODO(VokGame): OptionsClicked */).ClickSound(),
+                      Round("Achievements", "emoji_events", Bind(menu, &MainMenu::ShowAchievements)).ClickSound(),
+                      Round("Leaderboard", "leaderboard", Bind(menu, &MainMenu::ShowFullTops)).ClickSound(),
+                      Round("Friends", "people", Action() /* TODO(VokGame): FriendListClicked */)
+                          .ClickSound()
+                          .Children({friendsOnline.Into(menu.FriendsCounterPhone)}),
+                      Round("Messages", "mail", Action() /* TODO(VokGame): MyMessagesClicked */)
+                          .ClickSound()
+                          .Children({CornerBadge().Hidden().Into(menu.MyMessagesCounterAndroid)}),
+                      Round("Chat", "chat_bubble", Action() /* TODO(VokGame): FullScreenChatClicked */).ClickSound(),
+                      Round("Poll", "how_to_vote", Action() /* TODO(VokGame): PollButtonClicked */)
+                          .ClickSound()
+                          .Children({CornerBadge(Palette::Selected).Hidden().Into(menu.PollCounter)}),
+                  })
+      .Named("PhoneMainButtons")
+      .With([=](Node& row) {
+        row.SetAnchors(Anchor::Bottom, Anchor::BottomRight);
+        row.SetOffsets({kRowOffsets.x, 0}, {kRowOffsets.y, 0});
+      });
+}
+
+kit::Element DesktopButtons(MainMenu& menu, [[maybe_unused]] VokGame& game) {
+  return kit::Row({
+                      Round("Changes", "history", MainMenu::ChangelogClicked).Into(menu.changelogBtn),
+                      Round("Download", "get_app", MainMenu::AndroidDownloadClicked).Into(menu.androidDownloadBtn),
+                      Round("CommunityChat", "forum", MainMenu::DiscordClicked).Into(menu.phoneDiscordBtn),
+                      Round("Ideas", "lightbulb", Action() /* TODO(VokGame): WriteSuggestionClicked */)
+                          .Into(menu.phoneSuggestionsBtn),
+                      Round("Inbox", "mail", Action() /* TODO(VokGame): MyMessagesClicked */)
+                          .Into(menu.PrivateMessagesButton)
+                          .Children({CornerBadge().Hidden().Into(menu.MyMessagesCounter)}),
+                      Round("FriendsOnline", "people", Action() /* TODO(VokGame): FriendListClicked */)
+                          .Children({CornerBadge(Palette::Good).Into(menu.FriendsCounterPC)}),
+                  })
+      .Named("DesktopButtons");
+}
+
+}  // namespace kib

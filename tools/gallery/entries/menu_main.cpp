@@ -1,0 +1,60 @@
+#include "engine/ui/label.hpp"
+#include "menu/main_menu.hpp"
+#include "menu/main_player_bar.hpp"
+#include "menu/qx_main_menu.hpp"
+#include "menu/vok_game.hpp"
+#include "net/connection.hpp"
+#include "services/windows/main_menu_alert.hpp"
+#include "tests/harness/set_up.hpp"
+#include "tools/gallery/gallery.hpp"
+
+namespace kib {
+namespace {
+
+MainMenu& OpenMenu(Harness& game) {
+  StartAtMenu(game);
+  MainMenu& menu = *VokGame::instance->mainMenu;
+  menu.FriendsCounterPhone->SetText("3");
+  menu.StatsText->SetText(
+      "HOURS SPENT: 18,204\nROUNDS PLAYED: 412,980\nGAMES FINISHED: 96,311\nPOINTS EARNED: 8,420,775\n"
+      "PLAYERS PLAYED: 23,508\nGAMES CREATED: 104,662");
+  Connection::Inbox = {PrivateMessage::CreateNew("bob-1002", "Bob", 2, "ann-1001", "Ann", 1, "One more round?")};
+  menu.UpdateMyMessagesCounter();
+  return menu;
+}
+
+const GalleryEntry kMain("menu-main", OpenMenu);
+
+const GalleryEntry kNotices("menu-main-notices", [](Harness& game) {
+  MainMenu& menu = OpenMenu(game);
+  menu.SetMatchmakingEvent("Bomb mode", "#5b4bdb", 3725);
+  menu.ToggleCustomizeAlert(12);
+  menu.ShowAlert(MainMenuAlert::kGoodNews, "Bob is now your friend");
+  VokGame::instance->mainBar->ShowDailyBonus(3, 123);
+});
+
+const GalleryEntry kExtras("menu-main-extras", [](Harness& game) {
+  OpenMenu(game);
+  VokGame::instance->adminButton->SetActive(true);
+  game.Press("ExtraArrow");
+});
+
+const GalleryEntry kTitleBar("menu-main-title-bar", [](Harness& game) { OpenMenu(game).MainToMatchmaking(); });
+
+const GalleryEntry kButtonList("menu-main-button-list", [](Harness& game) {
+  MainMenu& menu = OpenMenu(game);
+  menu.PhoneMain->SetActive(false);
+  menu.MainMenuButtons->SetActive(true);
+  game.MoveTo(game.Target("Play with friends"));
+});
+
+const GalleryEntry kRating("menu-main-rating", [](Harness& game) { OpenMenu(game).ShowRateMessage(); });
+
+const GalleryEntry kNoCoins("menu-main-no-coins", [](Harness& game) {
+  OpenMenu(game);
+  Connection::MyAccount->SetProperty("Coins", "0");
+  game.Press("QuickGame");
+});
+
+}  // namespace
+}  // namespace kib
