@@ -1,0 +1,99 @@
+#include "catalogue/props.hpp"
+#include "match/game_scene.hpp"
+#include "services/courtains.hpp"
+#include "tests/menu/controller_fixture.hpp"
+
+namespace kib {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Joining = MenuController;
+
+TEST_F(Joining, AQuickMatchThatTimesOutCanStillBeAccepted) {
+  Game().StartMatchmaking();
+  Run(6);
+  EXPECT_FALSE(Game().IsMatchmaking);
+  EXPECT_EQ(ToUpper(Alert()), Text("JOINING_MM_ERROR"));
+
+  Receive("JoinMatchmaking", {true, 0, false, 0});
+  EXPECT_TRUE(Game().IsMatchmaking);
+  EXPECT_EQ(Menu().content, MainMenu::kQuickMatch);
+  EXPECT_EQ(Props::MaxMMPlayers, 2);
+}
+
+TEST_F(Joining, ALostQuickMatchIsJoinedAgainAndARefusalLeavesItsScreen) {
+  Receive("JoinMatchmaking", {true, 4, false, 0});
+  Receive("CheckGameAvaiability", {"0"});
+  EXPECT_EQ(Sent("JoinMatchmaking").size(), 1u);
+
+  Receive("JoinMatchmaking", {false, "Busy"});
+  EXPECT_EQ(Menu().content, MainMenu::kMainScreen);
+  EXPECT_FALSE(Game().IsMatchmaking || IsLoading());
+  EXPECT_EQ(TakeBox(), Text("COULDNT_START_MM", "Busy"));
+}
+
+TEST_F(Joining, ARunningLobbyOffersItsQueueOnlyWhenItIsNamed) {
+  Receive("JoinRoom", {false, "InProgress"});
+  EXPECT_FALSE(Shows(Text("BTN_JOINQUEUE")));
+  TakeBox();
+
+  Receive("JoinDirectly", {false, "AlreadyPlaying", "room-1", false});
+  Press(Text("BTN_JOINQUEUE"));
+  const std::string none = Extensions::ToBase64("0");
+  EXPECT_THAT(Sent("JoinQueue"), ElementsAre(Lines{Extensions::ToBase64("room-1"), none, none}));
+  EXPECT_TRUE(VokGame::OngoingQueueData);
+
+  Receive("JoinQueue", {true, "room-1"});
+  EXPECT_TRUE(Menu().inQueueAlert->IsActive());
+  Game().StopQueue();
+  EXPECT_FALSE(VokGame::OngoingQueueData || Menu().inQueueAlert->IsActive());
+}
+
+TEST_F(Joining, AnInvitationLinkJoinsItsCodeOnceTheMenuIsReady) {
+  const auto open = [this](const std::string& link) {
+    ThisDevice().DeepLinkActivated.Raise(link);
+    Run(2);
+  };
+  VokGame::AutojoinExpired = false;
+  open("https://kib.example/invite/early1&i=xyz");
+  EXPECT_THAT(Sent("JoinDirectly"), IsEmpty());
+  Game().AutojoinCheck();
+
+  VokGame::AutojoinExpired = true;
+  open("https://kib.example/news/ab12cd");
+  open("https://kib.example/invite/");
+  EXPECT_EQ(TakeErrors().size(), 1u);
+  open("https://kib.example/invite/ab12cd");
+
+  platform.configuration.kind = PlatformKind::Browser;
+  platform.configuration.startLink = "https://kib.example/?INV=page12&i=xyz";
+  Game().AutojoinCheck();
+  Run(2);
+  EXPECT_THAT(Sent("JoinDirectly"), ElementsAre(Lines{"early1"}, Lines{"ab12cd"}, Lines{"page12"}));
+  EXPECT_FALSE(IsLoading());
+}
+
+TEST_F(Joining, RejoiningFollowsTheStateOfTheGame) {
+  Game().ReconnectClicked();
+  Receive("CheckGameAvaiability", {"0"});
+  EXPECT_EQ(TakeBox(), Text("CANT_RESTORE_GAME"));
+  Receive("CheckGameAvaiability", {"0"});
+  EXPECT_FALSE(MessageBox::Exists());
+
+  Receive("CheckGameAvaiability", {"room-1", "InLobby", false});
+  EXPECT_EQ(Sent("RestoreGameConnectionLobby").size(), 1u);
+  Receive("CheckGameAvaiability", {"room-1", "Playing", false});
+  EXPECT_TRUE(GameScene::Rejoining && Courtains::ChangingScene);
+}
+
+TEST_F(Joining, WatchingNamesTheGameAndGoesToTheTable) {
+  GameScene::Rejoining = GameScene::WatchingInitialized = true;
+  Receive("WatchRequest", {true, "Watching", false, false, "room-1"});
+  EXPECT_EQ(GameScene::WatchingGameUID, "room-1");
+  EXPECT_TRUE(GameScene::IsWatching && Courtains::ChangingScene);
+  EXPECT_FALSE(GameScene::Rejoining || GameScene::WatchingInitialized);
+}
+
+}  // namespace
+}  // namespace kib
