@@ -2,6 +2,7 @@
 #include "base/text.hpp"
 #include "catalogue/props.hpp"
 #include "engine/scene/stage.hpp"
+#include "lobby/matchmaking_screen.hpp"
 #include "match/game_scene.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/menu_notices.hpp"
@@ -105,7 +106,8 @@ void VokGame::OnJoinMatchmaking(RJMMessage& message) {
   if (IsMatchmaking) {
     ExceptionReporter::Info("Joined");
     SetQuickMatchSeats(message.GetAnotherInt());
-    // TODO(MatchmakingScreen): about2Start = message.GetAnotherBool(); about2StartSeconds = message.GetAnotherInt().
+    MatchmakingScreen::about2Start = message.GetAnotherBool();
+    MatchmakingScreen::about2StartSeconds = message.GetAnotherInt();
     mainMenu->MainToMatchmaking();
   } else {
     ExceptionReporter::Info("Wasn't joined");
@@ -116,7 +118,9 @@ void VokGame::OnJoinMatchmaking(RJMMessage& message) {
 }
 
 void VokGame::OnMatchmakingAboutToStart(RJMMessage&) {
-  // TODO(MatchmakingScreen): if IsMatchmaking and matchmakingContent is active in the scene, about2Start in 5 seconds.
+  if (!IsMatchmaking || !Extensions::IsOkay(mainMenu->MatchmakingPanel)) return;
+  MatchmakingScreen::about2StartSeconds = MatchmakingScreen::kUsualCountdown;
+  MatchmakingScreen::about2Start = true;
 }
 
 void VokGame::OfferQueue(MessageBox& box, RJMMessage& message) {

@@ -2,6 +2,7 @@
 #include "base/text.hpp"
 #include "catalogue/props.hpp"
 #include "engine/ui/text_input.hpp"
+#include "lobby/create_lobby_content.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/menu_notices.hpp"
 #include "menu/vok_game.hpp"
@@ -20,7 +21,6 @@ namespace {
 using namespace MenuNotices;
 
 constexpr int kExperienceToMarkFriendly = 3000;
-constexpr int kLobbySlots = 8;
 constexpr float kStartPitch = 2;
 
 constexpr ReasonText kKickRefusals[] = {{"IsFriendly", "CANT_KICK_FRIENDLY_LOBBY"}};
@@ -208,7 +208,7 @@ void VokGame::OnGameChat(RJMMessage& message) {
   const int accountId = message.GetAnotherInt();
 
   if (mainMenu->content != MainMenu::kOwnLobby) return Log::Debug("Wrong Content: {}", mainMenu->content);
-  if (slot > kLobbySlots) return Log::Debug("Wrong slot: {} / {}", slot, kLobbySlots);
+  if (slot > CreateLobbyContent::kSlotCount) return Log::Debug("Wrong slot: {} / {}", slot, CreateLobbyContent::kSlotCount);
   const AccountPtr& me = Connection::MyAccount;
   if (me && (me->IsPlayerBlocked(accountId) || me->IsPlayerMuted(accountId))) return;
   ExceptionReporter::Info("OnGameChat...");

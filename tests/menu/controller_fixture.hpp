@@ -7,6 +7,7 @@
 #include "engine/ui/label.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/vok_game.hpp"
+#include "model/value_packs.hpp"
 #include "net/connection.hpp"
 #include "services/translator.hpp"
 #include "services/windows/loading_window.hpp"
