@@ -208,7 +208,8 @@ void VokGame::OnGameChat(RJMMessage& message) {
   const int accountId = message.GetAnotherInt();
 
   if (mainMenu->content != MainMenu::kOwnLobby) return Log::Debug("Wrong Content: {}", mainMenu->content);
-  if (slot > CreateLobbyContent::kSlotCount) return Log::Debug("Wrong slot: {} / {}", slot, CreateLobbyContent::kSlotCount);
+  if (slot > CreateLobbyContent::kSlotCount)
+    return Log::Debug("Wrong slot: {} / {}", slot, CreateLobbyContent::kSlotCount);
   const AccountPtr& me = Connection::MyAccount;
   if (me && (me->IsPlayerBlocked(accountId) || me->IsPlayerMuted(accountId))) return;
   ExceptionReporter::Info("OnGameChat...");

@@ -65,7 +65,9 @@ TEST_F(AccountMessages, RegisteringStoresTheProfile) {
 }
 
 TEST_F(AccountMessages, CoinsFollowUpdatesBonusesAndPurchases) {
-  const auto coins = [] { return Game().mainBar->CoinsText->Text() + "/" + *Connection::MyAccount->FindProperty("Coins"); };
+  const auto coins = [] {
+    return Game().mainBar->CoinsText->Text() + "/" + *Connection::MyAccount->FindProperty("Coins");
+  };
   Receive("CoinsUpdate", {100});
   Receive("coinsupdate", {7});
   Receive("RefBonus", {"Bob", 0});
