@@ -5,6 +5,7 @@
 #include "catalogue/props.hpp"
 #include "engine/scene/stage.hpp"
 #include "engine/scene/time.hpp"
+#include "engine/ui/label.hpp"
 #include "match/game_actor.hpp"
 #include "match/table_backgrounds.hpp"
 #include "match/turn_buttons.hpp"
@@ -22,6 +23,7 @@
 #include "table/qx_card.hpp"
 #include "table/qx_card_holder.hpp"
 #include "table/qx_card_pile.hpp"
+#include "theme/palette.hpp"
 #include "widgets/qx_button.hpp"
 
 namespace kib {
@@ -165,7 +167,9 @@ void GameScene::PaintColorButtons() {
     const auto colors = Split(item->Data, ',');
     for (std::size_t index = 0; index < NormalCardColor.size(); ++index) {
       NormalCardColor[index] = Color::Parse(colors.at(index)).value();
-      TurnButtons->ColorButtons.at(index)->AnimateAround(NormalCardColor[index]);
+      QXButton& button = *TurnButtons->ColorButtons.at(index);
+      button.AnimateAround(NormalCardColor[index]);
+      button.GetNode().FindBelow<Label>()->SetColor(Palette::InkOn(NormalCardColor[index]));
     }
   });
 }

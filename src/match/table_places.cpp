@@ -21,9 +21,9 @@ using Anchor::Bottom, Anchor::Left, Anchor::Right, Anchor::Top;
 // The other players' hands lie mostly beyond the edge.
 constexpr Place kFullHands[]{
     {Bottom, {0, 105}, {960, 372}},
-    {Left, {-76, 160}, {372, 560}},
-    {Top, {0, 70}, {660, 372}},
-    {Right, {76, 160}, {372, 560}},
+    {Left, {-58, 160}, {372, 560}},
+    {Top, {0, 50}, {660, 372}},
+    {Right, {58, 160}, {372, 560}},
 };
 
 constexpr Place kReducedHands[]{
@@ -41,8 +41,8 @@ constexpr Place kBlockers[]{
 };
 
 constexpr Place kBars[]{
-    {Bottom, {-736, 84}}, {Left, {224, -214}},  {Left, {340, 290}},    {Top, {-596, -76}},
-    {Top, {596, -76}},    {Right, {-340, 290}}, {Right, {-224, -214}}, {Bottom, {580, 68}},
+    {Bottom, {-736, 84}}, {Left, {224, -214}},  {Left, {366, 306}},    {Top, {-596, -76}},
+    {Top, {596, -76}},    {Right, {-366, 306}}, {Right, {-224, -214}}, {Bottom, {580, 68}},
 };
 
 kit::Element Places(std::string name, std::span<const Place> places, std::vector<Ref<Node>>& nodes) {

@@ -27,6 +27,14 @@ void CardFace::PaintField(Color paint) {
   Description->SetColor(ink);
 }
 
+void CardFace::PutCornerOnRight(bool onRight) {
+  if (std::exchange(cornerOnRight_, onRight) == onRight) return;
+  for (Node* part : GetNode().Children()) {
+    if (!part->Name().ends_with("Corner")) continue;
+    part->PinTo(onRight ? Anchor::TopRight : Anchor::TopLeft, part->AnchoredPosition() * Vec2{-1, 1});
+  }
+}
+
 void CardFace::PaintMiddle(Color paint) {
   if (!Middle) return;
   if (IsDark) {

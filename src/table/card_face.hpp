@@ -16,6 +16,8 @@ class CardFace final : public Component {
 
   void PaintField(Color paint);
   void PaintMiddle(Color paint);
+  /// In a fan that opens the other way, the next card hides the left corner.
+  void PutCornerOnRight(bool onRight);
 
   bool IsDark = false;
   Ref<Picture> Field;
@@ -24,6 +26,9 @@ class CardFace final : public Component {
   Ref<Picture> Corner;
   Ref<Label> Name;
   Ref<Label> Description;
+
+ private:
+  bool cornerOnRight_ = false;
 };
 
 }  // namespace kib

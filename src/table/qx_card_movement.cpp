@@ -2,6 +2,7 @@
 #include "engine/scene/layering.hpp"
 #include "engine/scene/time.hpp"
 #include "match/game_scene.hpp"
+#include "table/card_face.hpp"
 #include "table/qx_card.hpp"
 #include "table/qx_card_holder.hpp"
 
@@ -24,6 +25,7 @@ void QXCard::UpdateLogic() {
 
   Node& node = GetNode();
   if (IsInHand()) {
+    if (cardContent) cardContent->Get<CardFace>().PutCornerOnRight(MyHolder->FlipRotation);
     node.SetLocalPosition(Approach(node.LocalPosition(), GetMyHolderPosition(), movementSpeed));
     const float turn = Approach(0.0f, DeltaAngle(node.Angle(), holderRotation), rotationSpeed);
     if (!isRotating) node.SetRotation({.z = node.Angle() + turn});
@@ -56,6 +58,7 @@ void QXCard::Place() {
 
   actualState = QXCardState::OnTable;
   StopShaking();
+  if (cardContent) cardContent->Get<CardFace>().PutCornerOnRight(false);
   GetNode().SetParent(*GameScene::instance->PlacedCardsTransform, Keep::ScreenPose);
   GetNode().SetScale(1);
   RestartRoutine(movementThread, PlaceRoutine());

@@ -1,5 +1,4 @@
 #include "match/strict_mode_notice.hpp"
-#include "match/turn_buttons.hpp"
 #include "table/qx_card_pile.hpp"
 #include "tests/harness/set_up.hpp"
 #include "tests/match/table_test.hpp"

@@ -1,10 +1,8 @@
 #include "engine/scene/stage.hpp"
-#include "match/turn_buttons.hpp"
 #include "net/scene_index.hpp"
 #include "platform/platform.hpp"
 #include "table/qx_card_pile.hpp"
 #include "tests/match/table_test.hpp"
-#include "widgets/qx_button.hpp"
 
 namespace kib {
 namespace {
