@@ -19,7 +19,7 @@ namespace {
 constexpr float kPlacedCardsScale = 0.85f;
 constexpr float kCornerMargin = 24;
 constexpr float kCornerStep = Metrics::ControlHeight + Metrics::Gap;
-constexpr float kRewardSize = 96;
+constexpr float kRewardSize = 60;
 
 void AssignSounds(GameScene& scene) {
   const auto sound = SoundSystem::BuiltIn;
@@ -44,13 +44,15 @@ void AssignPictures(GameScene& scene) {
   scene.ThrowerSprites = ThrowerSkins::Sprites();
 }
 
+/// It stands on the card's top edge, since the middle of another player's card is beyond the screen.
 void BuildRewardBubble(Node& root) {
+  const kit::Element value = kit::Heading().Centered().OneLine().Tint(Palette::OnMain).Fill(Insets::All(6));
   kit::Apply(root, kit::Circle(Palette::Main, kRewardSize)
-                       .Outlined(Palette::Cream, 5)
+                       .Outlined(Palette::Cream)
                        .Shadowed()
-                       .Children({
-                           kit::Title().Centered().OneLine().Tint(Palette::OnMain).Fill(Insets::All(8)),
-                       }));
+                       .At(Anchor::Top)
+                       .Pivot(Anchor::Center)
+                       .Children({value}));
 }
 
 void AssignTemplates(GameScene& scene) {

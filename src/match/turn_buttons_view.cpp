@@ -20,7 +20,8 @@ kit::Element ColorButton([[maybe_unused]] GameScene& scene, TurnButtons& panel, 
       kit::Shape(Palette::White, Metrics::ControlRadius)
           .Outlined(Palette::Cream, 5)
           .Shadowed()
-          .Children({kit::Heading().Centered().OneLine().FontSize(TypeScale::Hint).Fill(Insets::All(12)).Into(caption)});
+          .Children(
+              {kit::Heading().Centered().OneLine().FontSize(TypeScale::Hint).Fill(Insets::All(12)).Into(caption)});
   // TODO(GameScene): the colour button calls scene.ColorChosen(ToString(color)).
   return kit::AnimatedAround(face.Size(kColorSide))
       .Named(ToString(color))
