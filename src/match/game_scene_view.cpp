@@ -47,9 +47,12 @@ void AssignPictures(GameScene& scene) {
 /// It stands on the card's top edge, since the middle of another player's card is beyond the screen.
 void BuildRewardBubble(Node& root) {
   const kit::Element value = kit::Heading().Centered().OneLine().Tint(Palette::OnMain).Fill(Insets::All(6));
-  kit::Apply(
-      root,
-      kit::Circle(Palette::Main, kRewardSize).Outlined(Palette::Cream).Shadowed().At(Anchor::Top).Children({value}));
+  kit::Apply(root, kit::Circle(Palette::Main, kRewardSize)
+                       .Outlined(Palette::Cream)
+                       .Shadowed()
+                       .At(Anchor::Top)
+                       .Pivot(Anchor::Center)
+                       .Children({value}));
 }
 
 void AssignTemplates(GameScene& scene) {
