@@ -110,6 +110,20 @@ void BuildMenu(MainMenu& menu, VokGame& game) {
   // TODO(IntroduceDrawToMatch): put its id into menu.ToIntroduce; the rule's switch makes the first IntroduceNext().
 }
 
+kit::Element QueueNotice(VokGame& game) {
+  constexpr float kWidth = 660;
+  constexpr float kStopDiameter = Metrics::Target - Metrics::Gap;
+  const kit::Element stop = kit::RoundButton("close", kit::Tone::Quiet, kStopDiameter)
+                                .Named("StopQueue")
+                                .ClickSound()
+                                .OnClick(Bind(game, &VokGame::StopQueue));
+  return AlertStrip(false)
+      .Named("QueueAlert")
+      .Size(kWidth, Metrics::Target)
+      .Pad({.left = Metrics::ScreenMargin, .right = Metrics::SmallGap})
+      .Children({stop});
+}
+
 }  // namespace
 
 MainMenu& AddMainMenu(Node& canvas, VokGame& game) {
@@ -123,7 +137,7 @@ MainMenu& AddMainMenu(Node& canvas, VokGame& game) {
     kit::AddAll(canvas, {
                             kit::Box().Named("FullTop").Fill().Hidden().Into(menu.FullTop),
                             kit::Box().Named("FullAchievements").Fill().Hidden().Into(menu.FullAchievements),
-                            AlertStrip(false).Named("QueueAlert").Into(menu.inQueueAlert),
+                            QueueNotice(game).Into(menu.inQueueAlert),
                             AlertStrip(true).Attach<Canvas>(Layer::Notice).Into(menu.menuAlert),
                         });
     // TODO(FullTops): build the leaderboard in menu.FullTop, which covers the screen.

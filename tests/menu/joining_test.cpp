@@ -46,7 +46,7 @@ TEST_F(Joining, ARunningLobbyOffersItsQueueOnlyWhenItIsNamed) {
 
   Receive("JoinQueue", {true, "room-1"});
   EXPECT_TRUE(Menu().inQueueAlert->IsActive());
-  Game().StopQueue();
+  Press("StopQueue");
   EXPECT_FALSE(VokGame::OngoingQueueData || Menu().inQueueAlert->IsActive());
 }
 
