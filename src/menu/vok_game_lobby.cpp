@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/log.hpp"
 #include "base/text.hpp"
 #include "catalogue/props.hpp"
@@ -156,7 +158,9 @@ void VokGame::OnSetTeam(RJMMessage& message) {
 void VokGame::OnLobbyAddBot(RJMMessage& message) {
   if (message.GetAnotherBool()) return;
   ExceptionReporter::Info("Wasn't added.");
-  AlertBad(ExplainReason(message.GetAnotherString(), kBotRefusals, "ADDBORERR_UNKNOWN"));
+  const std::string reason = message.GetAnotherString();
+  if (std::ranges::count(kBotRefusals, reason, &ReasonText::word) == 0) ExceptionReporter::Info("Added.");
+  AlertBad(ExplainReason(reason, kBotRefusals, "ADDBORERR_UNKNOWN"));
 }
 
 void VokGame::OnPropertyChange(RJMMessage& message) {
