@@ -53,9 +53,9 @@ kit::Element Coins(MainPlayerBar& bar) {
 }
 
 kit::Element DailyBonusNotice() {
-  return kit::Pill({kit::Heading().FontSize(TypeScale::Button).Tint(Palette::OnMain)})
+  return kit::Pill({kit::Heading().FontSize(TypeScale::Button)})
       .Named("DailyBonus")
-      .Tint(Palette::Main)
+      .Tint(Palette::Selected)
       .Faded()
       .Hidden();
 }

@@ -107,7 +107,7 @@ kit::Element ExtraItem(std::string name, std::string_view icon, const char* key,
 kit::Element ExtraMenu(MainMenu& menu, VokGame& game) {
   constexpr Vec2 kDrawer{640, 168};
   const kit::Element arrow =
-      kit::ButtonAround(kit::Circle(Palette::Panel, Metrics::ControlHeight).Children({kit::Icon("chevron_right", 56)}));
+      kit::ButtonAround(kit::Circle(Palette::Row, Metrics::ControlHeight).Children({kit::Icon("chevron_right", 56)}));
   const kit::Element items = kit::Row({
       ExtraItem("Tutorial", "school", "MENU_TUTORIAL", Action() /* TODO(VokGame): OpenTutorial */),
       ExtraItem("Suggestions", "lightbulb", "MENU_SUGGESTIONS", Action() /* TODO(VokGame): WriteSuggestionClicked */),
@@ -133,7 +133,7 @@ kit::Element ExtraMenu(MainMenu& menu, VokGame& game) {
 kit::Element Round(std::string name, std::string_view icon, Action action, float diameter = kRoundButton) {
   return kit::RoundButton(icon, kit::Tone::Quiet, diameter)
       .Named(std::move(name))
-      .Tint(Palette::Panel)
+      .Tint(Palette::Row)
       .OnClick(std::move(action));
 }
 

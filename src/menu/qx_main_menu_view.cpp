@@ -12,7 +12,7 @@ void BuildButton(Node& root) {
   const kit::Element highlight =
       kit::Shape(Palette::Main, Metrics::ControlRadius)
           .Children({Wording().Tint(Palette::OnMain).Fill(Insets::Sides(Metrics::Gap)).Into(button.ActiveText)});
-  kit::Apply(root, kit::Shape(Palette::Panel, Metrics::ControlRadius)
+  kit::Apply(root, kit::Shape(Palette::Quiet, Metrics::ControlRadius)
                        .Height(Metrics::ControlHeight)
                        .Solid()
                        .Children({

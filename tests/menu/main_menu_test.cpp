@@ -1,0 +1,188 @@
+#include "menu/main_menu.hpp"
+
+#include "engine/scene/layering.hpp"
+#include "engine/scene/stage.hpp"
+#include "engine/ui/label.hpp"
+#include "menu/menu_layout.hpp"
+#include "menu/qx_main_menu.hpp"
+#include "menu/vok_game.hpp"
+#include "net/connection.hpp"
+#include "services/translator.hpp"
+#include "services/windows/message_box.hpp"
+#include "tests/harness/client_test.hpp"
+#include "tests/harness/set_up.hpp"
+
+namespace kib {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+const RegisteredTemplate kIntroduction("Introducing/Sample", [](Node& root) { root.SetName("Sample"); });
+
+class MainMenuTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    StartAtMenu(*this);
+    menu = VokGame::instance->mainMenu;
+  }
+
+  void ExpectMainScreen() {
+    EXPECT_EQ(menu->content, MainMenu::kMainScreen);
+    EXPECT_TRUE(CanPress("Create") && CanPress("Achievements"));
+    EXPECT_FALSE(menu->lobbiesContent->IsActive() || menu->LobbyPanel->IsActive() ||
+                 menu->MatchmakingPanel->IsActive() || menu->TitleCloseBtn->IsActive());
+    EXPECT_EQ(menu->OnlyLogo->Get<Fade>().Alpha, 1);
+  }
+
+  Ref<MainMenu> menu;
+};
+
+TEST_F(MainMenuTest, OpensInThePhoneForm) {
+  ExpectMainScreen();
+  EXPECT_FALSE(menu->MenuTop->IsActive() || menu->MenuChat_->IsActive() || menu->MainMenuButtons->IsActive());
+  EXPECT_FALSE(menu->changelogBtn || menu->FriendsCounterPC);
+  PressKey(Key::Escape);
+  EXPECT_TRUE(MessageBox::Exists());
+  PressKey(Key::Escape);
+  EXPECT_THAT(Stage::FindAll<MessageBox>(), SizeIs(1));
+}
+
+TEST_F(MainMenuTest, TheCloseButtonLeavesTheQuickMatch) {
+  menu->MainToMatchmaking();
+  Run(1);
+  EXPECT_FALSE(CanPress("Create"));
+  EXPECT_TRUE(CanPress("Friends") && CanPress("Chat"));
+  Press("TitleClose");
+  EXPECT_THAT(Sent("LeaveGame"), SizeIs(1));
+  Connection::HideLoading();
+  Run(1);
+  ExpectMainScreen();
+  EXPECT_THAT(Sent("ScreenChanged"), ElementsAre(Lines{"Matchmaking"}, Lines{"Menu"}));
+}
+
+TEST_F(MainMenuTest, LeavingTheLobbyAsksTheServerAndTellsWhenItIsSilent) {
+  MainMenu::ForceLoadStats = true;
+  menu->MainToLobby();
+  Run(1);
+  const Rect room = menu->LobbyPanel->CanvasBounds();
+  EXPECT_NEAR(room.height, MenuLayout::kRoom.y, 1);
+  ClearSent();
+  PressKey(Key::Escape);
+  EXPECT_THAT(Sent("LeaveGame"), ElementsAre(Lines{"0"}));
+  EXPECT_THAT(Sent("GetChatAndStats"), SizeIs(1));
+  EXPECT_FALSE(MainMenu::ForceLoadStats);
+  RunUntilShown(Translator::Get("LOBBY_COULDNT_LEAVE_OLD"), 7);
+}
+
+TEST_F(MainMenuTest, InterruptedTransitionsLeaveNothingBehind) {
+  menu->MainToLobby();
+  Run(1);
+  menu->LobbyToMainSilent();
+  Run(0.1);
+  menu->MainToMatchmaking();
+  Run(1);
+  EXPECT_FALSE(menu->LobbyPanel->IsActive());
+
+  menu->MatchmakingToMain();
+  Connection::HideLoading();
+  Run(0.05);
+  menu->SetActive(false);
+  menu->ShowMenu();
+  Run(1);
+  ExpectMainScreen();
+}
+
+TEST_F(MainMenuTest, LeavingABrowserThatTimedOutLogsInAgain) {
+  Press("Join");
+  Run(0.5);
+  menu->SetLogoDesc(Translator::Get("TITLE_TIMEOUT"));
+  PressKey(Key::Escape);
+  EXPECT_EQ(Settings().GetInt("ForceLogin"), 1);
+  RunUntil([this] { return !menu; });
+}
+
+TEST_F(MainMenuTest, TilesNeedALinkAndTheQuickGameACoin) {
+  Connection::instance->Reconnecting = true;
+  menu->MainMenuItemClicked(Translator::Get("TITLE_INVITE_FRIENDS"));
+  Connection::instance->Reconnecting = false;
+  EXPECT_THAT(Sent("CreateRoom"), IsEmpty());
+
+  Connection::MyAccount->SetProperty("Coins", "0");
+  Press("QuickGame");
+  Press(Translator::Get("BTN_CANCEL"));
+  EXPECT_THAT(Sent("JoinMatchmaking"), IsEmpty());
+
+  Press("Create");
+  EXPECT_THAT(Sent("CreateRoom"), SizeIs(1));
+}
+
+TEST_F(MainMenuTest, TheButtonListOpensItsSubmenuAndComesBack) {
+  QXMainMenu& list = *menu->MainMenuButtons;
+  menu->PhoneMain->SetActive(false);
+  list.SetActive(true);
+  Press(Translator::Get("TITLE_PLAY_ORRIMEL"));
+  RunFrames(2);
+  EXPECT_EQ(list.ScrollContent->ChildCount(), 4);
+  EXPECT_EQ(list.ScrollContent->Size().y, 459);
+  Press(Translator::Get("BTN_BACK"));
+  RunFrames(2);
+  EXPECT_EQ(list.ScrollContent->ChildCount(), 6);
+  EXPECT_EQ(list.ScrollContent->Size().y, 693);
+}
+
+TEST_F(MainMenuTest, TheEventCountsDownWithHoursOnlyWhenThereAreAny) {
+  for (const auto& [seconds, text] : {std::pair{3725, "1:02:04"}, {125, "02:04"}, {1, "00:00"}}) {
+    menu->SetMatchmakingEvent("Bomb mode", "#ff0000", seconds);
+    RunFrames(2);
+    EXPECT_EQ(menu->MatchmakingTimeLeftText->Text(), text);
+  }
+  EXPECT_TRUE(Shows("BOMB MODE"));
+  Run(1.1);
+  EXPECT_FALSE(Shows("BOMB MODE"));
+}
+
+TEST_F(MainMenuTest, TheMessageBadgeCountsUnseenMessagesOfOthers) {
+  const auto from = [](const char* sender) { return PrivateMessage::CreateNew(sender, "", 0, "", "", 0, "Hi"); };
+  const auto seen = from("bob");
+  seen->SeenTime = seen->CreatedTime;
+  Connection::Inbox = {from("bob"), from("eve"), from("ann-1001"), seen};
+  menu->UpdateMyMessagesCounter();
+  EXPECT_EQ(menu->MyMessagesCounter->Child(0).Get<Label>().Text(), "2");
+  Connection::Inbox.reset();
+  menu->UpdateMyMessagesCounter();
+  EXPECT_FALSE(menu->MyMessagesCounter->IsActive());
+}
+
+TEST_F(MainMenuTest, AnIntroductionShowsOnce) {
+  menu->ToIntroduce = "Sample,Sample";
+  menu->IntroduceNext();
+  EXPECT_EQ(menu->ToIntroduce, "Sample");
+  Stage::Get("Sample").Destroy();
+  menu->IntroduceNext();
+  menu->IntroduceNext();
+  EXPECT_EQ(menu->ToIntroduce, "");
+  EXPECT_EQ(Stage::Find("Sample"), nullptr);
+}
+
+TEST_F(MainMenuTest, TheRatingIsPutOffByAWinOrRefusedForGood) {
+  Connection::MyAccount->Wins = 5;
+  menu->CheckForStoreRate();
+  Run(0.5);
+  Press(Translator::Get("BTN_RATE_ASKLATER"));
+  Press(Translator::Get("BTN_WHATEVER"));
+  EXPECT_EQ(Settings().GetInt("RateAsk"), 6);
+
+  Run(1);
+  Connection::MyAccount->Wins = 6;
+  menu->CheckForStoreRate();
+  Run(0.5);
+  Press(Translator::Get("BTN_RATE_NO"));
+  Run(1);
+  menu->CheckForStoreRate();
+  EXPECT_FALSE(MessageBox::Exists());
+}
+
+}  // namespace
+}  // namespace kib
