@@ -156,6 +156,12 @@ class GameScene final : public Component {
   void OpenGameConsole();
   void LeaveClicked();
 
+  // Tomatoes: game_scene_tomatoes.cpp
+
+  /// In world units. With a locking object, the tomato follows that instead.
+  void ThrowTomato(Vec2 fromPosition, Vec2 toPosition, bool upsideDown, int skin, Action onFinish = {},
+                   Ref<Node> keepLockingObject = {});
+
   // Results and notices: game_scene_results.cpp
 
   /// With `raycast`, the notice catches the pointer.
@@ -335,6 +341,55 @@ class GameScene final : public Component {
   void OnCardHovered(RJMMessage& message);
   Routine DrawCardsWithPause(int holder, std::vector<CardPtr> cards);
 
+  // The call reminder: game_scene_actions.cpp
+  Routine StartKibHelperHandRoutine();
+
+  // Bots: bot_player.cpp
+  Routine BotTurn(int slot);
+
+  // Special cards: game_scene_special_cards.cpp
+  struct NewNumbers {
+    std::string uid;
+    int light = 0;
+    int dark = 0;
+  };
+  void OnBlackHoleTriggered(RJMMessage& message);
+  void OnTurnStolen(RJMMessage& message);
+  void OnSwitchWithRequest(RJMMessage& message);
+  void OnCardsSwitched(RJMMessage& message);
+  void OnWildWatcherStart(RJMMessage& message);
+  void OnSpecialCardsDisarmed(RJMMessage& message);
+  void OnCardNumbersShuffled(RJMMessage& message);
+  void OnSkipAll(RJMMessage& message);
+  Routine BlackHoleRoutine();
+  /// One after the other, each with the seat that lists it.
+  Routine MoveEveryCard(std::function<void(QXCard&, const PlayerSession&)> move);
+  void GiveCardTo(QXCard& card, const PlayerSession& seat);
+  void ShowSwitchWithWindow(int type);
+  static void RemoveSwitchWithWindow();
+  Routine ShuffleNumbersDelayed(std::vector<NewNumbers> changes);
+
+  // The lobby's modes: game_scene_modes.cpp
+  void OnSideFlipped(RJMMessage& message);
+  void OnBombStartTicking(RJMMessage& message);
+  void OnBombStopTickingForCard(RJMMessage& message);
+  void OnBombPlayerBoomed(RJMMessage& message);
+  void OnStartFastPicking(RJMMessage& message);
+  void OnStopFastPicking(RJMMessage& message);
+  void OnPlayerFastPickedCard(RJMMessage& message);
+  void OnTimeExpiredPunishment(RJMMessage& message);
+  void OnAFKKicked(RJMMessage& message);
+  void OnRulesChanging(RJMMessage& message);
+  Routine OpenFastPickWindow(std::string offer, float delay);
+
+  // Tomatoes: game_scene_tomatoes.cpp
+  void OnThrowTomato(RJMMessage& message);
+  void OnTomatoGiven(RJMMessage& message);
+  void OnTomatoTaken(RJMMessage& message);
+  void ShowTomatoButton();
+  Routine ThrowTomato_(Vec2 fromPosition, Vec2 toPosition, bool upsideDown, int skin, Action onFinish,
+                       Ref<Node> keepLockingObject);
+
   Ref<Connection> con = Connection::instance;
   std::deque<RJMMessage> forMain;
   Ref<Node> sceneBackground;
@@ -351,6 +406,7 @@ class GameScene final : public Component {
   std::string watchlog;
   int offeredSeats_ = 0;
   RoutineHandle roundSetUp_;
+  RoutineHandle fastPickOpening_;
   RoutineHandle KibHelperRoutine;
   RoutineHandle BotTurnThread;
 };

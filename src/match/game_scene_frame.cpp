@@ -63,11 +63,11 @@ void GameScene::SweepShine() {
 void GameScene::HandleShortcuts() {
   if (Input::WasPressed(PointerButton::Middle)) {
     VokButton->FakeClick();
-    // TODO(GameScene): KibClicked(false).
+    KibClicked(false);
   }
   if (Input::WasPressed(PointerButton::Secondary) && SkipTurnButton->IsEnabled()) {
     SkipTurnButton->FakeClick();
-    // TODO(GameScene): DontWannaClicked(false).
+    DontWannaClicked(false);
   }
   if (IsWatching && ShortcutPressed('X')) StartWatching();
 }
@@ -97,7 +97,7 @@ void GameScene::OpenPauseMenu() {
   if (IsActing()) {
     // TODO(ESCMenu): Connection::ShowEscapeMenu().
   } else {
-    // TODO(GameScene): OpenGameConsole().
+    OpenGameConsole();
   }
 }
 

@@ -31,6 +31,30 @@ void GameScene::ParseMessage(RJMMessage& message) {
       {"DrawFail", &GameScene::OnDrawFail},
       {"ColorChosen", &GameScene::OnColorChosen},
       {"CardHovered", &GameScene::OnCardHovered},
+
+      {"BlackHoleTriggered", &GameScene::OnBlackHoleTriggered},
+      {"TurnStolen", &GameScene::OnTurnStolen},
+      {"SwitchWithRequest", &GameScene::OnSwitchWithRequest},
+      {"CardsSwitched", &GameScene::OnCardsSwitched},
+      {"WildWatcherStart", &GameScene::OnWildWatcherStart},
+      {"SpecialCardsDisarmed", &GameScene::OnSpecialCardsDisarmed},
+      {"CardNumbersShuffled", &GameScene::OnCardNumbersShuffled},
+      {"SkipAll", &GameScene::OnSkipAll},
+
+      {"SideFlipped", &GameScene::OnSideFlipped},
+      {"BombStartTicking", &GameScene::OnBombStartTicking},
+      {"BombStopTickingForCard", &GameScene::OnBombStopTickingForCard},
+      {"BombPlayerBoomed", &GameScene::OnBombPlayerBoomed},
+      {"StartFastPicking", &GameScene::OnStartFastPicking},
+      {"StopFastPicking", &GameScene::OnStopFastPicking},
+      {"PlayerFastPickedCard", &GameScene::OnPlayerFastPickedCard},
+      {"TimeExpiredPunishment", &GameScene::OnTimeExpiredPunishment},
+      {"AFKKicked", &GameScene::OnAFKKicked},
+      {"RulesChanging", &GameScene::OnRulesChanging},
+
+      {"ThrowTomato", &GameScene::OnThrowTomato},
+      {"TomatoGiven", &GameScene::OnTomatoGiven},
+      {"TomatoTaken", &GameScene::OnTomatoTaken},
   };
   ExceptionReporter::Guarded("GameScene ParseMessage " + message.Command(),
                              [&] { kHandlers.Dispatch(*this, message); });

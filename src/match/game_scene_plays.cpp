@@ -45,7 +45,7 @@ void GameScene::OnPlace(RJMMessage& message) {
   if (!seat) return;
   // The player's own card went to the table when it was played.
   if (IsMyAccount(*seat) && !IsWatching && !discarded) {
-    // TODO(GameScene): ToggleDontWannaRestriction(true).
+    ToggleDontWannaRestriction(true);
     return;
   }
 
@@ -70,7 +70,7 @@ void GameScene::OnPlaceFail(RJMMessage& message) {
       ReturnToHand(*card);
     }
   }
-  // TODO(GameScene): if (reason == "KibWarning") StartKibHelperHand().
+  if (reason == "KibWarning") StartKibHelperHand();
   if (topCard != "0") RefreshLastCardWithData(QXCardData(topCard));
 }
 
@@ -82,7 +82,7 @@ void GameScene::OnPlayerDrew(RJMMessage& message) {
   if (const SeatPtr seat = SeatAt(slot)) {
     StartRoutine(DrawCardsWithPause(slot, cards));
     if (cards.size() > 1) PassBlame(*seat, static_cast<int>(cards.size()));
-    // TODO(GameScene): if (IsMySlot(slot)) ToggleDontWannaRestriction(true).
+    if (IsMySlot(slot)) ToggleDontWannaRestriction(true);
   }
   CardPileObject->SetDrawCount(drawCount);
 }

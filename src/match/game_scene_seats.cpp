@@ -31,7 +31,7 @@ void GameScene::OnPlayerSessions(RJMMessage& message) {
 void GameScene::OnPreparedAndStarted(RJMMessage& message) {
   roundSetUp_.Stop();
   ClearGameSessionObjects();
-  // TODO(GameScene): ToggleDontWannaRestriction(false).
+  ToggleDontWannaRestriction(false);
   ApplySeatList(message.GetAnotherString());
   const auto startCard = std::make_shared<QXDoubleSidedData>(message.GetAnotherString());
   TurnProgress.Deserialize(message.GetAnotherString());

@@ -49,7 +49,7 @@ void GameScene::OnNextTurn(RJMMessage& message) {
 }
 
 void GameScene::PassTurn(RJMMessage& message) {
-  // TODO(GameScene): ToggleDontWannaRestriction(false).
+  ToggleDontWannaRestriction(false);
   FadeoutOldCards();
   message.GetAnotherInt();
   const int slot = message.GetAnotherInt();
@@ -62,7 +62,7 @@ void GameScene::PassTurn(RJMMessage& message) {
   MoveTurnMarks(slot);
   LastPlayerSlot = slot;
   TurnButtons->colorsVisible = false;
-  // TODO(SwitchWithWindow): destroy an open one.
+  RemoveSwitchWithWindow();
   if (const auto hand = HolderAt(slot); hand && IsMySlot(slot)) {
     if (IsNewbie()) hand->NewbieScaleUp();
     SoundSystem::PlayOneShot(SoundTurn);
@@ -152,7 +152,7 @@ void GameScene::OnExecuteBotTurn(RJMMessage& message) {
   const std::string turnState = message.GetAnotherString();
   ApplySeatList(message.GetAnotherString());
   TurnProgress.Deserialize(turnState);
-  // TODO(GameScene): RestartRoutine(BotTurnThread, BotTurn(slot)).
+  RestartRoutine(BotTurnThread, BotTurn(slot));
 }
 
 }  // namespace kib

@@ -4,6 +4,7 @@
 #include "match/table_places.hpp"
 #include "match/turn_buttons.hpp"
 #include "net/scene_index.hpp"
+#include "services/resource_cache.hpp"
 #include "services/sound_system.hpp"
 #include "table/bars/bar_pictures.hpp"
 #include "table/bars/qx_player_bar.hpp"
@@ -61,8 +62,8 @@ void AssignTemplates(GameScene& scene) {
   scene.CardRewardIndicator = Template("CardReward", BuildRewardBubble);
   // TODO(Playerbarchat): set scene.FastChatTemplate.
   // TODO(GameConsoleWindow): set scene.ConsoleTemplate.
-  // TODO(FastPickWindow): set scene.FastPickupWindowTemplate.
-  // TODO(SwitchWithWindow): set scene.SwitchWithWindow.
+  scene.FastPickupWindowTemplate = ResourceCache::Get("UI", "FastPickWindow").Object;
+  scene.SwitchWithWindow = ResourceCache::Get("UI", "SwitchWithWindow").Object;
 }
 
 kit::Element Middle(GameScene& scene) {
@@ -95,6 +96,15 @@ kit::Element CornerButton(std::string name, std::string_view icon, Vec2 cell) {
       .At(Anchor::BottomRight, Vec2{-1, 1} * (cell * kCornerStep + Vec2{kCornerMargin, kCornerMargin}));
 }
 
+/// Only its picture catches the pointer, so that it can stop doing so.
+kit::Element TomatoButton(GameScene& scene) {
+  return kit::Box({kit::Image(scene.ThrowerSprites.front()).Solid()})
+      .Named("TomatoButton")
+      .With([&scene](Node& node) { node.Add<Button>().OnClick.Add(Bind(scene, &GameScene::TomatoButtonClicked)); })
+      .Hidden()
+      .Into(scene.TomatoButton);
+}
+
 kit::Elements Controls(GameScene& scene) {
   return {
       kit::Shape(Palette::Black.WithAlpha(0))
@@ -103,12 +113,10 @@ kit::Elements Controls(GameScene& scene) {
           .Hidden()
           .Into(scene.TurnButtonCourtains),
       kit::Box().At(Anchor::Center, kTableMiddle).With([&scene](Node& node) { AddTurnButtons(node, scene); }),
-      // TODO(GameScene): the tomato button calls TomatoButtonClicked().
-      kit::Box({kit::Image().Solid()}).Named("TomatoButton").Hidden().Into(scene.TomatoButton),
+      TomatoButton(scene),
       CornerButton("MenuButton", "menu", {0, 1}).OnClick(Bind(scene, &GameScene::OpenPauseMenu)),
       CornerButton("ReactionsButton", "insert_emoticon", {1, 0}).OnClick(Bind(scene, &GameScene::ToggleReactionDialog)),
-      // TODO(GameScene): the chat button calls FastChatClicked().
-      CornerButton("QuickChatButton", "chat_bubble", {0, 0}),
+      CornerButton("QuickChatButton", "chat_bubble", {0, 0}).OnClick(Bind(scene, &GameScene::FastChatClicked)),
   };
 }
 

@@ -33,7 +33,7 @@ void QXCard::OnPointerEnter(const PointerEvent&) {
   SoundSystem::PlayOneShot(game.SelectCardSound, kSelectVolume, game.SelectCardPitch);
   if (game.SelectCardPitch < kHighestSelectPitch) game.SelectCardPitch += kSelectPitchStep;
   if (Picture* field = ColorField()) game.ApplyShineMaterial(*field);
-  // TODO(GameScene): game.LocalPlayerHoverChanged(UID);
+  game.LocalPlayerHoverChanged(UID);
 }
 
 void QXCard::OnPointerExit(const PointerEvent&) {
@@ -65,7 +65,7 @@ void QXCard::Play() {
 }
 
 void QXCard::BeginDrag() {
-  // TODO(GameScene): GameScene::instance->ToggleDragDropIndicator(true);
+  GameScene::instance->ToggleDragDropIndicator(true);
   IsDragging = true;
   DragStartChildIndex = GetNode().SiblingIndex();
   GetNode().BringToFront();
@@ -92,7 +92,7 @@ void QXCard::UpdateDrag() {
 
 void QXCard::EndDrag() {
   if (!std::exchange(IsDragging, false) || !GameScene::instance) return;
-  // TODO(GameScene): GameScene::instance->ToggleDragDropIndicator(false);
+  GameScene::instance->ToggleDragDropIndicator(false);
 }
 
 }  // namespace kib

@@ -199,7 +199,7 @@ void QXPlayerBar::BarClicked() {
   if (Extensions::IsOkay(GameScene::instance->ChatReactionDialog)) {
     HideReactionDialog(*GameScene::instance->ChatReactionDialog);
   } else {
-    // TODO(GameScene): GameScene::instance->FastChatClicked();
+    GameScene::instance->FastChatClicked();
   }
 }
 
