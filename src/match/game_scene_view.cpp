@@ -68,10 +68,10 @@ void AssignTemplates(GameScene& scene) {
 
 kit::Element Middle(GameScene& scene) {
   return kit::Box({
+                      DropZoneView().Into(scene.DragDropIndicator),
                       kit::Box().Named("Table").Into(scene.TableTransform),
                       kit::Box().Named("PlacedCards").Scaled(kPlacedCardsScale).Into(scene.PlacedCardsTransform),
                       CardPileView().Hidden().Into(scene.CardPileObject),
-                      DropZoneView().Into(scene.DragDropIndicator),
                   })
       .Named("Middle")
       .At(Anchor::Center, kTableMiddle);

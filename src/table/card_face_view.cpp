@@ -57,7 +57,7 @@ CardFace& AddRim(Node& root, Side side) {
   root.SetSize(QXCard::kSize);
   auto& rim = root.Add<Picture>(face.IsDark ? Palette::Night : Palette::CardRim);
   rim.EditStyle().cornerRadius = Metrics::CardRadius;
-  if (face.IsDark) rim.EditStyle().outline = {Palette::DarkCardEdge, 2};
+  if (face.IsDark) rim.EditStyle().outline = {Palette::DarkCardEdge, 3};
   return face;
 }
 
@@ -108,8 +108,8 @@ Template::Builder Special(std::string_view emoji) {
                         .Size(214, 148)
                         .At(Anchor::Bottom, {0, 18})
                         .Into(face.Description),
-                    Glyph(picture, 112).At(Anchor::Center, {0, 88}),
-                    InCorner(picture, 42).At(Anchor::TopLeft, {18, -20}),
+                    Glyph(picture, 104).At(Anchor::Center, {0, 82}),
+                    InCorner(picture, 50).At(Anchor::TopLeft, {18, -20}),
                 });
   };
 }

@@ -136,7 +136,7 @@ void BuildPile(Node& root) {
     return CardSized(kit::Shape(color, Metrics::CardRadius)).At(Anchor::Center, {0, -depth});
   };
   kit::AddAll(root, {
-                        kit::Shape(Palette::Main.WithAlpha(QXCardPile::kRestBorderAlpha), Metrics::PanelRadius)
+                        kit::Shape(Palette::White.WithAlpha(QXCardPile::kRestBorderAlpha), Metrics::PanelRadius)
                             .Edit<Picture>([](Picture& border) { border.EditStyle().blur = 10; })
                             .Fill({-kBorderGap, -kBorderGap, -kBorderGap, -2 * kBorderGap})
                             .Into(pile.BorderImage),

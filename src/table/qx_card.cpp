@@ -26,13 +26,19 @@ constexpr std::pair<QXCardType, int> kScores[] = {
     {Wild, 16},
 };
 
-constexpr std::pair<QXCardType, const char*> kSpecialKeys[] = {
-    {WildDouble, "SPECIAL_CARD_DOUBLE"},     {WildFind0, "SPECIAL_CARD_FIND0"},
-    {WildSwitch, "SPECIAL_CARD_SWITCH"},     {WildNumberShuffle, "SPECIAL_CARD_RANDOMIZE_NUMBERS"},
-    {WildWatcher, "SPECIAL_CARD_WATCHER"},   {WildBomb, "SPECIAL_CARD_WILDBOMB"},
-    {WildSteal, "SPECIAL_CARD_WILDSTEAL"},   {WildDisarm, "SPECIAL_CARD_WILDDISARM"},
-    {WildUnited, "SPECIAL_CARD_WILDUNITED"}, {WildBlackHole, "SPECIAL_CARD_WILDBLACKHOLE"},
-    {WildSight, "SPECIAL_CARD_WILDSIGHT"},   {WildFastPick, "SPECIAL_CARD_WILDFP"},
+struct SpecialKeys {
+  QXCardType type;
+  const char* name;
+  const char* description;
+};
+
+constexpr SpecialKeys kSpecialKeys[] = {
+    {WildDouble, "SPECIAL_CARD_DOUBLE_NAME", "SPECIAL_CARD_DOUBLE_DESCRIPTION"},     {WildFind0, "SPECIAL_CARD_FIND0_NAME", "SPECIAL_CARD_FIND0_DESCRIPTION"},
+    {WildSwitch, "SPECIAL_CARD_SWITCH_NAME", "SPECIAL_CARD_SWITCH_DESCRIPTION"},     {WildNumberShuffle, "SPECIAL_CARD_RANDOMIZE_NUMBERS_NAME", "SPECIAL_CARD_RANDOMIZE_NUMBERS_DESCRIPTION"},
+    {WildWatcher, "SPECIAL_CARD_WATCHER_NAME", "SPECIAL_CARD_WATCHER_DESCRIPTION"},   {WildBomb, "SPECIAL_CARD_WILDBOMB_NAME", "SPECIAL_CARD_WILDBOMB_DESCRIPTION"},
+    {WildSteal, "SPECIAL_CARD_WILDSTEAL_NAME", "SPECIAL_CARD_WILDSTEAL_DESCRIPTION"},   {WildDisarm, "SPECIAL_CARD_WILDDISARM_NAME", "SPECIAL_CARD_WILDDISARM_DESCRIPTION"},
+    {WildUnited, "SPECIAL_CARD_WILDUNITED_NAME", "SPECIAL_CARD_WILDUNITED_DESCRIPTION"}, {WildBlackHole, "SPECIAL_CARD_WILDBLACKHOLE_NAME", "SPECIAL_CARD_WILDBLACKHOLE_DESCRIPTION"},
+    {WildSight, "SPECIAL_CARD_WILDSIGHT_NAME", "SPECIAL_CARD_WILDSIGHT_DESCRIPTION"},   {WildFastPick, "SPECIAL_CARD_WILDFP_NAME", "SPECIAL_CARD_WILDFP_DESCRIPTION"},
 };
 
 /// In the order of `GameScene::NormalCardColor`.
@@ -106,9 +112,8 @@ void QXCard::TranslateTextsOfContent() {
 }
 
 QXCard::SpecialTexts QXCard::GetSpecialCardTranslation(QXCardType type) {
-  for (const auto& [special, key] : kSpecialKeys) {
-    if (special != type) continue;
-    return {Translator::Get(fmt::format("{}_NAME", key)), Translator::Get(fmt::format("{}_DESCRIPTION", key))};
+  for (const auto& [special, name, description] : kSpecialKeys) {
+    if (special == type) return {Translator::Get(name), Translator::Get(description)};
   }
   return {"Unnamed", "Unknown"};
 }
