@@ -114,7 +114,8 @@ TEST_F(Cards, ADragEndsWhenTheServerPlacesOrRebuildsTheCard) {
 }
 
 TEST_F(Cards, WildFacesShowOnlyAChosenColour) {
-  DealTable(*this, {.hand = {"Red Wild", "Red WildDraw4", "Red FlipLightDraw2", "Red FlipDarkDrawColor", "Red WildBomb"}});
+  DealTable(*this,
+            {.hand = {"Red Wild", "Red WildDraw4", "Red FlipLightDraw2", "Red FlipDarkDrawColor", "Red WildBomb"}});
   for (const auto& card : Hand().Cards) {
     const Picture& field = *card->cardContent->Get<CardFace>().Field;
     EXPECT_NE(field.GetColor(), Scene().NormalCardColor[0]) << card->UID;
@@ -127,7 +128,8 @@ TEST_F(Cards, TheFanIsSortedCentredAndFitsItsRoom) {
   DealTable(*this, {.hand = {"WildBomb", "Wild", "Red Reverse#12", "Red Reverse#9", "Blue Skip", "Green 9", "Red 0"}});
   Lines order;
   for (const auto& card : Hand().SortedCards) order.push_back(card->UID);
-  EXPECT_THAT(order, ElementsAre("Red 0", "Green 9", "Blue Skip", "Red Reverse#9", "Red Reverse#12", "Wild", "WildBomb"));
+  EXPECT_THAT(order,
+              ElementsAre("Red 0", "Green 9", "Blue Skip", "Red Reverse#9", "Red Reverse#12", "Wild", "WildBomb"));
 
   for (int more = 0; more < 30; ++more) Hand().Draw(MakeCard(fmt::format("Red 1#{}", more)));
   const float reach = Card("WildBomb").holderPosition.x;

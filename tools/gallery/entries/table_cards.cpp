@@ -31,14 +31,32 @@ void LayOut(Harness& game, const Names& names, int perRow, float scale) {
 
 const GalleryEntry kLight("table-faces-light", [](Harness& game) {
   LayOut(game,
-         {"Red 0", "Green 1", "Blue 2", "Yellow 3", "Red 4", "Green 5", "Blue 6", "Yellow 7", "Red 8", "Green 9",
-          "Blue Skip", "Yellow Reverse", "Red Draw2", "Green FlipLightDraw1", "Blue FlipLightFlipSide", "Wild",
-          "WildDraw4", "FlipLightDraw2", "Red Wild", "Yellow WildDraw4", "Blue FlipLightDraw2"},
+         {"Red 0",
+          "Green 1",
+          "Blue 2",
+          "Yellow 3",
+          "Red 4",
+          "Green 5",
+          "Blue 6",
+          "Yellow 7",
+          "Red 8",
+          "Green 9",
+          "Blue Skip",
+          "Yellow Reverse",
+          "Red Draw2",
+          "Green FlipLightDraw1",
+          "Blue FlipLightFlipSide",
+          "Wild",
+          "WildDraw4",
+          "FlipLightDraw2",
+          "Red Wild",
+          "Yellow WildDraw4",
+          "Blue FlipLightDraw2"},
          7, 0.88f);
 });
 
 const GalleryEntry kDark("table-faces-dark", [](Harness& game) {
-  Names names{"Red FlipDarkDraw5",    "Green FlipDarkFlipSide", "Blue FlipDarkReverse",
+  Names names{"Red FlipDarkDraw5",      "Green FlipDarkFlipSide", "Blue FlipDarkReverse",
               "Yellow FlipDarkSkipAll", "FlipDarkDrawColor",      "Green FlipDarkDrawColor"};
   for (int number = 0; number <= 9; ++number) {
     names.push_back(fmt::format("{} FlipDarkNum#{}", ToString(static_cast<QXCardColor>(number % 4)), number));
