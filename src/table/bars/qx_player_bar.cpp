@@ -28,13 +28,7 @@ constexpr std::array kTeamColors{Color::Hex(0xd6df5a), Color::Hex(0xdf985a), Col
                                  Color::Hex(0xdf5aaa)};
 constexpr int kXpPerLevel = 1000;
 constexpr float kLongPressSeconds = 0.5f;
-constexpr float kReactionDialogSpeed = 7;
 constexpr float kPlateDrop = 77;
-constexpr float kWinAnimationReach = 200;
-
-void HideReactionDialog(Node& dialog) {
-  Extensions::HideAnimated(dialog, kReactionDialogSpeed, Bind(dialog, &Node::SetActive, false));
-}
 
 }  // namespace
 
@@ -138,7 +132,7 @@ void QXPlayerBar::ToggleDisconnected(bool visible) { DisconnectedIndicator->SetA
 
 void QXPlayerBar::ToggleWinAnimation(bool visible) {
   const Vec2 place = WinAnimation->LocalPosition();
-  WinAnimation->SetLocalPosition({place.x, std::abs(place.y) * SideFor(kWinAnimationReach)});
+  WinAnimation->SetLocalPosition({place.x, std::abs(place.y) * NoticeSide()});
   WinAnimation->SetActive(visible);
 }
 
@@ -185,19 +179,13 @@ Routine QXPlayerBar::WatchChatButton() {
     }
     co_await NextFrame();
   }
-  if (!GameScene::instance) co_return;
-  Node& dialog = *GameScene::instance->ChatReactionDialog;
-  if (dialog.IsActive()) {
-    HideReactionDialog(dialog);
-  } else {
-    Extensions::ShowUpAnimated(dialog, kReactionDialogSpeed);
-  }
+  if (GameScene::instance) GameScene::instance->ToggleReactionDialog();
 }
 
 void QXPlayerBar::BarClicked() {
   if (!GameScene::instance || !mySession || !GameScene::IsMySlot(mySession->Slot)) return;
   if (Extensions::IsOkay(GameScene::instance->ChatReactionDialog)) {
-    HideReactionDialog(*GameScene::instance->ChatReactionDialog);
+    GameScene::instance->ToggleReactionDialog();
   } else {
     GameScene::instance->FastChatClicked();
   }

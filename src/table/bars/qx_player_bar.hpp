@@ -124,8 +124,8 @@ class QXPlayerBar final : public Component {
   void Step() override;
   Routine WatchChatButton();
 
-  /// 1 for above the bar; -1 for a top bar, or where something that reaches so high would leave the screen.
-  float SideFor(float reach) const;
+  /// Notices open towards the middle of the table, where there is room: 1 is above the bar and -1 below it.
+  float NoticeSide() const;
   void TurnBubble(float side);
   void OpenBubble(Node& content, float contentWidth, Color color);
   Routine ShowBubble();

@@ -55,6 +55,11 @@ float ShiftOntoScreen(const Node& bar, float width) {
   return (std::clamp(x, -limit, limit) - x) / scale;
 }
 
+/// The notices of the top and bottom rows reach over the bars at the sides, whose own notices have room.
+void RaiseOverSideBars(Node& bar) {
+  if (std::abs(bar.CanvasPosition().y) > Stage::CanvasSize().y / 3) bar.BringToFront();
+}
+
 void SetY(Node& node, float y) { node.SetAnchoredPosition({node.AnchoredPosition().x, y}); }
 
 Routine EaseReaction(Ref<Node> reaction, float scale, float alpha, float alphaRate) {
@@ -103,10 +108,7 @@ void QXPlayerBar::RevealStateChanged(bool revealEnabled) {
 
 void QXPlayerBar::SkipAnimation() { IconNotification(kBadNews, GameScene::instance->PBIcon_Skip); }
 
-float QXPlayerBar::SideFor(float reach) const {
-  const float top = GetNode().CanvasPosition().y + reach * GetNode().CanvasScale().y;
-  return isUp || top > ScreenRoom().Max().y ? -1 : 1;
-}
+float QXPlayerBar::NoticeSide() const { return isUp || GetNode().CanvasPosition().y > 0 ? -1 : 1; }
 
 void QXPlayerBar::TurnBubble(float side) {
   BubbleRoot->SetLocalPosition({BubbleRoot->LocalPosition().x, side * kBubbleDistance});
@@ -128,9 +130,9 @@ void QXPlayerBar::OpenBubble(Node& content, float contentWidth, Color color) {
   const float shift = ShiftOntoScreen(GetNode(), width);
   BubbleRoot->SetLocalPosition({shift, 0});
   BubbleTail->GetNode().SetAnchoredPosition({-shift, 0});
-  TurnBubble(SideFor(kBubbleDistance + kBubbleHeight));
+  TurnBubble(NoticeSide());
   BubbleRoot->SetActive(true);
-  GetNode().BringToFront();
+  RaiseOverSideBars(GetNode());
   RestartRoutine(alertThread, ShowBubble());
 }
 
@@ -169,9 +171,8 @@ void QXPlayerBar::ShowReaction(int index) {
   Picture& image = ReactionObject->Child(0).Get<Picture>();
   image.SetSprite(scene.BarReactionSprites[index]);
   image.SetNativeSize();
-  const float side = SideFor(kReactionDistance + image.GetNode().Size().y / 2);
-  ReactionObject->SetLocalPosition({0, side * kReactionDistance});
-  GetNode().BringToFront();
+  ReactionObject->SetLocalPosition({0, NoticeSide() * kReactionDistance});
+  RaiseOverSideBars(GetNode());
   RestartRoutine(ReactionThread, AnimateReaction(ReactionObject));
 }
 

@@ -1,4 +1,5 @@
 #include "catalogue/name_tags.hpp"
+#include "match/game_scene.hpp"
 #include "platform/files.hpp"
 #include "services/resource_cache.hpp"
 #include "services/texture_downloader.hpp"
@@ -8,6 +9,7 @@
 #include "table/bars/qx_player_bar.hpp"
 #include "table/bars/thrower_skins.hpp"
 #include "tests/harness/set_up.hpp"
+#include "tests/harness/table_set_up.hpp"
 #include "theme/kit.hpp"
 #include "tools/gallery/gallery.hpp"
 
@@ -96,6 +98,15 @@ const GalleryEntry kThrows(
       }
     },
     0.02);
+
+const GalleryEntry kSeats("table-bar-seats", [](Harness& game) {
+  constexpr int kSeatCount = 7;
+  DealTable(game, {.seats = kSeatCount, .rules = {{"TeamPlay", "1"}}, .firstSlot = 3});
+  for (int slot = 0; slot < kSeatCount; ++slot) {
+    if (slot % 2 == 0) GameScene::BarAt(slot)->Chat("Good luck, everyone!");
+    if (slot % 2 == 1) GameScene::BarAt(slot)->ShowReaction(slot);
+  }
+});
 
 }  // namespace
 }  // namespace kib

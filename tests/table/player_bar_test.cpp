@@ -1,0 +1,171 @@
+#include "catalogue/name_tags.hpp"
+#include "engine/scene/stage.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/picture.hpp"
+#include "match/game_scene.hpp"
+#include "services/avatars.hpp"
+#include "services/resource_cache.hpp"
+#include "table/bars/qx_player_bar.hpp"
+#include "table/bars/thropies_panel.hpp"
+#include "tests/harness/client_test.hpp"
+#include "tests/harness/set_up.hpp"
+#include "tests/harness/table_set_up.hpp"
+
+namespace kib {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PlayerBar : public ClientTest {
+ protected:
+  static QXPlayerBar& Bar(int slot) { return *GameScene::BarAt(slot); }
+
+  /// Seat 1 becomes a realistic bot that has been quiet for a while.
+  QXPlayerBar& DealWithBot() {
+    DealTable(*this);
+    Run(5);
+    GameScene::SeatAt(1)->RealisticBot = true;
+    return Bar(1);
+  }
+
+  Lines BotActs(std::string_view act) const {
+    Lines subjects;
+    for (const Lines& lines : Sent("BotInteraction")) {
+      if (lines.at(1) == act) subjects.push_back(lines.at(2));
+    }
+    return subjects;
+  }
+};
+
+TEST_F(PlayerBar, PaintsASeatWithoutAMatchAndReplacesItsTrophies) {
+  StartServices(*this);
+  auto& bar = ResourceCache::Create<QXPlayerBar>("Bars/Bar3", MainCanvas());
+  const auto seat = std::make_shared<PlayerSession>();
+  seat->Nickname = "Ann";
+  seat->VIP = true;
+  seat->Badge = 1;
+  seat->XP = 1999;
+  seat->Throphies = 10;
+  bar.Paint(seat);
+  Run(0.7);
+  EXPECT_EQ(bar.NickName->Text(), "<SPRITE=30><SPRITE=34>ANN");
+  EXPECT_EQ(bar.Level->Text(), "1");
+
+  seat->Nickname = std::string("Ivy ") + NameTag::kBot;
+  bar.Paint(seat);
+  Run(2);
+  EXPECT_EQ(bar.NickName->Text(), "IVY <COLOR=#FFA501><SIZE=20>BOT</SIZE></COLOR>");
+  EXPECT_EQ(bar.Trhopies->GetNode().ChildCount(), 1 + 8);
+}
+
+TEST_F(PlayerBar, BubblesAndReactionsStayOnScreenAtEverySeat) {
+  DealTable(*this, {.seats = 7});
+  const Rect screen = Rect::Around({}, Stage::CanvasSize());
+  const auto isOnScreen = [&](const Node& node) {
+    return screen.Contains(node.CanvasBounds().Min()) && screen.Contains(node.CanvasBounds().Max());
+  };
+  for (int slot = 0; slot < 7; ++slot) {
+    SCOPED_TRACE(slot);
+    QXPlayerBar& bar = Bar(slot);
+    bar.ShowReaction(9);
+    for (const auto say : {&QXPlayerBar::Chat, &QXPlayerBar::SayCustom}) {
+      (bar.*say)(std::string(200, 'w'));
+      Run(0.3);
+      EXPECT_TRUE(isOnScreen(bar.NotifyBubble->GetNode()));
+    }
+    EXPECT_TRUE(isOnScreen(bar.ReactionObject->Child(0)));
+  }
+  Run(8);
+  EXPECT_FALSE(Shows("WWW"));
+  EXPECT_FALSE(Bar(6).ReactionObject);
+}
+
+TEST_F(PlayerBar, IgnoresUnknownReactionsAndNeverDriftsFromShaking) {
+  DealTable(*this);
+  QXPlayerBar& bar = Bar(2);
+  bar.ShowReaction(0);
+  const Ref<Node> shown = bar.ReactionObject;
+  const Vec2 rest = bar.GetNode().LocalPosition();
+  for (const int index : {-1, 10}) {
+    bar.ShowReaction(index);
+    bar.BombNotify();
+    Run(0.2);
+  }
+  Run(1);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(bar.GetNode().LocalPosition(), rest);
+  EXPECT_LT(Distance(bar.Plate->GetNode().CanvasPosition(), bar.GetNode().CanvasPosition()), 0.01f);
+}
+
+TEST_F(PlayerBar, TheNameThrowsAndOnlyTheMasterKicksABot) {
+  DealTable(*this);
+  Press(Bar(2).NickName->GetNode());
+  EXPECT_THAT(Sent("ThrowTomato"), ElementsAre(Lines{"2"}));
+
+  GameScene::SeatAt(2)->Avatar = kBotAvatar;
+  for (const bool isMaster : {true, false}) {
+    if (!isMaster) Connection::MyLobby->MasterPlayerID = "someone";
+    Press(Bar(2).Avatar->GetNode());
+    Run(0.5);
+    Press("KICK");
+    Run(0.5);
+    EXPECT_THAT(Sent("Kick"), ElementsAre(Lines{GameScene::SeatAt(2)->PlayerID}));
+  }
+}
+
+TEST_F(PlayerBar, ALongPressOpensTheReactionsAndAShortOneClosesThem) {
+  DealTable(*this);
+  Ref<Node>& dialog = GameScene::instance->ChatReactionDialog;
+  for (const double seconds : {0.6, 0.3}) {
+    MoveTo(*Bar(0).ChatButton);
+    Hold();
+    Run(seconds);
+    Release();
+    Run(0.5);
+    EXPECT_EQ(dialog->IsActive(), seconds > 0.5);
+  }
+}
+
+TEST_F(PlayerBar, ABotGreetsANewcomerOnceAndNotDuringItsTurn) {
+  QXPlayerBar& bot = DealWithBot();
+  const auto newcomer = std::make_shared<PlayerSession>();
+  bot.mySession->InsideBotTurn = true;
+  bot.OnMessageFromPlayer(newcomer, "Hi!");
+  bot.mySession->Disconnected = true;  // Keeps its whims out of the way.
+  Run(7);
+  EXPECT_THAT(BotActs("Chat"), IsEmpty());
+
+  bot.mySession->InsideBotTurn = false;
+  Run(6);
+  bot.mySession->Disconnected = false;
+  bot.OnMessageFromPlayer(newcomer, "Hi!");
+  bot.mySession->Disconnected = true;
+  Run(7);
+  EXPECT_THAT(BotActs("Chat"), ElementsAre(testing::AnyOf("HI!", "WELCOME!", "HAVE FUN!", "OI!")));
+}
+
+TEST_F(PlayerBar, ABotKeepsGrudgesAndAnswersOnlyBigDraws) {
+  QXPlayerBar& bot = DealWithBot();
+  const SeatPtr rival = GameScene::SeatAt(2);
+  const auto provoke = [&](int cards) {
+    bot.mySession->Disconnected = false;
+    for (int time = 0; time < 60; ++time) {
+      bot.OnDrewCardsFromPlayer(rival->PlayerID, cards);
+      bot.OnMessageFromPlayer(rival, "OMG, I'll win");
+    }
+    bot.mySession->Disconnected = true;
+    Run(10);
+  };
+  provoke(3);
+  EXPECT_THAT(Sent("BotInteraction"), IsEmpty());
+  EXPECT_EQ(bot.GetRudestPlayer(), rival->PlayerID);
+
+  provoke(4);
+  EXPECT_THAT(BotActs("Chat"), ElementsAre(testing::AnyOf("OMG", "WTH?!", "NO.", "LOL", "THANK YOU!")));
+  EXPECT_THAT(BotActs("Throw"), testing::AllOf(testing::Not(IsEmpty()), Each(rival->PlayerID)));
+}
+
+}  // namespace
+}  // namespace kib
