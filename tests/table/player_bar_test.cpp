@@ -117,7 +117,8 @@ TEST_F(PlayerBar, TheNameThrowsAndOnlyTheMasterKicksABot) {
 
 TEST_F(PlayerBar, ALongPressOpensTheReactionsAndAShortOneClosesThem) {
   DealTable(*this);
-  Ref<Node>& dialog = GameScene::instance->ChatReactionDialog;
+  const Ref<Node> dialog = GameScene::instance->ChatReactionDialog = MainCanvas().AddChild("Reactions");
+  dialog->SetActive(false);
   for (const double seconds : {0.6, 0.3}) {
     MoveTo(*Bar(0).ChatButton);
     Hold();
