@@ -1,6 +1,7 @@
 #include "base/text.hpp"
 #include "engine/scene/stage.hpp"
 #include "menu/main_menu_view.hpp"
+#include "menu/password_window_view.hpp"
 #include "menu/process_deep_link_mngr.hpp"
 #include "menu/start/start_screens.hpp"
 #include "menu/vok_game.hpp"
@@ -12,6 +13,7 @@
 #include "services/background.hpp"
 #include "services/courtains.hpp"
 #include "services/shared_services.hpp"
+#include "services/steam_helper.hpp"
 
 namespace kib {
 namespace {
@@ -23,6 +25,7 @@ void AddAppWideObjects(Node& root) {
   root.AddChild("Connection").Add<Connection>();
   AddSharedServices();
   AddCurtain();
+  root.AddChild("SteamHelper").Add<SteamHelper>();
   // TODO(ExternalDownloader): add the top-level node "ExternalDownloading".
   // TODO(XPChangedWindow): add the experience notice.
   root.AddChild("DeepLinkManager").Add<ProcessDeepLinkMngr>();
@@ -34,7 +37,7 @@ void AddViews(Node& canvas, VokGame& game) {
   // TODO(VokGame): add the confetti and the how-to-earn-coins panel (HowToEarnCoinsObject).
   // TODO(PhoneChat): add the phone chat (phoneChatMenu).
   // TODO(SuggestionWindow): add the suggestion window (SuggestionsWindow).
-  // TODO(VokGame): add the password window (PasswordInputWindow and its parts).
+  AddPasswordWindow(canvas, game);
   AddStartScreens(canvas, game);
 }
 

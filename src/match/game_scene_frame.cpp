@@ -8,6 +8,7 @@
 #include "match/game_scene.hpp"
 #include "net/exception_reporter.hpp"
 #include "services/extensions.hpp"
+#include "services/windows/esc_menu.hpp"
 #include "table/bars/qx_player_bar.hpp"
 #include "widgets/qx_button.hpp"
 
@@ -87,7 +88,10 @@ bool GameScene::HandleEscape() {
   // TODO(SoundSettingsWindow): case 4: an open options window: Close, return true.
   // TODO(CustomIngameChat): case 5: active and isOpen: isOpen = false, play "Hide", return true.
   // TODO(GameConsoleWindow): case 6: an open console: CloseClicked, return true.
-  // TODO(ESCMenu): case 7: an open escape menu, while IsActing() or IsLeaving: Hide, return true.
+  if (auto* menu = Stage::Find<ESCMenu>(); menu && (IsActing() || IsLeaving)) {
+    menu->Hide();
+    return true;
+  }
   OpenPauseMenu();
   return true;
 }
@@ -95,7 +99,7 @@ bool GameScene::HandleEscape() {
 void GameScene::OpenPauseMenu() {
   if (IsLeaving) return;
   if (IsActing()) {
-    // TODO(ESCMenu): Connection::ShowEscapeMenu().
+    Connection::ShowEscapeMenu();
   } else {
     OpenGameConsole();
   }

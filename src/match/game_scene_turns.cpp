@@ -143,7 +143,8 @@ void GameScene::OnVokFailed(RJMMessage& message) {
   if (seat->Bar) seat->Bar->Chat("KIB?!");
   PlayKibSound(seat->NotifySound, true);
   if (IsMySlot(seat->Slot)) {
-    // TODO(Connection): DidYouKnowMessage("kibfail", translated "DUK_KibFail_Title" and "DUK_KibFail_Message").
+    Connection::DidYouKnowMessage("kibfail", Translator::Get("DUK_KibFail_Title"),
+                                  Translator::Get("DUK_KibFail_Message"));
   }
 }
 

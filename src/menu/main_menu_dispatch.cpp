@@ -122,7 +122,7 @@ void MainMenu::EscapeClicked() {
 void MainMenu::CloseWindowOrLeave() {
   // TODO(MenuChat): when the controller's chatMenu is shown, FullScreenChatClosed() and return.
   // TODO(CardPileTuneWindow): when CreateContent->CardTuneWindow is shown and not closing, Close() and return.
-  // TODO(VokGame): when PasswordInputWindow is shown, PasswordCancel() and return.
+  if (VokGame::instance->PasswordInputWindow->IsActive()) return VokGame::instance->PasswordCancel();
   LeaveScreen();
 }
 

@@ -26,13 +26,6 @@ void ShowCount(Node& badge, int count) {
   Extensions::SetText(badge.Child(0), std::to_string(count));
 }
 
-int UnseenMessages() {
-  if (!Connection::MyAccount || !Connection::Inbox) return 0;
-  return static_cast<int>(std::ranges::count_if(*Connection::Inbox, [](const PrivateMessagePtr& message) {
-    return message->SenderID != Connection::MyAccount->PlayerID && !message->IsSeen();
-  }));
-}
-
 std::string Countdown(double secondsLeft) {
   const auto seconds = static_cast<std::int64_t>(std::max(secondsLeft, 0.0));
   const std::string withinHour = fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
@@ -50,7 +43,8 @@ void MainMenu::ShowAlert(int color, const std::string& message) {
 }
 
 void MainMenu::UpdateMyMessagesCounter() {
-  ExceptionReporter::Guarded("UpdateMyMessagesCounter()", [this] { ShowCount(*MyMessagesCounter, UnseenMessages()); });
+  ExceptionReporter::Guarded("UpdateMyMessagesCounter()",
+                             [this] { ShowCount(*MyMessagesCounter, Connection::UnseenMessages()); });
 }
 
 void MainMenu::IntroduceNext() {

@@ -25,11 +25,20 @@ class TextInput;
 class TopMenu;
 class VokAccount;
 class WelcomeWindow;
+enum class TextContent;
 
 /// The controller of the menu scene: it starts the game, logs in, and handles the server's messages while the menu is
 /// loaded. Each menu start makes a new one; the static fields last for the run.
 class VokGame final : public Component {
  public:
+  /// The values of `PasswordRequestType`.
+  static constexpr int kJoinPassword = 0;
+  static constexpr int kOwnPassword = 1;
+  static constexpr int kDirectCode = 2;
+  static constexpr int kNewPresetName = 10;
+  static constexpr int kPresetRename = 11;
+  static constexpr int kQueuePassword = 15;
+
   static bool IsPhone() { return PhoneForm; }
   /// Whether the screen is narrower than a wide one.
   static bool IsCRT();
@@ -93,6 +102,16 @@ class VokGame final : public Component {
   void OpenTournamentCanvas();
   void NotifyAndStartTournamentGame(const std::string& stage);
 
+  /// Opens the input window for `PasswordRequestType`, or refills it when it is open. The texts are translated already.
+  void RequestPassword(const std::string& submittext, const std::string& placeholdertext, TextContent type,
+                       int maxlength);
+  /// The same for the password of the lobby in `aboutJoinID`, with `kJoinPassword` or `kQueuePassword`.
+  void RequestLobbyPassword(int requestType, const std::string& submittext);
+  void PasswordSubmit();
+  void PasswordCancel();
+  void JoinStoredSession();
+  void SetLobbyPassword();
+  void JoinFromDirectCode();
   /// The menu fades out behind the password window, and in again when that closes.
   Routine ShowPasswordWindow();
   Routine HidePasswordWindow();
@@ -128,7 +147,7 @@ class VokGame final : public Component {
   /// The chat input begins with this player's name.
   bool chat_Mention = false;
   std::string chat_MentionName;
-  int PasswordRequestType = 0;
+  int PasswordRequestType = kJoinPassword;
 
   Ref<Node> loadingLogo;
   Ref<Label> loadingCaption;

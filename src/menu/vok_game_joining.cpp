@@ -135,10 +135,7 @@ void VokGame::OfferQueue(MessageBox& box, RJMMessage& message) {
 
 void VokGame::JoinQueue(const std::string& uid, bool passworded) {
   Connection::instance->aboutJoinID = Connection::instance->aboutJoinName = uid;
-  if (passworded) {
-    // TODO(VokGame): PasswordRequestType = 15; RequestPassword("BTN_JOIN", "JOINING_ENTERPASS", digits, 4), translated.
-    return;
-  }
+  if (passworded) return RequestLobbyPassword(kQueuePassword, Translator::Get("BTN_JOIN"));
   const std::string none = Extensions::ToBase64("0");
   OngoingQueueData = RJMMessage::Create("JoinQueue", {Extensions::ToBase64(uid), none, none});
   Connection::SocketMessage(*OngoingQueueData);

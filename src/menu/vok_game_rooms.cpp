@@ -77,7 +77,8 @@ void VokGame::OnCreateRoom(RJMMessage& message) {
     ExceptionReporter::Info("Room Created");
     mainMenu->TitleCloseBtn->SetActive(true);
     AlertGood(Translator::Get("NEW_ROOM_CREATED"));
-    // TODO(DidYouKnowMessage): "WelcomeToLobby", "DUK_WelcomeToLobby_Title" translated + "!", "..._Message" translated.
+    Connection::DidYouKnowMessage("WelcomeToLobby", Translator::Get("DUK_WelcomeToLobby_Title") + "!",
+                                  Translator::Get("DUK_WelcomeToLobby_Message"));
     return;
   }
 

@@ -77,6 +77,13 @@ void Connection::RequestSimpleProfile(const std::string& profileId) {
 
 bool Connection::IsWelcomed() { return SecondsSince(LastHiTime) < kWelcomeSeconds; }
 
+int Connection::UnseenMessages() {
+  if (!MyAccount || !Inbox) return 0;
+  return static_cast<int>(std::ranges::count_if(*Inbox, [](const PrivateMessagePtr& message) {
+    return message->SenderID != MyAccount->PlayerID && !message->IsSeen();
+  }));
+}
+
 bool Connection::ImMaster() { return MyLobby && MyAccount && MyLobby->MasterPlayerID == MyAccount->PlayerID; }
 
 void Connection::RecacheSessions(const std::vector<std::string>& sessions) {

@@ -94,6 +94,8 @@ class Connection : public Component {
   static bool IsWelcomed();
   /// Whether the player owns the current lobby.
   static bool ImMaster();
+  /// How many messages of `Inbox` came from others and have not been seen.
+  static int UnseenMessages();
   static bool IsConnectionOkay() { return true; }
   /// Updates or adds the seats of these seat texts, and removes the table's other seats. Throws on a cut text.
   static void RecacheSessions(const std::vector<std::string>& sessions);
