@@ -62,7 +62,7 @@ void MainMenu::MainMenuItemClicked(const std::string& title) {
     MainMenuButtons->GenerateButtons(FriendTitles());
   } else if (is("TITLE_OPTIONS")) {
     SoundSystem::PlayClickSound();
-    // TODO(SoundSettingsWindow): Connection::ShowOptionsMenu().
+    Connection::ShowOptionsMenu();
   } else if (is("TITLE_SHOP")) {
     ShopClicked();
   } else if (is("TITLE_INVITE_FRIENDS")) {
@@ -72,7 +72,7 @@ void MainMenu::MainMenuItemClicked(const std::string& title) {
     LobbiesClicked();
     OfferAdvert();
   } else if (is("TITLE_FRIEND_LIST")) {
-    // TODO(QXFriendList): Connection::ShowFriendList().
+    Connection::ShowFriendList();
   } else if (is("BTN_BACK")) {
     MainMenuButtons->GenerateButtons(QXMainMenu::MainTitles());
   } else if (is("TITLE_ACHIEVEMENTS")) {

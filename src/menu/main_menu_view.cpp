@@ -102,6 +102,7 @@ void BuildMenu(MainMenu& menu, VokGame& game) {
   menu.MovePhoneButtonsAway(false);
 
   // TODO(MenuChat): build the chat panel in menu.MenuChat_ (game.chatMenu, game.chatTextInput).
+  // TODO(VokGame): LoadCurrentPoll also shows menu.PollCounter, with "Count" in its first child.
   // TODO(TopMenu): build the side panel in menu.MenuTop (game.topMenu).
   // TODO(LobbiesContent): build the browser and its search box in menu.lobbiesContent.
   // TODO(CreateLobbyContent): build the own lobby in menu.LobbyPanel (CreateContent, its start button, the sliders).
