@@ -1,0 +1,99 @@
+#include "engine/ui/picture.hpp"
+#include "match/dialog_select_color.hpp"
+#include "match/qx_color_chooser.hpp"
+#include "services/phone_form.hpp"
+#include "services/resource_cache.hpp"
+#include "services/translator.hpp"
+#include "tests/match/table_test.hpp"
+#include "widgets/qx_button.hpp"
+
+namespace kib {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Actions = TableTest;
+
+TEST_F(Actions, TheTurnButtonsTellTheServerAndPassingNeedsADrawFirst) {
+  TestTable table = DealTable(*this);
+  Receive(table.NextTurn(0, true));
+  Press(Scene().SkipTurnButton->GetNode());
+  EXPECT_THAT(Sent("DontWanna"), IsEmpty());
+
+  Press("TryLuckButton");
+  Receive("PlayerDrew", {0, PackCards({"Wild"}), 0});
+  Press("VokButton");
+  Press("SkipTurnButton");
+  EXPECT_FALSE(CanPress("TryLuckButton"));
+  for (const char* command : {"TryLuck", "Vok", "DontWanna"}) EXPECT_EQ(Sent(command).size(), 1) << command;
+}
+
+TEST_F(Actions, EachColourButtonSendsItsWordAndPutsTheColoursAway) {
+  DealTable(*this);
+  for (const std::string color : {"Red", "Green", "Blue", "Yellow"}) {
+    Receive("ColorRequest");
+    Run(0.5);
+    EXPECT_TRUE(CanPress("VokButton"));
+    Press("Colors/" + color);
+    Run(0.5);
+    EXPECT_EQ(Sent("ColorChoose").back(), Lines{color});
+    EXPECT_FALSE(CanPress("Colors/" + color));
+  }
+}
+
+TEST_F(Actions, TheCallReminderRestartsAndEndsWithoutCalling) {
+  DealTable(*this);
+  Scene().StartKibHelperHand();
+  Run(1.2);
+  EXPECT_FLOAT_EQ(Scene().KibHandHelper->GetNode().LocalPosition().y, -53.1f);
+  Scene().StartKibHelperHand();
+  EXPECT_FALSE(Scene().KibHandHelper->IsActive());
+  Run(3.5);
+  EXPECT_TRUE(Scene().KibHandHelper->IsActive());
+  Run(0.7);
+  EXPECT_FALSE(Scene().KibHandHelper->IsActive() || Scene().TurnButtonCourtains->IsActive());
+  EXPECT_THAT(Sent("Vok"), IsEmpty());
+}
+
+TEST_F(Actions, AHoveredCardIsReportedOnceAndNeverInThePhoneForm) {
+  DealTable(*this);
+  Scene().LocalPlayerHoverChanged("Blue 5");
+  PhoneForm = false;
+  Scene().LocalPlayerHoverChanged("Red 2");
+  Scene().LocalPlayerHoverChanged("Red 2");
+  EXPECT_THAT(Sent("CardHovered"), ElementsAre(Lines{"Red 2"}));
+}
+
+TEST_F(Actions, LeavingAsksFirstAndWarnsOnlyAPlayerOfARunningMatch) {
+  DealTable(*this);
+  Scene().LeaveClicked();
+  RunUntilShown(Translator::Get("ABANDON_GAME_QUESTION"));
+  Press("No");
+  Run(1);
+  EXPECT_THAT(Sent("LeaveGame"), IsEmpty());
+
+  GameScene::IsWatching = true;
+  Scene().LeaveClicked();
+  RunUntilShown(Translator::Get("ABANDON_GAME_QUESTION_OK"));
+  Press("Yes");
+  EXPECT_THAT(Sent("LeaveGame"), ElementsAre(Lines{"0"}));
+}
+
+TEST_F(Actions, TheColourWindowsAnswerAndHideAndCanOpenAgain) {
+  DealTable(*this);
+  auto& chooser = ResourceCache::Create<QXColorChooser>("QXColorChooser", MainCanvas());
+  auto& dialog = ResourceCache::Create<DialogSelectColor>("DialogSelectColor", MainCanvas());
+  chooser.SetActive(false);
+  for (int showing = 0; showing < 4; ++showing) {
+    showing % 2 ? chooser.Open() : dialog.ShowAnim();
+    Run(0.5);
+    Press("Colors/Blue");
+    Run(1);
+    EXPECT_FALSE(chooser.IsActive() || dialog.IsActive());
+  }
+  EXPECT_EQ(Sent("ColorChoose"), std::vector(4, Lines{"Blue"}));
+}
+
+}  // namespace
+}  // namespace kib
