@@ -19,6 +19,7 @@ namespace {
 
 constexpr float kPlacedCardsScale = 0.85f;
 constexpr float kCornerMargin = 24;
+constexpr float kTomatoDiscSize = 184;
 constexpr float kCornerStep = Metrics::ControlHeight + Metrics::Gap;
 constexpr float kRewardSize = 60;
 
@@ -99,6 +100,9 @@ kit::Element CornerButton(std::string name, std::string_view icon, Vec2 cell) {
 /// Only its picture catches the pointer, so that it can stop doing so.
 kit::Element TomatoButton(GameScene& scene) {
   return kit::Box({kit::Image(scene.ThrowerSprites.front()).Solid()})
+      .Background(Palette::Panel, kFullyRound)
+      .Shadowed()
+      .Size(kTomatoDiscSize)
       .Named("TomatoButton")
       .With([&scene](Node& node) { node.Add<Button>().OnClick.Add(Bind(scene, &GameScene::TomatoButtonClicked)); })
       .Hidden()

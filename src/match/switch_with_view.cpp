@@ -35,7 +35,7 @@ void BuildSwitchWith(Node& root) {
       root,
       kit::Panel({
                      kit::Heading(Tr("SWITCHW_TITLE")).Centered(),
-                     kit::Row(avatars).AlignX(Align::Center),
+                     kit::Row(avatars).Pad({0, Metrics::WideGap, 0, 0}).AlignX(Align::Center),
                      kit::Shape(Palette::Well, kFullyRound).Size(bar.x, bar.y).Children({fill.Into(panel.fillValue)}),
                  })
           .Gap(Metrics::WideGap)

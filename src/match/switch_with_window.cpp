@@ -8,8 +8,15 @@
 #include "net/connection.hpp"
 #include "services/avatars.hpp"
 #include "services/translator.hpp"
+#include "theme/metrics.hpp"
 
 namespace kib {
+namespace {
+
+/// The half row shows that a longer list goes on.
+constexpr float kMostRowsShown = 3.5f;
+
+}  // namespace
 
 void SwitchWithWindow::SetCaption(const std::string& caption) { CaptionText->SetText(caption); }
 
@@ -28,6 +35,9 @@ void SwitchWithWindow::ScrollTop() {
 }
 
 void SwitchWithWindow::Start() {
+  const float rows = std::min(static_cast<float>(Scroll->Content->ChildCount()), kMostRowsShown);
+  Scroll->PreferredLength = rows * (kRowHeight + Metrics::Gap);
+  Scroll->GetNode().InvalidateLayout();
   StartTicking();
   Show();
   RandomText->SetText(Translator::Get("SWITCHW_RANDOMPLAYER"));

@@ -13,6 +13,8 @@ class ScrollView;
 /// Asks whom to switch hands with. A choice leaves it open; the match scene removes it when the turn moves on.
 class SwitchWithWindow final : public CountdownWindow {
  public:
+  static constexpr float kRowHeight = 104;
+
   SwitchWithWindow() : CountdownWindow(kScaleUp) {}
 
   void SetCaption(const std::string& caption);

@@ -4,12 +4,9 @@
 namespace kib {
 namespace {
 
-constexpr float kRowHeight = 104;
 constexpr float kAvatarSize = 76;
 constexpr float kTextLeft = 2 * Metrics::Gap + kAvatarSize;
 constexpr float kTextRight = 2 * Metrics::WideGap + Metrics::IconSize;
-/// Three rows and a half, so that a longer list shows that it goes on.
-constexpr float kListHeight = 3.5f * kRowHeight + 3 * Metrics::Gap;
 
 void BuildPlayerItem(Node& root) {
   kit::Apply(root, kit::Box({
@@ -19,7 +16,7 @@ void BuildPlayerItem(Node& root) {
                                 kit::Icon("swap_horiz").Tint(Palette::Main).At(Anchor::Right, {-Metrics::WideGap, 0}),
                             })
                        .Background(Palette::Row, Metrics::ControlRadius)
-                       .Height(kRowHeight)
+                       .Height(SwitchWithWindow::kRowHeight)
                        .Solid()
                        .OnStillClick({})
                        .ClickSound());
@@ -30,7 +27,7 @@ void BuildSwitchWithWindow(Node& root) {
   window.PlayerItemTemplate = Template("PlayerItem", BuildPlayerItem);
   kit::Window(root, {.width = 800, .title = kit::Title(Tr("SWITCHW_TITLE")).OneLine().Into(window.CaptionText)},
               kit::Column({
-                              kit::List().Height(kListHeight).Into(window.Scroll),
+                              kit::List().Into(window.Scroll),
                               RandomChoiceButton(window)
                                   .Into(window.RandomText)
                                   .OnClick(Bind(window, &SwitchWithWindow::RandomClicked)),

@@ -12,6 +12,7 @@ constexpr float kButtonWidth = 232;
 constexpr float kButtonY = 58;
 constexpr float kLuckY = 158;
 constexpr float kHandSize = 112;
+constexpr float kHandX = 92;
 
 kit::Element ColorGroup(GameScene& scene, TurnButtons& panel) {
   return ColorButtons(Bind(scene, &GameScene::ColorChosen)).With([&panel](Node& group) {
@@ -46,8 +47,8 @@ kit::Element TurnGroup(GameScene& scene, TurnButtons& panel) {
           .Faded()
           .Into(scene.SkipTurnButton)
           .Into(panel.SkipTurnText),
-      kit::Box({kit::Emoji("👆", kHandSize).Named("KibHandHelper").Hidden().Into(scene.KibHandHelper)})
-          .At(Anchor::Center, {0, kButtonY}),
+      kit::Box({kit::Emoji("👆🏽", kHandSize).Named("KibHandHelper").Hidden().Into(scene.KibHandHelper)})
+          .At(Anchor::Center, {kHandX, kButtonY}),
   });
 }
 

@@ -49,7 +49,7 @@ TEST_F(SpecialCards, TheBlackHoleHoldsMessagesBackAndDealsWithEachHandsCovering)
 TEST_F(SpecialCards, TheSwitchWindowOffersThoseWithCardsUntilTheTurnMovesOn) {
   TestTable table = DealTable(*this, {.rules = {{"TurnTime", "10"}}});
   table.seats[3].Cards.clear();
-  Receive("PlayerSessions", {table.SeatList()});
+  Receive(table.NextTurn(0));
   Receive("SwitchWithRequest", {0});
   Run(3);
   Receive("SwitchWithRequest", {1});
@@ -130,7 +130,9 @@ TEST_F(SpecialCards, TheWatcherUncoversTheHandsFromTheNextTurnOn) {
   TestTable table = DealTable(*this);
   const std::string rivals = table.seats[1].Cards[0]->UID;
   Receive("WildWatcherStart");
+  EXPECT_EQ(GameScene::SeatAt(1)->UncoveredRounds, 5);
   EXPECT_TRUE(IsCovered(Card(rivals)));
+  table.seats[1].UncoveredRounds = 5;
   Receive(table.NextTurn(1));
   EXPECT_FALSE(IsCovered(Card(rivals)));
 }
