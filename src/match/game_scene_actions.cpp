@@ -25,8 +25,8 @@ constexpr float kPauseBeforePress = 0.35f;
 constexpr float kPauseAfterPress = 0.5f;
 constexpr float kHelperFadeOutSeconds = 2;
 
-void ShowHint(const std::string& /*reminder*/, std::string_view /*titleKey*/, std::string_view /*messageKey*/) {
-  // TODO(Connection): DidYouKnowMessage(reminder, Translator::Get(titleKey), Translator::Get(messageKey)).
+void ShowHint(const std::string& reminder, std::string_view titleKey, std::string_view messageKey) {
+  Connection::DidYouKnowMessage(reminder, Translator::Get(titleKey), Translator::Get(messageKey));
 }
 
 void FadeTowards(Picture& picture, float alpha) {

@@ -64,7 +64,7 @@ Routine GameScene::OpenFastPickWindow(std::string offer, float delay) {
   std::vector<CardPtr> cards = ReadCards(FromBase64(offer));
   if (cards.empty()) co_return;
   auto& window = FastPickupWindowTemplate.Instantiate<FastPickWindow>(*mainCanvas);
-  // TODO(Connection): FixFullscreenWindowForCanvas(window.GetNode()).
+  Connection::FixFullscreenWindowForCanvas(window.GetNode());
   window.InitializeCardHolder();
   window.DrawCards(std::move(cards));
   // TODO(InGameChatWindow): CreateRow without a name: Translator::Get("FASTPICK_CHATMESSAGE").

@@ -23,7 +23,7 @@ constexpr float kScaleSpeed = 5 / std::numbers::sqrt3_v<float>;
 void LeaveScene() {
   switch (Stage::LoadedScene()) {
     case SceneIndex::kMatch:
-      // TODO(GameScene): instance->LeaveClicked().
+      GameScene::instance->LeaveClicked();
       break;
     case SceneIndex::kResults:
       // TODO(WinnersScene): CloseClicked().
