@@ -31,6 +31,9 @@ void FastPickWindow::RandomPickButtonClicked() { Connection::Send("FastPickCard"
 
 void FastPickWindow::ShowWaiting() {
   holder->IsMine = false;
+  for (const Ref<QXCard>& card : holder->Cards) {
+    if (card) card->ToggleOwnership(false);
+  }
   TextsForTranslation.back()->SetText(Translator::Get("FASTPICKWINDOW_BUTTON_WAITING"));
 }
 

@@ -85,6 +85,7 @@ TEST_F(SpecialCards, FastPickedCardsGoToTheirHandsAndTheRestGoWithTheWindow) {
     Receive("PlayerFastPickedCard", {slot, uid});
   }
   EXPECT_TRUE(Shows(Translator::Get("FASTPICKWINDOW_BUTTON_WAITING")));
+  EXPECT_FALSE(Card("Red 1/Blue 1").isMine);
   Receive("StopFastPicking");
   Run(1);
   ExpectHandsOf(table);
