@@ -19,10 +19,9 @@ class CardPileTuneWindow final : public Popup {
  public:
   struct Entry {
     std::string key;
-    std::string caption;
     /// Gives the number of cards from the slider's value "%n"; empty when they are the same.
     std::string formula;
-    std::string format;
+    Ref<Label> caption;
     Ref<UISlider> slider;
   };
 

@@ -131,6 +131,8 @@ class CreateLobbyContent final : public Component {
   Ref<Node> CardPileChangedAlert;
   Ref<Picture> StartButtonContent;
   Ref<Node> ChangePassButton;
+  Ref<Label> PasswordCaption;
+  Ref<Label> PasswordText;
   Ref<Node> FriendlyButton;
   Ref<Picture> FriendlyIcon;
   Ref<Node> PresetsButton;

@@ -40,6 +40,7 @@ class MatchmakingScreen final : public Component {
 
   void Reset();
   void RefreshSlots(const LobbyGameStamp& lobby);
+  void CenterSeats();
   void CheckBotFill();
   Routine Countdown(int seconds);
 

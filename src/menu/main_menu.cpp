@@ -10,6 +10,7 @@
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 #include "theme/caption.hpp"
+#include "lobby/create_lobby_content.hpp"
 
 namespace kib {
 namespace {
@@ -74,7 +75,7 @@ void MainMenu::Drift() {
 void MainMenu::TranslateLayouts() {
   ExceptionReporter::Guarded("TranslateLayouts()", [this] {
     // TODO(TopMenu): SortingPlatformText = "TITLE_EVERYONE", ShowAllText = "BTN_LEADERBOARDS_SHOW_ALL", translated.
-    // TODO(CreateLobbyContent): CreateContent->TranslateLayout().
+    CreateContent->TranslateLayout();
     // TODO(LobbiesContent): JoinWithCodeText = "LOBBIES_JOIN_WITH_CODE", translated.
     // TODO(MenuChat): SaySomethingNiceText = "CHAT_SAY_SMTN_NICE", translated.
     kit::SetCaption(PhoneCoinInvitePlayersButton->Child(0).Get<Label>(), Tr("BTN_INVITE_PLAYERS_FOR_COINS_H1"));

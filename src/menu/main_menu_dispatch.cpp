@@ -8,6 +8,9 @@
 #include "services/sound_system.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
+#include "lobby/create_lobby_content.hpp"
+#include "lobby/card_pile_tune_window.hpp"
+#include "lobby/special_cards_content.hpp"
 
 namespace kib {
 namespace {
@@ -121,7 +124,7 @@ void MainMenu::EscapeClicked() {
 
 void MainMenu::CloseWindowOrLeave() {
   // TODO(MenuChat): when the controller's chatMenu is shown, FullScreenChatClosed() and return.
-  // TODO(CardPileTuneWindow): when CreateContent->CardTuneWindow is shown and not closing, Close() and return.
+  if (auto pile = CreateContent->CardTuneWindow; pile->IsActive() && !pile->isClosing) return pile->Close();
   if (VokGame::instance->PasswordInputWindow->IsActive()) return VokGame::instance->PasswordCancel();
   LeaveScreen();
 }
@@ -133,7 +136,7 @@ void MainMenu::LeaveScreen() {
     case kLobbyBrowser:
       return LobbiesToMain();
     case kOwnLobby:
-      // TODO(CreateLobbyContent): when SpecialCardsContent_ is shown, CloseSpecialCards() and return.
+      if (CreateContent->SpecialCardsContent_->IsActive()) return CreateContent->CloseSpecialCards();
       return LobbyToMain();
     case kQuickMatch:
       return MatchmakingToMain();

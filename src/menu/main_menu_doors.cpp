@@ -9,6 +9,7 @@
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 #include "widgets/qx_drop_down.hpp"
+#include "lobby/create_lobby_content.hpp"
 
 namespace kib {
 namespace {
@@ -91,8 +92,7 @@ void MainMenu::LeaderboardPlatformClicked() {
 }
 
 void MainMenu::FreeCoinsForInviteClicked() {
-  // TODO(CreateLobbyContent): append GetMyRefData() to the link.
-  const std::string link = Config().webHost + "/invite/0&i=";
+  const std::string link = Config().webHost + "/invite/0&i=" + CreateLobbyContent::GetMyRefData();
   MessageBox::ShowSimpleQuestion(Translator::Get("TITLE_FREE_COINS"),
                                  Translator::Get("FREECOINS_DESCRIPTION", kCoinsPerInvite),
                                  Translator::Get("BTN_COPYLINK"), Translator::Get("BTN_WHATEVER"), [link](bool copy) {

@@ -85,12 +85,12 @@ void MainMenu::MovePhoneButtonsAway(bool moveAway) {
 
 void MainMenu::MobileLobbyScale() {
   Resize(*LobbyPanel, MenuLayout::kLobbyScale, MenuLayout::kEnlargedLobbyEdges);
-  if (createContent_StartButton) createContent_StartButton->SetAnchoredPosition({0, 139});
+  createContent_StartButton->SetAnchoredPosition({0, MenuLayout::kEnlargedStartButtonY});
 }
 
 void MainMenu::NormalLobbyScale() {
   Resize(*LobbyPanel, 1, MenuLayout::kNormalLobbyEdges);
-  if (createContent_StartButton) createContent_StartButton->SetAnchoredPosition({0, 69});
+  createContent_StartButton->SetAnchoredPosition({0, MenuLayout::kNormalStartButtonY});
 }
 
 void MainMenu::MobileLobbiesScale() {

@@ -18,6 +18,7 @@
 #include "services/texture_downloader.hpp"
 #include "services/translator.hpp"
 #include "theme/window.hpp"
+#include "lobby/create_lobby_content.hpp"
 
 namespace kib {
 namespace {
@@ -78,7 +79,7 @@ void MainMenu::MainToLobby() {
   PhoneMain->SetActive(false);
   SetTitle(Translator::Get("BTN_CREATE_GAME_IN_PROGRESS"), false);
   if (const auto& password = VokGame::instance->PasswordInputText) password->SetText("");
-  // TODO(CreateLobbyContent): ClearRoomStateCache().
+  CreateContent->ClearRoomStateCache();
 
   // Now and not after the fade, by when the lobby's real rules may have arrived.
   for (const auto& [slider, value] : {std::pair{maxCardsSlider, 7}, {maxTimeoutSlider, 10}, {MaxScoreSlider, 100}}) {
@@ -89,7 +90,7 @@ void MainMenu::MainToLobby() {
 
 Routine MainMenu::MainToLobbyAnim() {
   PrepareLobbyPanel();
-  // TODO(CreateLobbyContent): ResetLayout().
+  CreateContent->ResetLayout();
   co_await FadeOut(kFast, Bind(*this, &MainMenu::SetLogoAlpha));
   co_await FadeIn(kFast, OpacityOf(LobbyPanel));
   HideScreensBut(LobbyPanel.Get());
@@ -118,7 +119,8 @@ void MainMenu::PrepareLobbyPanel() {
   ScrollToTop(*LobbyPanel);
   AlphaOf(*LobbyPanel) = 0;
   LobbyPanel->SetActive(true);
-  // TODO(CreateLobbyContent): ToggleStartButton(true, "BTN_START" translated), then CloseSpecialCards().
+  CreateContent->ToggleStartButton(true, Translator::Get("BTN_START"));
+  CreateContent->CloseSpecialCards();
   kit::IsScaleUpEnabled() ? MobileLobbyScale() : NormalLobbyScale();
   anchoredLogoY = MenuLayout::kLogoAwayY;
 }

@@ -11,6 +11,9 @@
 #include "theme/kit.hpp"
 #include "theme/layers.hpp"
 #include "theme/logo.hpp"
+#include "lobby/create_lobby_content.hpp"
+#include "lobby/lobby_views.hpp"
+#include "widgets/ui_slider.hpp"
 
 namespace kib {
 namespace {
@@ -75,6 +78,20 @@ kit::Element SidePanel(std::string name, Vec2 corner, float x) {
   return kit::Box().Named(std::move(name)).Size(kSidePanel.x, kSidePanel.y).At(corner, {x, -kTopBand});
 }
 
+void AddLobbyScreens(MainMenu& menu) {
+  CreateLobbyContent& lobby = BuildOwnLobby(*menu.LobbyPanel, menu.GetNode().Parent());
+  menu.CreateContent = lobby;
+  menu.createContent_StartButton = lobby.StartButtonContent->GetNode().Parent();
+  menu.maxTimeoutSlider = lobby.Sliders[CreateLobbyContent::kTurnTime]->slider;
+  menu.maxCardsSlider = lobby.Sliders[CreateLobbyContent::kCardCount]->slider;
+  menu.MaxScoreSlider = lobby.Sliders[CreateLobbyContent::kWinScore]->slider;
+  menu.matchmakingContent = BuildQuickMatch(*menu.MatchmakingPanel);
+
+  // The mode explains itself when its switch is first used.
+  menu.ToIntroduce = "DrawToMatch";
+  lobby.propsTransform->Child("Draw2Match").Get<Button>().OnClick.Add(Bind(menu, &MainMenu::IntroduceNext));
+}
+
 void BuildMenu(MainMenu& menu, VokGame& game) {
   const Vec2 quickMatch = kRoom / kQuickMatchScale;
   kit::AddAll(menu.GetNode(),
@@ -105,10 +122,8 @@ void BuildMenu(MainMenu& menu, VokGame& game) {
   // TODO(VokGame): LoadCurrentPoll also shows menu.PollCounter, with "Count" in its first child.
   // TODO(TopMenu): build the side panel in menu.MenuTop (game.topMenu).
   // TODO(LobbiesContent): build the browser and its search box in menu.lobbiesContent.
-  // TODO(CreateLobbyContent): build the own lobby in menu.LobbyPanel (CreateContent, its start button, the sliders).
-  // TODO(MatchmakingScreen): build the quick match in menu.MatchmakingPanel (matchmakingContent).
+  AddLobbyScreens(menu);
   // TODO(WinTicker): build the ticker in the menu's child "Ticker".
-  // TODO(IntroduceDrawToMatch): put its id into menu.ToIntroduce; the rule's switch makes the first IntroduceNext().
 }
 
 kit::Element QueueNotice(VokGame& game) {

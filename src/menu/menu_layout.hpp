@@ -34,6 +34,8 @@ struct Edges {
 
 inline constexpr Edges kEnlargedLobbyEdges{102, -250};
 inline constexpr Edges kNormalLobbyEdges{32.8f, -159.8f};
+inline constexpr float kEnlargedStartButtonY = 139;
+inline constexpr float kNormalStartButtonY = 69;
 inline constexpr Edges kEnlargedBrowserEdges{205.65f, -321.05f};
 
 /// The desktop's chat panel on the left and side panel on the right, below the top band.

@@ -110,11 +110,11 @@ void VokGame::SendStartRequest(bool withBot) {
 void VokGame::StartNow(bool withBot) {
   SoundSystem::PlayClickSound(kStartPitch);
   Connection::Send("StartGame", withBot);
-  // TODO(CreateLobbyContent): mainMenu->CreateContent->ToggleStartButton(false, Translator::Get("PLEASE_WAIT")).
+  mainMenu->CreateContent->ToggleStartButton(false, Translator::Get("PLEASE_WAIT"));
 }
 
 void VokGame::OnStartGame(RJMMessage& message) {
-  // TODO(CreateLobbyContent): mainMenu->CreateContent->ToggleStartButton(true, Translator::Get("BTN_START")).
+  mainMenu->CreateContent->ToggleStartButton(true, Translator::Get("BTN_START"));
   if (message.GetAnotherBool()) return;
   ExceptionReporter::Info("Didnt join't start");
   RefuseStart(message.GetAnotherString(), message);
@@ -169,7 +169,7 @@ void VokGame::OnPropertyChange(RJMMessage& message) {
   ExceptionReporter::Info("Wasn't changed.");
   AlertBad(ExplainReason(reason, kRuleRefusals, "SETRULES_FAIL_UNKNOWN"));
   if (reason == "Soon") Tell("FEATURE_SOON_TITLE", Translator::Get("FEATURE_SOON"));
-  // TODO(CreateLobbyContent): CreateLobbyContent::o->ClearRoomStateCache().
+  mainMenu->CreateContent->ClearRoomStateCache();
 }
 
 void VokGame::OnSavePreset(RJMMessage& message) {
@@ -207,8 +207,8 @@ void VokGame::OnReloadSavedLobbySettings(RJMMessage& message) {
 
 void VokGame::OnGameChat(RJMMessage& message) {
   const int slot = message.GetAnotherInt();
-  [[maybe_unused]] const std::string phrase = message.GetAnotherString();
-  [[maybe_unused]] const std::string playerId = message.GetAnotherString();
+  const std::string phrase = message.GetAnotherString();
+  const std::string playerId = message.GetAnotherString();
   const int accountId = message.GetAnotherInt();
 
   if (mainMenu->content != MainMenu::kOwnLobby) return Log::Debug("Wrong Content: {}", mainMenu->content);
@@ -217,7 +217,7 @@ void VokGame::OnGameChat(RJMMessage& message) {
   const AccountPtr& me = Connection::MyAccount;
   if (me && (me->IsPlayerBlocked(accountId) || me->IsPlayerMuted(accountId))) return;
   ExceptionReporter::Info("OnGameChat...");
-  // TODO(CreateLobbyContent): mainMenu->CreateContent->OnGameChat(playerId, phrase); drop both [[maybe_unused]].
+  mainMenu->CreateContent->OnGameChat(playerId, phrase);
 }
 
 }  // namespace kib

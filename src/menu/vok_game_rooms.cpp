@@ -11,6 +11,7 @@
 #include "services/courtains.hpp"
 #include "services/reason_texts.hpp"
 #include "services/translator.hpp"
+#include "lobby/create_lobby_content.hpp"
 
 namespace kib {
 namespace {
@@ -149,7 +150,7 @@ void VokGame::OnGetMyRoomState(RJMMessage& message) {
   lobby.CardPileChanged = message.GetAnotherBool();
   if (!Connection::instance->InRoom) return;
   ExceptionReporter::Info("In Room ReloadMyLobbyLayout");
-  // TODO(CreateLobbyContent): mainMenu->CreateContent->ReloadMyLobbyLayout().
+  mainMenu->CreateContent->ReloadMyLobbyLayout();
 }
 
 void VokGame::OnPlayerJoined(RJMMessage& message) {

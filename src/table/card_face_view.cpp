@@ -114,6 +114,21 @@ Template::Builder Special(std::string_view emoji) {
   };
 }
 
+constexpr std::pair<const char*, std::string_view> kSpecialEmoji[] = {
+    {"WildDouble", "✌️"},
+    {"WildFind0", "🔎"},
+    {"WildSwitch", "🤝"},
+    {"WildNumberShuffle", "🎲"},
+    {"WildWatcher", "👀"},
+    {"WildBomb", "💣"},
+    {"WildSteal", "🦝"},
+    {"WildDisarm", "✂️"},
+    {"WildUnited", "🧲"},
+    {"WildBlackHole", "🌀"},
+    {"WildSight", "🔮"},
+    {"WildFastPick", "⚡"},
+};
+
 using Faces = std::map<std::string, Template::Builder, std::less<>>;
 
 Faces MakeFaces() {
@@ -134,20 +149,8 @@ Faces MakeFaces() {
       {"FlipDarkFlipSide", Colored(Dark, Sign("flip"))},
       {"FlipDarkReverse", Colored(Dark, Sign("reverse"))},
       {"FlipDarkSkipAll", Colored(Dark, Sign("skip_all"))},
-
-      {"WildDouble", Special("✌️")},
-      {"WildFind0", Special("🔎")},
-      {"WildSwitch", Special("🤝")},
-      {"WildNumberShuffle", Special("🎲")},
-      {"WildWatcher", Special("👀")},
-      {"WildBomb", Special("💣")},
-      {"WildSteal", Special("🦝")},
-      {"WildDisarm", Special("✂️")},
-      {"WildUnited", Special("🧲")},
-      {"WildBlackHole", Special("🌀")},
-      {"WildSight", Special("🔮")},
-      {"WildFastPick", Special("⚡")},
   };
+  for (const auto& [name, emoji] : kSpecialEmoji) faces.emplace(name, Special(emoji));
   for (int number = 0; number <= 9; ++number) {
     const Symbol digit = Digit(number);
     faces.emplace("Num" + std::to_string(number), Colored(Light, digit));
@@ -157,6 +160,13 @@ Faces MakeFaces() {
 }
 
 }  // namespace
+
+Sprite SpecialCardPicture(std::string_view name) {
+  for (const auto& [face, emoji] : kSpecialEmoji) {
+    if (face == name) return Sprite::Emoji(emoji);
+  }
+  return {};
+}
 
 Template CardFaceTemplate(std::string_view name) {
   static const Faces faces = MakeFaces();

@@ -4,6 +4,7 @@
 
 #include "engine/scene/template.hpp"
 #include "theme/element.hpp"
+#include "engine/render/sprite.hpp"
 
 namespace kib {
 
@@ -14,6 +15,8 @@ void AssignCardTemplates(GameScene& scene);
 
 /// The face with a name of "match/face_names.hpp", as large as a card and not painted yet. Throws for another name.
 Template CardFaceTemplate(std::string_view name);
+/// The picture on a special card's face; none for another name.
+Sprite SpecialCardPicture(std::string_view name);
 
 /// A `QXCardPile`, as large as a card; its countdown hangs below it and its spectators' count stands above it.
 kit::Element CardPileView();

@@ -4,6 +4,7 @@
 #include "services/sound_system.hpp"
 #include "theme/palette.hpp"
 #include "theme/switch_view.hpp"
+#include "lobby/create_lobby_content.hpp"
 
 namespace kib {
 namespace {
@@ -15,7 +16,7 @@ constexpr float kCheckPitch = 1.2f;
 
 void UIRadioButton::ButtonClicked() {
   SoundSystem::PlayClickSound(buttonChecked ? kUncheckPitch : kCheckPitch);
-  // TODO(CreateLobbyContent): if (LobbyButton) CreateLobbyContent::o->ToggleClicked(*this);
+  if (LobbyButton) CreateLobbyContent::o->ToggleClicked(*this);
 }
 
 void UIRadioButton::SetChecked(bool checked) {

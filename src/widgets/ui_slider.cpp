@@ -9,6 +9,7 @@
 #include "platform/arithmetic.hpp"
 #include "services/sound_system.hpp"
 #include "services/translator.hpp"
+#include "lobby/create_lobby_content.hpp"
 
 namespace kib {
 namespace {
@@ -51,11 +52,11 @@ void UISlider::ReloadText() {
 }
 
 void UISlider::Step() {
-  if (Input::WasPressed(PointerButton::Primary)) sawPress_ = true;
+  if (Input::WasPressed(PointerButton::Primary) && slider->IsPressed()) sawPress_ = true;
   if (!Input::WasReleased(PointerButton::Primary) || !std::exchange(sawPress_, false)) return;
   if (slider->Value() == lastvalue) return;
   OnSliderUpdated.Raise();
-  // TODO(CreateLobbyContent): if (!ItemName.empty()) CreateLobbyContent::o->SliderChanged(*this);
+  if (!ItemName.empty()) CreateLobbyContent::o->SliderChanged(*this);
 }
 
 void UISlider::Animate() {

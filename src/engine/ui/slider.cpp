@@ -36,7 +36,8 @@ void Slider::OnDrag(const PointerEvent& event) {
   const Node& track = Handle ? Handle->Parent() : GetNode();
   const Rect rect = track.LocalRect();
   if (!Accepts(event) || rect.width <= 0) return;
-  SetValue(Lerp(range_.min, range_.max, (ToLocal(track, event.position).x - rect.x) / rect.width));
+  const float way = Lerp(0, range_.max - range_.min, (ToLocal(track, event.position).x - rect.x) / rect.width);
+  SetValue(range_.min + (range_.step > 0 ? std::round(way / range_.step) * range_.step : way));
 }
 
 }  // namespace kib

@@ -8,6 +8,8 @@ struct SliderRange {
   float min = 0;
   float max = 1;
   bool wholeNumbers = false;
+  /// Above 0, dragging snaps to multiples of this from `min`. Code can still set any value.
+  float step = 0;
 };
 
 /// Picks a number by dragging from left to right.

@@ -1,0 +1,43 @@
+#include "tests/harness/sample_lobby.hpp"
+
+#include "lobby/create_lobby_content.hpp"
+#include "menu/main_menu.hpp"
+#include "menu/vok_game.hpp"
+#include "model/lobby_rules.hpp"
+#include "net/connection.hpp"
+#include "services/avatars.hpp"
+#include "tests/harness/harness.hpp"
+
+namespace kib {
+
+LobbyGameStamp SampleLobby(int players) {
+  constexpr const char* kNames[] = {"Ann", "Theo", "Ivy", "Mila", "Oscar", "Bartholomew", "Zoe", "Kai"};
+  LobbyGameStamp lobby{.UID = "lobby-1", .State = "InLobby", .MasterPlayerID = "ann-1001", .DirectCode = "k7Qp2"};
+  lobby.Properties = LobbyRules::Defaults();
+  for (int index = 0; index < players; ++index) {
+    VokAccount& player = *lobby.Players.emplace_back(std::make_shared<VokAccount>());
+    player.Id = 1001 + index;
+    player.PlayerID = (index == 0 ? "ann-" : "guest-") + std::to_string(player.Id);
+    player.NickName = kNames[index];
+    player.IsBot = index == 2;
+    player.Avatar = player.IsBot ? kBotAvatar : 1 + 2 * index;
+    player.Connected = true;
+    player.SetProperty("Team", std::to_string(index % 4));
+  }
+  return lobby;
+}
+
+void ReportLobby(Harness& game, const LobbyGameStamp& lobby) {
+  game.Receive("GetMyRoomState", {true, lobby.Serialize(), lobby.CardPileChanged});
+}
+
+CreateLobbyContent& EnterLobby(Harness& game, const LobbyGameStamp& lobby) {
+  MainMenu& menu = *VokGame::instance->mainMenu;
+  Connection::instance->InRoom = true;
+  menu.ToLobbyFast();
+  game.Run(1);
+  ReportLobby(game, lobby);
+  return *menu.CreateContent;
+}
+
+}  // namespace kib

@@ -1,0 +1,75 @@
+#include "catalogue/props.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "lobby/create_lobby_content.hpp"
+#include "lobby/matchmaking_screen.hpp"
+#include "menu/main_menu.hpp"
+#include "menu/vok_game.hpp"
+#include "platform/platform.hpp"
+#include "tests/harness/sample_lobby.hpp"
+#include "tests/harness/set_up.hpp"
+#include "tools/gallery/gallery.hpp"
+
+namespace kib {
+namespace {
+
+CreateLobbyContent& Enter(Harness& game, const LobbyGameStamp& lobby) {
+  StartAtMenu(game);
+  return EnterLobby(game, lobby);
+}
+
+GallerySetUp ScrolledTo(float position) {
+  return [position](Harness& game) { Enter(game, SampleLobby(2)).Scroll->SetVerticalPosition(position); };
+}
+
+const GalleryEntry kLobby("lobby-own", [](Harness& game) { Enter(game, SampleLobby(3)); });
+const GalleryEntry kModes("lobby-modes", ScrolledTo(0.78f));
+const GalleryEntry kSettings("lobby-settings", ScrolledTo(0.4f));
+const GalleryEntry kRules("lobby-rules", ScrolledTo(0));
+
+const GalleryEntry kTeams("lobby-teams", [](Harness& game) {
+  LobbyGameStamp lobby = SampleLobby(7);
+  lobby.Properties.Set("TeamPlay", "1");
+  lobby.Passworded = lobby.CardPileChanged = true;
+  lobby.Password = "4821";
+  lobby.Players[5]->Connected = false;
+  CreateLobbyContent& screen = Enter(game, lobby);
+  game.Run(5);
+  screen.OnGameChat(lobby.Players[1]->PlayerID, "BYE!");
+});
+
+const GalleryEntry kSmall("lobby-presets-small", [](Harness& game) {
+  Settings().SetInt("ScaleUpEnabled", 0);
+  Enter(game, SampleLobby(1)).PresetsDropDown->SetActive(true);
+});
+
+const GalleryEntry kSpecialCards("lobby-special-cards", [](Harness& game) {
+  Enter(game, SampleLobby(2)).OpenSpecialCards();
+  game.Run(1);
+  game.MoveTo(game.Target("WildBomb"));
+});
+
+const GalleryEntry kCardPile("lobby-card-pile", [](Harness& game) {
+  Enter(game, SampleLobby(2)).OpenCardPileClicked();
+  ReportLobby(game, SampleLobby(2));
+});
+
+const GalleryEntry kIntroduction("lobby-draw-to-match", [](Harness& game) {
+  StartAtMenu(game);
+  VokGame::instance->mainMenu->IntroduceNext();
+}, 3.3);
+
+GallerySetUp QuickMatch(int seats, int players) {
+  return [=](Harness& game) {
+    StartAtMenu(game);
+    Props::MaxMMPlayers = seats;
+    VokGame::instance->mainMenu->MainToMatchmaking();
+    game.Run(1);
+    ReportLobby(game, SampleLobby(players));
+  };
+}
+
+const GalleryEntry kQuickMatch("lobby-quick-match", QuickMatch(4, 2), 4);
+const GalleryEntry kLargeQuickMatch("lobby-quick-match-large", QuickMatch(8, 5), 4);
+
+}  // namespace
+}  // namespace kib
