@@ -19,7 +19,8 @@ CardPileTuneWindow& AddCardPileWindow(Node& canvas) {
                             .Into(window.ButtonResetText)
                             .ClickSound()
                             .OnClick(Bind(window, &CardPileTuneWindow::DefaultClicked));
-  Window(root, {.width = 1120, .height = 840, .title = Title().Into(window.CaptionTitle)}, Column({rows.Grow(), reset}));
+  Window(root, {.width = 1120, .height = 840, .title = Title().Into(window.CaptionTitle)},
+         Column({rows.Grow(), reset}));
   return window;
 }
 

@@ -72,12 +72,11 @@ Element SpeechBubble(CreateAvatarItem& slot) {
 
 Element SlotLook(CreateAvatarItem& slot) {
   const Caption vacant = Tr(slot.IsMatchmakingBlock ? "MM_SEARCHING_SEAT" : "CLC_FREE_SEAT");
-  const Element menuButton = RoundButton("more_vert", Tone::Quiet, Metrics::Target)
-                                 .Named("Menu")
-                                 .OnClick(Bind(slot, &CreateAvatarItem::KickClicked))
-                                 .With([&slot](Node& node) {
-                                   slot.KickButtonImage = node.Child("Face").Child("Icon").Get<Picture>();
-                                 });
+  const Element menuButton =
+      RoundButton("more_vert", Tone::Quiet, Metrics::Target)
+          .Named("Menu")
+          .OnClick(Bind(slot, &CreateAvatarItem::KickClicked))
+          .With([&slot](Node& node) { slot.KickButtonImage = node.Child("Face").Child("Icon").Get<Picture>(); });
   return Column({
                     Portrait(slot),
                     Heading().Centered().OneLine().Capitals(false).Height(kNameHeight).Into(slot.NickCaption),

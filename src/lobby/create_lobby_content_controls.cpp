@@ -25,7 +25,9 @@ constexpr float kToggleGuardSeconds = 1;
 constexpr float kSpinSpeed = 450;
 constexpr float kFullTurn = 360;
 
-void ChangeProperty(const std::string& key, const std::string& value) { Connection::Send("PropertyChange", key, value); }
+void ChangeProperty(const std::string& key, const std::string& value) {
+  Connection::Send("PropertyChange", key, value);
+}
 
 std::string InviteLink() {
   const std::string code = Connection::MyLobby ? Connection::MyLobby->DirectCode : "";
@@ -86,7 +88,8 @@ void CreateLobbyContent::CardPileChangedAlertClicked() {
 }
 
 void CreateLobbyContent::PresetsClicked() {
-  Connection::DidYouKnowMessage("Presets", Translator::Get("DUK_Presets_Title"), Translator::Get("DUK_Presets_Message"));
+  Connection::DidYouKnowMessage("Presets", Translator::Get("DUK_Presets_Title"),
+                                Translator::Get("DUK_Presets_Message"));
   PresetsDropDown->SetActive(!PresetsDropDown->IsActive());
 }
 

@@ -50,7 +50,8 @@ AnimationClip& DefineTurn(Intro& intro, std::string_view name, int count) {
 void DefineClips(Intro& intro) {
   Node& hand = *intro.CardsTransform;
   const auto rise = [](int drawn) {
-    return Keyframes{{drawn * kDrawSeconds, Intro::kWaitingY}, {(drawn + 0.7f) * kDrawSeconds, Intro::kHandY, Ease::Back}};
+    return Keyframes{{drawn * kDrawSeconds, Intro::kWaitingY},
+                     {(drawn + 0.7f) * kDrawSeconds, Intro::kHandY, Ease::Back}};
   };
   DefineTurn(intro, Intro::kRuleOffClip, 1).Y(hand.Child(Intro::kCardsInHand), rise(0));
 

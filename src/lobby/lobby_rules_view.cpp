@@ -79,7 +79,8 @@ Element InviteRow(Screen& screen) {
                              area.PointerEnter.Add(Bind(screen, &Screen::CopyAreaEnter));
                              area.PointerExit.Add(Bind(screen, &Screen::CopyAreaLeave));
                            });
-  const Element lines = Lines(Heading().Into(screen.JoinDirectlyText), Hint().Verbatim().Into(screen.LobbyInviteLinkText));
+  const Element lines =
+      Lines(Heading().Into(screen.JoinDirectlyText), Hint().Verbatim().Into(screen.LobbyInviteLinkText));
   return Entry("🔗", lines, Row({newCode, copy}));
 }
 

@@ -5,15 +5,15 @@
 #include "base/random.hpp"
 #include "catalogue/props.hpp"
 #include "engine/scene/time.hpp"
+#include "engine/ui/grid_layout.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
 #include "lobby/create_avatar_item.hpp"
+#include "lobby/create_lobby_content.hpp"
 #include "net/connection.hpp"
 #include "platform/platform.hpp"
 #include "services/sound_system.hpp"
 #include "services/translator.hpp"
-#include "lobby/create_lobby_content.hpp"
-#include "engine/ui/grid_layout.hpp"
 
 namespace kib {
 namespace {
@@ -51,7 +51,8 @@ void MatchmakingScreen::Reset() {
     slot->ToggleSearching(true);
   }
   CenterSeats();
-  DescriptionText->SetText(fmt::format("{} (0/{})...", Translator::Get("COLLECTING_PLAYERS_TITLE"), Props::MaxMMPlayers));
+  DescriptionText->SetText(
+      fmt::format("{} (0/{})...", Translator::Get("COLLECTING_PLAYERS_TITLE"), Props::MaxMMPlayers));
 }
 
 void MatchmakingScreen::CenterSeats() {

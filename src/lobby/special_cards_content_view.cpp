@@ -21,16 +21,18 @@ void BuildItem(Node& root) {
                            .Pad(Metrics::Gap, Metrics::SmallGap)
                            .Fill({.top = Metrics::Target + Metrics::SmallGap})
                            .Hidden();
-  const Element checkBox = CheckBoxLook().Into(item.CheckContent).With([&item](Node& node) {
-    item.CheckMarkIcon = node.Child("Check");
-  });
+  const Element checkBox =
+      CheckBoxLook().Into(item.CheckContent).With([&item](Node& node) { item.CheckMarkIcon = node.Child("Check"); });
   Apply(root, Box({
                       Emoji("✨", 104).At(Anchor::Center, {0, 20}).Into(item.Icon),
                       Heading().Centered().OneLine().Dock(Anchor::Bottom, 44, Insets::All(16)).Into(item.CaptionText),
                       info.Into(item.InfoPanel),
                       checkBox.At(Anchor::TopRight, {-12, -12}),
-                      IconButton("info").Named("Info").Tint(Palette::SoftText).At(Anchor::TopLeft, {6, -6}).OnClick(
-                          Bind(item, &Item::InfoClicked)),
+                      IconButton("info")
+                          .Named("Info")
+                          .Tint(Palette::SoftText)
+                          .At(Anchor::TopLeft, {6, -6})
+                          .OnClick(Bind(item, &Item::InfoClicked)),
                   })
                   .Background(Palette::White, Metrics::ControlRadius)
                   .Into(item.Gradient)

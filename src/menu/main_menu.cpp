@@ -5,12 +5,12 @@
 #include "engine/scene/time.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
+#include "lobby/create_lobby_content.hpp"
 #include "net/connection.hpp"
 #include "net/exception_reporter.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 #include "theme/caption.hpp"
-#include "lobby/create_lobby_content.hpp"
 
 namespace kib {
 namespace {

@@ -1,3 +1,6 @@
+#include "lobby/card_pile_tune_window.hpp"
+#include "lobby/create_lobby_content.hpp"
+#include "lobby/special_cards_content.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/qx_main_menu.hpp"
 #include "menu/vok_game.hpp"
@@ -8,9 +11,6 @@
 #include "services/sound_system.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
-#include "lobby/create_lobby_content.hpp"
-#include "lobby/card_pile_tune_window.hpp"
-#include "lobby/special_cards_content.hpp"
 
 namespace kib {
 namespace {

@@ -1,5 +1,6 @@
 #include "base/text.hpp"
 #include "engine/scene/stage.hpp"
+#include "lobby/create_lobby_content.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/main_player_bar.hpp"
 #include "menu/vok_game.hpp"
@@ -9,7 +10,6 @@
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 #include "widgets/qx_drop_down.hpp"
-#include "lobby/create_lobby_content.hpp"
 
 namespace kib {
 namespace {

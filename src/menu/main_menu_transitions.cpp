@@ -6,6 +6,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text_input.hpp"
+#include "lobby/create_lobby_content.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/menu_layout.hpp"
 #include "menu/qx_main_menu.hpp"
@@ -18,7 +19,6 @@
 #include "services/texture_downloader.hpp"
 #include "services/translator.hpp"
 #include "theme/window.hpp"
-#include "lobby/create_lobby_content.hpp"
 
 namespace kib {
 namespace {

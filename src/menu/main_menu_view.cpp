@@ -1,6 +1,9 @@
 #include "menu/main_menu_view.hpp"
 
 #include "engine/scene/stage.hpp"
+#include "lobby/create_lobby_content.hpp"
+#include "lobby/lobby_views.hpp"
+#include "lobby/matchmaking_screen.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/main_player_bar.hpp"
 #include "menu/main_screen_view.hpp"
@@ -11,8 +14,6 @@
 #include "theme/kit.hpp"
 #include "theme/layers.hpp"
 #include "theme/logo.hpp"
-#include "lobby/create_lobby_content.hpp"
-#include "lobby/lobby_views.hpp"
 #include "widgets/ui_slider.hpp"
 
 namespace kib {

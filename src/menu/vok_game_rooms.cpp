@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/ui/label.hpp"
+#include "lobby/create_lobby_content.hpp"
 #include "match/game_scene.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/menu_notices.hpp"
@@ -11,7 +12,6 @@
 #include "services/courtains.hpp"
 #include "services/reason_texts.hpp"
 #include "services/translator.hpp"
-#include "lobby/create_lobby_content.hpp"
 
 namespace kib {
 namespace {

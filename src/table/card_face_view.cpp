@@ -115,18 +115,9 @@ Template::Builder Special(std::string_view emoji) {
 }
 
 constexpr std::pair<const char*, std::string_view> kSpecialEmoji[] = {
-    {"WildDouble", "✌️"},
-    {"WildFind0", "🔎"},
-    {"WildSwitch", "🤝"},
-    {"WildNumberShuffle", "🎲"},
-    {"WildWatcher", "👀"},
-    {"WildBomb", "💣"},
-    {"WildSteal", "🦝"},
-    {"WildDisarm", "✂️"},
-    {"WildUnited", "🧲"},
-    {"WildBlackHole", "🌀"},
-    {"WildSight", "🔮"},
-    {"WildFastPick", "⚡"},
+    {"WildDouble", "✌️"},   {"WildFind0", "🔎"},     {"WildSwitch", "🤝"}, {"WildNumberShuffle", "🎲"},
+    {"WildWatcher", "👀"}, {"WildBomb", "💣"},      {"WildSteal", "🦝"},  {"WildDisarm", "✂️"},
+    {"WildUnited", "🧲"},  {"WildBlackHole", "🌀"}, {"WildSight", "🔮"},  {"WildFastPick", "⚡"},
 };
 
 using Faces = std::map<std::string, Template::Builder, std::less<>>;

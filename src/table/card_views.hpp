@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "engine/render/sprite.hpp"
 #include "engine/scene/template.hpp"
 #include "theme/element.hpp"
-#include "engine/render/sprite.hpp"
 
 namespace kib {
 

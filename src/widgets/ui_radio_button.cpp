@@ -1,10 +1,10 @@
 #include "widgets/ui_radio_button.hpp"
 
 #include "engine/ui/picture.hpp"
+#include "lobby/create_lobby_content.hpp"
 #include "services/sound_system.hpp"
 #include "theme/palette.hpp"
 #include "theme/switch_view.hpp"
-#include "lobby/create_lobby_content.hpp"
 
 namespace kib {
 namespace {

@@ -6,10 +6,10 @@
 #include "base/text.hpp"
 #include "engine/scene/input.hpp"
 #include "engine/ui/label.hpp"
+#include "lobby/create_lobby_content.hpp"
 #include "platform/arithmetic.hpp"
 #include "services/sound_system.hpp"
 #include "services/translator.hpp"
-#include "lobby/create_lobby_content.hpp"
 
 namespace kib {
 namespace {

@@ -34,7 +34,9 @@ void ReportLobby(Harness& game, const LobbyGameStamp& lobby) {
 CreateLobbyContent& EnterLobby(Harness& game, const LobbyGameStamp& lobby) {
   MainMenu& menu = *VokGame::instance->mainMenu;
   Connection::instance->InRoom = true;
-  menu.ToLobbyFast();
+  menu.MainToLobby();
+  game.Run(1);
+  menu.LobbiesToLobby();
   game.Run(1);
   ReportLobby(game, lobby);
   return *menu.CreateContent;

@@ -53,10 +53,13 @@ const GalleryEntry kCardPile("lobby-card-pile", [](Harness& game) {
   ReportLobby(game, SampleLobby(2));
 });
 
-const GalleryEntry kIntroduction("lobby-draw-to-match", [](Harness& game) {
-  StartAtMenu(game);
-  VokGame::instance->mainMenu->IntroduceNext();
-}, 3.3);
+const GalleryEntry kIntroduction(
+    "lobby-draw-to-match",
+    [](Harness& game) {
+      StartAtMenu(game);
+      VokGame::instance->mainMenu->IntroduceNext();
+    },
+    3.3);
 
 GallerySetUp QuickMatch(int seats, int players) {
   return [=](Harness& game) {
