@@ -88,8 +88,7 @@ void CreateLobbyContent::CardPileChangedAlertClicked() {
 }
 
 void CreateLobbyContent::PresetsClicked() {
-  Connection::DidYouKnowMessage("Presets", Translator::Get("DUK_Presets_Title"),
-                                Translator::Get("DUK_Presets_Message"));
+  // TODO(Connection): DidYouKnowMessage("Presets", "DUK_Presets_Title", "DUK_Presets_Message"), both translated.
   PresetsDropDown->SetActive(!PresetsDropDown->IsActive());
 }
 
