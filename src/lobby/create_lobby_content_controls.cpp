@@ -3,6 +3,7 @@
 #include "engine/scene/time.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/picture.hpp"
+#include "engine/ui/text_editor.hpp"
 #include "lobby/card_pile_tune_window.hpp"
 #include "lobby/create_lobby_content.hpp"
 #include "lobby/special_cards_content.hpp"
@@ -22,6 +23,7 @@ namespace {
 
 /// Keeps the press that opened the screen, when it is doubled, from changing a rule.
 constexpr float kToggleGuardSeconds = 1;
+constexpr int kLongestPresetName = 32;
 constexpr float kSpinSpeed = 450;
 constexpr float kFullTurn = 360;
 
@@ -93,7 +95,9 @@ void CreateLobbyContent::PresetsClicked() {
 }
 
 void CreateLobbyContent::SavePresetClicked() {
-  // TODO(VokGame): PasswordRequestType = 10; RequestPassword with "BTN_SAVE", "CLC_ENTER_PRESET_NAME", plain text, 32.
+  VokGame::instance->PasswordRequestType = VokGame::kNewPresetName;
+  VokGame::instance->RequestPassword(Translator::Get("BTN_SAVE"), Translator::Get("CLC_ENTER_PRESET_NAME"),
+                                     TextContent::Standard, kLongestPresetName);
 }
 
 void CreateLobbyContent::LoadPresetClicked() {

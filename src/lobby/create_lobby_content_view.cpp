@@ -20,7 +20,7 @@ constexpr float kSideButtonWidth = 280;
 constexpr float kStartWidth = 400;
 /// The rules block starts this far down while there is one row of slots, and is this high.
 constexpr float kRulesTop = kCountHeight + kPlayerSlotSize.y + Metrics::Gap;
-constexpr float kRulesHeight = 4100;
+constexpr float kRulesHeight = 4130;
 
 Action CallMenu(void (VokGame::*operation)()) {
   return [operation] { ((*VokGame::instance).*operation)(); };
@@ -57,8 +57,7 @@ Element PasswordButton(Screen& screen) {
       .Named("Password")
       .Size(kSideButtonWidth, Metrics::ControlHeight)
       .ClickSound()
-      // TODO(VokGame): .OnClick(CallMenu(&VokGame::SetLobbyPassword)) in place of .Clickable().
-      .Clickable()
+      .OnClick(CallMenu(&VokGame::SetLobbyPassword))
       .Into(screen.ChangePassButton);
 }
 
