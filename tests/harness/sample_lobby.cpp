@@ -1,5 +1,6 @@
 #include "tests/harness/sample_lobby.hpp"
 
+#include "engine/ui/scroll_view.hpp"
 #include "lobby/create_lobby_content.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/vok_game.hpp"
@@ -40,6 +41,13 @@ CreateLobbyContent& EnterLobby(Harness& game, const LobbyGameStamp& lobby) {
   game.Run(1);
   ReportLobby(game, lobby);
   return *menu.CreateContent;
+}
+
+Node& ScrollTo(CreateLobbyContent& screen, Node& row) {
+  Node& content = *screen.contentTransform;
+  const float way = screen.Scroll->Viewport().CanvasBounds().Center().y - row.CanvasBounds().Center().y;
+  content.SetCanvasPosition(content.CanvasPosition() + Vec2{0, way});
+  return row;
 }
 
 }  // namespace kib

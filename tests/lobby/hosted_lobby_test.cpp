@@ -1,0 +1,90 @@
+#include "catalogue/props.hpp"
+#include "lobby/create_avatar_item.hpp"
+#include "lobby/create_lobby_content.hpp"
+#include "lobby/matchmaking_screen.hpp"
+#include "menu/main_menu.hpp"
+#include "menu/vok_game.hpp"
+#include "net/connection.hpp"
+#include "services/courtains.hpp"
+#include "services/translator.hpp"
+#include "engine/ui/label.hpp"
+#include "tests/harness/client_test.hpp"
+#include "tests/harness/local_hosts.hpp"
+#include "tests/harness/sample_lobby.hpp"
+#include "tests/harness/set_up.hpp"
+#include "widgets/ui_slider.hpp"
+
+namespace kib {
+namespace {
+
+/// The screens against the stand-in.
+class HostedLobbyTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    StartClient(*this);
+    RunUntil([] { return VokGame::instance->profileEditor->IsActiveInScene(); });
+    Connection::registerDatas = {PendingProfile::Kind::Register, "Ann", 1};
+    Connection::instance->NeedRegister = true;
+    VokGame::instance->ProfileCreated();
+    RunUntil([] { return Connection::instance->LoggedIn; });
+    Run(2);
+  }
+
+  LocalHosts hosts{*this};
+};
+
+TEST_F(HostedLobbyTest, ALobbyIsCreatedTunedAndStarted) {
+  VokGame::instance->Menu_CreateGame();
+  RunUntilShown("Players: 1 of 8");
+  Run(2);
+  CreateLobbyContent& screen = *CreateLobbyContent::o;
+  const auto untilRule = [this](std::string_view key, std::string_view value) {
+    RunUntil([&] { return Connection::MyLobby->Properties.GetOr(key) == value; });
+  };
+
+  Press("Add a bot");
+  RunUntilShown("Players: 2 of 8");
+  const std::string code = Connection::MyLobby->DirectCode;
+  Press("NewCode");
+  RunUntil([&] { return Connection::MyLobby->DirectCode != code; });
+
+  Press("Set password");
+  Run(1);
+  Type("4821");
+  VokGame::instance->PasswordSubmit();
+  RunUntil([&] { return screen.PasswordText->IsActive(); });
+  EXPECT_EQ(screen.PasswordText->Text(), "4821");
+  Run(1);
+
+  Press(ScrollTo(screen, screen.propsTransform->Child("TeamPlay")));
+  RunUntil([&] { return screen.PlayerBars[1]->SwitchTeamPanel->IsActive(); });
+  Press(ScrollTo(screen, screen.Sliders[CreateLobbyContent::kRoundTime]->GetNode()));
+  untilRule("RoundTime", "480");
+
+  screen.OpenCardPileClicked();
+  RunUntilShown("72 cards");
+  Press("CardPile_Zeros/Slider");
+  untilRule("CardPile_Zeros", "5");
+  PressKey(Key::Escape);
+  Press("CardPileAlert");
+  Run(1);
+  Press(Translator::Get("BTN_RESET_CARDPILE"));
+  untilRule("CardPile_Zeros", "1");
+  Press(ScrollTo(screen, screen.propsTransform->Child("TeamPlay")));
+  untilRule("TeamPlay", "0");
+
+  Press("Start");
+  RunUntil([] { return Courtains::ChangingScene; });
+}
+
+TEST_F(HostedLobbyTest, AQuickMatchFillsAndCountsDown) {
+  VokGame::instance->StartMatchmaking();
+  RunUntilShown("(1/ ");
+  RunUntilShown("about to start", 180);
+  const MatchmakingScreen& screen = *VokGame::instance->mainMenu->matchmakingContent;
+  RunUntil([&] { return screen.PlayerBars[Props::MaxMMPlayers - 1]->Account != nullptr; }, 4);
+  RunUntil([] { return Courtains::ChangingScene; });
+}
+
+}  // namespace
+}  // namespace kib
