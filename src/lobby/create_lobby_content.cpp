@@ -44,6 +44,13 @@ void CreateLobbyContent::OnShown() {
   for (const auto& slot : PlayerBars) slot->DeleteSpinner();
 }
 
+void CreateLobbyContent::OnHidden() {
+  BotHelperThread.Stop();
+  // The server can end the stay while these are open.
+  if (CardTuneWindow) CardTuneWindow->SetActive(false);
+  PresetsDropDown->SetActive(false);
+}
+
 void CreateLobbyContent::ReloadMyLobbyLayout() {
   const LobbyPtr lobby = Connection::MyLobby;
   if (!lobby) return;

@@ -152,7 +152,7 @@ class CreateLobbyContent final : public Component {
  private:
   void Start() override { o = this; }
   void OnShown() override;
-  void OnHidden() override { BotHelperThread.Stop(); }
+  void OnHidden() override;
 
   void Repaint(const LobbyGameStamp& lobby);
   void ReloadPlayers(const LobbyGameStamp& lobby);

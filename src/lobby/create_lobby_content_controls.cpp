@@ -90,7 +90,8 @@ void CreateLobbyContent::CardPileChangedAlertClicked() {
 }
 
 void CreateLobbyContent::PresetsClicked() {
-  // TODO(Connection): DidYouKnowMessage("Presets", "DUK_Presets_Title", "DUK_Presets_Message"), both translated.
+  Connection::DidYouKnowMessage("Presets", Translator::Get("DUK_Presets_Title"),
+                                Translator::Get("DUK_Presets_Message"));
   PresetsDropDown->SetActive(!PresetsDropDown->IsActive());
 }
 

@@ -13,6 +13,7 @@
 #include "services/extensions.hpp"
 #include "services/sound_system.hpp"
 #include "services/translator.hpp"
+#include "social/qx_player_profile.hpp"
 #include "widgets/qx_drop_down.hpp"
 
 namespace kib {
@@ -65,7 +66,7 @@ void CreateLobbyContent::PlayerKickClicked(int slot) {
   if (IsMe(bar.AccountPlayerID)) return ShowQuickChat();
   if (bar.AccountAvatar == kBotAvatar) return ShowBotMenu(bar.AccountPlayerID);
   Connection::RequestSimpleProfile(bar.AccountPlayerID);
-  // TODO(QXPlayerProfile): ProfileLoadOrigin = "Lobby".
+  QXPlayerProfile::ProfileLoadOrigin = "Lobby";
 }
 
 void CreateLobbyContent::SwitchTeamClicked(int slot) {

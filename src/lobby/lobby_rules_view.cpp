@@ -89,10 +89,7 @@ Element InviteRow(Screen& screen) {
 Element LobbyRulesBlock(Screen& screen) {
   Elements rows{
       Row({
-              Link("💌", "BTN_OPEN_FRIENDS_CAPT", Hint(Tr("BTN_OPEN_FRIENDS")),
-                   [] {
-                     // TODO(Connection): ShowFriendList().
-                   })
+              Link("💌", "BTN_OPEN_FRIENDS_CAPT", Hint(Tr("BTN_OPEN_FRIENDS")), [] { Connection::ShowFriendList(); })
                   .ClickSound(),
               Link("🤖", "BTN_ADD_BOT", Hint(Tr("BTN_ADD_BOT_DESCRIPTION")), Bind(screen, &Screen::AddBotClicked))
                   .ClickSound(),

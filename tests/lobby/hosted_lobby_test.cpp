@@ -1,4 +1,5 @@
 #include "catalogue/props.hpp"
+#include "engine/ui/label.hpp"
 #include "lobby/create_avatar_item.hpp"
 #include "lobby/create_lobby_content.hpp"
 #include "lobby/matchmaking_screen.hpp"
@@ -7,7 +8,6 @@
 #include "net/connection.hpp"
 #include "services/courtains.hpp"
 #include "services/translator.hpp"
-#include "engine/ui/label.hpp"
 #include "tests/harness/client_test.hpp"
 #include "tests/harness/local_hosts.hpp"
 #include "tests/harness/sample_lobby.hpp"
@@ -27,6 +27,7 @@ class HostedLobbyTest : public ClientTest {
     Connection::instance->NeedRegister = true;
     VokGame::instance->ProfileCreated();
     RunUntil([] { return Connection::instance->LoggedIn; });
+    Press("OK");
     Run(2);
   }
 
@@ -36,6 +37,7 @@ class HostedLobbyTest : public ClientTest {
 TEST_F(HostedLobbyTest, ALobbyIsCreatedTunedAndStarted) {
   VokGame::instance->Menu_CreateGame();
   RunUntilShown("Players: 1 of 8");
+  Press("Understood");
   Run(2);
   CreateLobbyContent& screen = *CreateLobbyContent::o;
   const auto untilRule = [this](std::string_view key, std::string_view value) {

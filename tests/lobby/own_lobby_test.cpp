@@ -143,6 +143,7 @@ TEST_F(OwnLobbyTest, TheSlotMenuChatsKicksBotsAndOpensProfiles) {
   EXPECT_THAT(Sent("GameChat"), ElementsAre(Lines{"LET'S GO!"}));
   choose("Slot2/Menu", "Kick");
   EXPECT_THAT(Sent("Kick"), ElementsAre(Lines{"guest-1003"}));
+  Connection::LastSimpleProfileRequestTime = {};
   Press("Slot1/Menu");
   EXPECT_EQ(Sent("ShowSimpleProfile").size(), 1);
 }
