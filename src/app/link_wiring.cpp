@@ -10,6 +10,8 @@
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 #include "services/windows/server_restart_canvas.hpp"
+#include "match/results/achievement_unlocked_window.hpp"
+#include "match/results/xp_changed_window.hpp"
 
 namespace kib {
 namespace {
@@ -38,8 +40,8 @@ void WireLinkEvents() {
       [](const std::string&) { VokGame::LastFriendTime = Moment::Now().AddSeconds(-kOverduePollSeconds); });
   Props::ServerClock = VokGame::CurrentServerTime;
   // TODO(AchievementsContent): AchievementsLoadedInMenu -> LoadAchievements().
-  // TODO(AchievementUnlockedWindow): AchievementUnlocked -> Show(index).
-  // TODO(XPChangedWindow): ExperienceGained -> Show(before, after, doubled).
+  LinkEvents::AchievementUnlocked.Add(AchievementUnlockedWindow::Show);
+  LinkEvents::ExperienceGained.Add(XPChangedWindow::Show);
   // TODO(PrivateMessagesWindow): PrivateMessageSent -> ReloadMyMessages() on an open window that shows its list.
   LinkEvents::PrivateMessageReceived.Add([] {
     if (VokGame::instance) VokGame::instance->mainMenu->UpdateMyMessagesCounter();

@@ -27,7 +27,6 @@ void AddAppWideObjects(Node& root) {
   AddCurtain();
   root.AddChild("SteamHelper").Add<SteamHelper>();
   // TODO(ExternalDownloader): add the top-level node "ExternalDownloading".
-  // TODO(XPChangedWindow): add the experience notice.
   root.AddChild("DeepLinkManager").Add<ProcessDeepLinkMngr>();
 }
 

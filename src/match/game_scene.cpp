@@ -25,6 +25,8 @@
 #include "table/qx_card_pile.hpp"
 #include "theme/palette.hpp"
 #include "widgets/qx_button.hpp"
+#include "match/results/winners_scene.hpp"
+#include "match/match_exit.hpp"
 
 namespace kib {
 namespace {
@@ -33,7 +35,6 @@ constexpr char kActorKey[] = "ActorPrefab";
 constexpr float kMusicFadeSpeed = 0.3f;
 constexpr float kFirstKeepAlive = 1;
 constexpr float kKeepAliveInterval = 1.5f;
-constexpr int kLeaveTimeout = 10;
 constexpr float kForcedLeaveDelay = 3;
 constexpr float kPileDistance = 370.6f;
 constexpr float kPileTilt = 25;
@@ -51,7 +52,7 @@ void GameScene::Start() {
   // TODO(InGameChatWindow): empty chatMessages.
   MatchInitialized = false;
   HasStartedWatching = false;
-  // TODO(WinnersScene): empty SessionStats.
+  WinnersScene::SessionStats.Clear();
   if (!con) return;
 
   con->OnMessage.Add(*this, Bind(*this, &GameScene::Instance_OnMessage));
@@ -118,26 +119,16 @@ void GameScene::RecoverHand(const PlayerSession& seat) {
 
 void GameScene::StartLeaving() {
   if (IsLeaving) return;
-  if (IsTournament) return ReturnToMenu();
+  if (IsTournament) return MatchExit::ReturnToMenu();
   IsLeaving = true;
-  Connection::ShowLoading(Translator::Get("ABANDONING_GAME_WAIT"), true, kLeaveTimeout, [] {
-    MessageBox::Show(Translator::Get("TITLE_ERROR"), Translator::Get("ABANDONING_GAME_ERR"),
-                     Translator::Get("BTN_WHATEVER"));
-  });
+  MatchExit::ShowLeavingWindow();
   Connection::Send("LeaveGame", "0");
   StartRoutine(ForcedLeave());
 }
 
 Routine GameScene::ForcedLeave() {
   co_await Seconds(kForcedLeaveDelay);
-  Connection::HideLoading();
-  if (Connection::instance) Connection::instance->InRoom = false;
-  ReturnToMenu();
-}
-
-void GameScene::ReturnToMenu() {
-  Settings().SetInt("ForceLogin", 1);
-  Courtains::ChangeScene(SceneIndex::kReset);
+  MatchExit::LeaveRoom();
 }
 
 bool GameScene::LeaveIfWatchingAnotherGame() {

@@ -45,8 +45,6 @@ class GameScene final : public Component {
   void StopWatching();
   void StartLeaving();
   Routine ForcedLeave();
-  /// Goes through the reset scene to the menu, which logs in again at once.
-  static void ReturnToMenu();
   void SettingsChanged();
   void LoadSceneBackground();
   /// Holds back the server's messages, the player's cards and the bots.
@@ -166,6 +164,13 @@ class GameScene final : public Component {
 
   /// With `raycast`, the notice catches the pointer.
   void ShowMyWinResults(const std::string& text, bool raycast);
+
+  // Pointing arrows: game_scene_arrows.cpp
+
+  /// A node gets at most one arrow.
+  void ShowArrowIndicatorForObject(Node& forObject, Vec2 offsetPosition);
+  void ShowArrowIndicatorForCard(QXCard& card);
+  void DeleteArrowIndicatorForObject(const Node& forObject);
 
   static inline Ref<GameScene> instance;
   /// Set by the menu; the scene then asks for the running game, once.
@@ -378,7 +383,6 @@ class GameScene final : public Component {
   void OnStopFastPicking(RJMMessage& message);
   void OnPlayerFastPickedCard(RJMMessage& message);
   void OnTimeExpiredPunishment(RJMMessage& message);
-  void OnAFKKicked(RJMMessage& message);
   void OnRulesChanging(RJMMessage& message);
   Routine OpenFastPickWindow(std::string offer, float delay);
 
@@ -389,6 +393,36 @@ class GameScene final : public Component {
   void ShowTomatoButton();
   Routine ThrowTomato_(Vec2 fromPosition, Vec2 toPosition, bool upsideDown, int skin, Action onFinish,
                        Ref<Node> keepLockingObject);
+
+  // The round's end: game_scene_results.cpp
+  void OnRoundEnd(RJMMessage& message);
+  void OnPlayerWon(RJMMessage& message);
+  void OnMyWinResults(RJMMessage& message);
+  void OnPaidForGame(RJMMessage& message);
+  void OnSessionStats(RJMMessage& message);
+  void OnProgressPropertyChanged(RJMMessage& message);
+  void OnBroadcastProgressProperties(RJMMessage& message);
+  void OnTournamentGameFinished(RJMMessage& message);
+  void OnTournamentSerializedDataReceived(RJMMessage& message);
+  Routine HideWinResultsLate();
+
+  // Chat, and who comes and goes: game_scene_players.cpp
+  void OnGameChat(RJMMessage& message);
+  void OnCustomChat(RJMMessage& message);
+  void OnReaction(RJMMessage& message);
+  void OnPlayerLeft(RJMMessage& message);
+  void OnPlayerRejoined(RJMMessage& message);
+  void OnMasterChanged(RJMMessage& message);
+  void OnRenamePlayer(RJMMessage& message);
+  void OnJoinRoom(RJMMessage& message);
+  void OnGotKicked(RJMMessage& message);
+  void OnAFKKicked(RJMMessage& message);
+  void OnLeaveRequest(RJMMessage& message);
+  void OnSpecatorsUpdate(RJMMessage& message);
+  void OnGetWatchers(RJMMessage& message);
+  void OnShowSimpleProfile(RJMMessage& message);
+  void OnLogin(RJMMessage& message);
+  static void ShowQXProfile(const AccountPtr& account, bool myFriend);
 
   Ref<Connection> con = Connection::instance;
   std::deque<RJMMessage> forMain;
@@ -406,6 +440,7 @@ class GameScene final : public Component {
   std::string watchlog;
   int offeredSeats_ = 0;
   RoutineHandle roundSetUp_;
+  RoutineHandle winResultsHiding_;
   RoutineHandle fastPickOpening_;
   RoutineHandle KibHelperRoutine;
   RoutineHandle BotTurnThread;

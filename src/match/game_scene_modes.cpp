@@ -89,16 +89,7 @@ void GameScene::OnPlayerFastPickedCard(RJMMessage& message) {
 }
 
 void GameScene::OnTimeExpiredPunishment(RJMMessage& message) {
-  [[maybe_unused]] const std::string warning = Translator::Get("AFK_WARNING", message.GetAnotherInt());
-  // TODO(GameScene): ShowMyWinResults(warning, true).
-}
-
-void GameScene::OnAFKKicked(RJMMessage&) {
-  GotKicked = true;
-  Connection::BlockReconnecting = true;
-  MessageBox::Show(Translator::Get("TITLE_KICKED"), Translator::Get("AFK_YOU_GOT_KICKED"),
-                   Translator::Get("TITLE_OKAY"))
-      .AnyButtonClicked.Add(ReturnToMenu);
+  ShowMyWinResults(Translator::Get("AFK_WARNING", message.GetAnotherInt()), true);
 }
 
 void GameScene::OnRulesChanging(RJMMessage&) {

@@ -102,7 +102,7 @@ void GameScene::OnDrawFail(RJMMessage& message) {
   const QXCard* playable = GetCard(message.GetAnotherString());
   const std::string text = StrictModeNotice(playable ? playable->CardData->Face(TurnProgress.FlipSide) : std::nullopt);
   Log::Debug("warningmessage: {}", text);
-  // TODO(GameScene): ShowMyWinResults(text, false).
+  ShowMyWinResults(text, false);
 }
 
 void GameScene::OnColorChosen(RJMMessage& message) {

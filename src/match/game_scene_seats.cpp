@@ -8,6 +8,7 @@
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 #include "table/qx_card_pile.hpp"
+#include "match/match_exit.hpp"
 
 namespace kib {
 
@@ -92,7 +93,7 @@ void GameScene::RefuseRestore(RJMMessage& message) {
   Log::Debug("Restore game connection error {}", reason);
   MessageBox::ShowSimpleQuestion(Translator::Get("RESTORE_CONNECTION_ERR_TITLE"),
                                  Translator::Get("RESTORE_CONNECTION_ERR_MESSAGE") + ", " + reason,
-                                 Translator::Get("TITLE_OKAY"), std::nullopt, [](bool) { ReturnToMenu(); });
+                                 Translator::Get("TITLE_OKAY"), std::nullopt, [](bool) { MatchExit::ReturnToMenu(); });
 }
 
 void GameScene::OnIWasLate(RJMMessage&) {

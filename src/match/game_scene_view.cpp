@@ -13,6 +13,7 @@
 #include "table/drag_drop_card_indicator.hpp"
 #include "table/qx_card_pile.hpp"
 #include "theme/kit.hpp"
+#include "match/results/results_views.hpp"
 
 namespace kib {
 namespace {
@@ -129,7 +130,7 @@ void AddOverlays(Node& canvas, GameScene& scene) {
   // TODO(InGameChatWindow): add it as scene.InGameChatWindow.
   // TODO(InGameReactionsDialog): add it, hidden, as scene.ChatReactionDialog.
   // TODO(CardInfoBar): add it, hidden, as scene.TutorialBar.
-  // TODO(GameScene): add the result notice, hidden, as scene.MyWinResults.
+  scene.MyWinResults = kit::Add(canvas, ResultNoticeView());
   // TODO(WaitingForPlayersPanel): add it as scene.WaitingPanel.
   // TODO(ChooseSpotScene): add it, hidden, as scene.ChooseSpotWindow.
   // TODO(WhosWatchingDialog): add it, hidden, as scene.WhosWatchingDialog.

@@ -19,6 +19,7 @@
 #include "services/translator.hpp"
 #include "services/windows/loading_window.hpp"
 #include "services/windows/main_menu_alert.hpp"
+#include "menu/queue_refusals.hpp"
 
 namespace kib {
 namespace {
@@ -28,15 +29,6 @@ using namespace MenuNotices;
 constexpr int kFewestSeats = 2;
 constexpr float kDirectJoinSeconds = 1.5f;
 constexpr float kMusicFadeSpeed = 0.3f;
-
-constexpr ReasonText kQueueRefusals[] = {
-    {"AlreadyPlaying", "CANT_QUEUE_ALREADY_PLAYING"},
-    {"DoesntExist", "CANT_QUEUE_DOESNT_EXIST"},
-    {"Dead", "CANT_QUEUE_DOESNT_EXIST"},
-    {"AlreadyHere", "CANT_QUEUE_ALREADY_THERE"},
-    {"WrongPassword", "CANT_QUEUE_BAD_PASS"},
-    {"AnyTimeLocked", "CANT_QUEUE_ANYTIME_DISABLED"},
-};
 
 constexpr ReasonText kDirectRefusals[] = {
     {"NotExists", "GAME_WITH_ID_DOESNT_EXIST"},

@@ -6,6 +6,7 @@
 #include "engine/ui/picture.hpp"
 #include "theme/layers.hpp"
 #include "theme/palette.hpp"
+#include "net/scene_index.hpp"
 
 namespace kib {
 
@@ -14,6 +15,7 @@ void Courtains::ChangeScene(int scene, float delaySeconds) {
   // A scene that was opened without the menu has no curtain yet.
   if (!o) o = AddCurtain();
   ChangingScene = true;
+  destination_ = scene;
   o->SetActive(true);
   o->StartRoutine(o->Change(scene, delaySeconds));
 }
@@ -22,6 +24,17 @@ void Courtains::ForceChangeScene(int scene) {
   if (o) o->StopRoutines();
   Reset();
   ChangeScene(scene);
+}
+
+void Courtains::ChangeSceneInTurn(int scene) {
+  if (!ChangingScene) return ChangeScene(scene);
+  const bool resetting = destination_ == SceneIndex::kReset || next_ == SceneIndex::kReset;
+  if (!resetting && scene != destination_) next_ = scene;
+}
+
+void Courtains::Reset() {
+  ChangingScene = false;
+  next_.reset();
 }
 
 void Courtains::Start() {
@@ -46,7 +59,11 @@ Routine Courtains::Change(int scene, float delaySeconds) {
   }
   BlackImage->SetAlpha(0);
   ChangingScene = false;
-  SetActive(false);
+  if (const auto next = std::exchange(next_, std::nullopt)) {
+    ChangeScene(*next);
+  } else {
+    SetActive(false);
+  }
 }
 
 Courtains& AddCurtain() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.hpp"
 
 namespace kib {
@@ -14,7 +16,9 @@ class Courtains final : public Component {
   static void ChangeScene(int scene, float delaySeconds = 0);
   /// Takes the place of a change that is under way.
   static void ForceChangeScene(int scene);
-  static void Reset() { ChangingScene = false; }
+  /// For a change that the server orders: it follows the one under way, unless that leads to the reset scene.
+  static void ChangeSceneInTurn(int scene);
+  static void Reset();
 
   static inline Ref<Courtains> o;
   static inline bool ChangingScene = false;
@@ -28,6 +32,9 @@ class Courtains final : public Component {
  private:
   void Start() override;
   Routine Change(int scene, float delaySeconds);
+
+  static inline int destination_ = 0;
+  static inline std::optional<int> next_;
 };
 
 /// Adds a curtain as a top-level node. It destroys itself when there is one already.

@@ -11,6 +11,7 @@
 #include "net/scene_index.hpp"
 #include "services/sound_system.hpp"
 #include "theme/window.hpp"
+#include "match/results/winners_scene.hpp"
 
 namespace kib {
 namespace {
@@ -26,7 +27,7 @@ void LeaveScene() {
       GameScene::instance->LeaveClicked();
       break;
     case SceneIndex::kResults:
-      // TODO(WinnersScene): CloseClicked().
+      if (auto* results = Stage::Find<WinnersScene>()) results->CloseClicked();
       break;
     case SceneIndex::kMenu:
       // TODO(TournamentLayout): LeaveClicked() on `last`, if there is one.

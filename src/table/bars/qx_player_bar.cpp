@@ -20,12 +20,11 @@
 #include "table/bars/thropies_panel.hpp"
 #include "theme/palette.hpp"
 #include "widgets/qx_drop_down.hpp"
+#include "services/teams.hpp"
 
 namespace kib {
 namespace {
 
-constexpr std::array kTeamColors{Color::Hex(0xd6df5a), Color::Hex(0xdf985a), Color::Hex(0x7d5adf),
-                                 Color::Hex(0xdf5aaa)};
 constexpr int kXpPerLevel = 1000;
 constexpr float kLongPressSeconds = 0.5f;
 constexpr float kPlateDrop = 77;
@@ -54,7 +53,7 @@ void QXPlayerBar::Paint(SeatPtr session) {
   Progress->SetActive(false);
   if (Connection::MyLobby && Connection::MyLobby->IsOn("TeamPlay")) {
     const int team = mySession->Team;
-    if (team >= 0 && team < std::ssize(kTeamColors)) Plate->SetColor(kTeamColors[team]);
+    if (team >= 0 && team < std::ssize(kTeams)) Plate->SetColor(kTeams[team].color);
     NickName->SetColor(Palette::White);
     Points->SetColor(Palette::White);
   }
