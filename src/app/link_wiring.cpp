@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "catalogue/props.hpp"
+#include "match/results/achievement_unlocked_window.hpp"
+#include "match/results/xp_changed_window.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/vok_game.hpp"
 #include "net/link_events.hpp"
@@ -10,8 +12,6 @@
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 #include "services/windows/server_restart_canvas.hpp"
-#include "match/results/achievement_unlocked_window.hpp"
-#include "match/results/xp_changed_window.hpp"
 
 namespace kib {
 namespace {

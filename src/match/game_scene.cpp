@@ -7,6 +7,8 @@
 #include "engine/scene/time.hpp"
 #include "engine/ui/label.hpp"
 #include "match/game_actor.hpp"
+#include "match/match_exit.hpp"
+#include "match/results/winners_scene.hpp"
 #include "match/table_backgrounds.hpp"
 #include "match/turn_buttons.hpp"
 #include "model/vok_account.hpp"
@@ -25,8 +27,6 @@
 #include "table/qx_card_pile.hpp"
 #include "theme/palette.hpp"
 #include "widgets/qx_button.hpp"
-#include "match/results/winners_scene.hpp"
-#include "match/match_exit.hpp"
 
 namespace kib {
 namespace {

@@ -9,9 +9,9 @@
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 #include "table/bars/qx_player_bar.hpp"
-#include "table/qx_card_pile.hpp"
 #include "table/overlays/in_game_chat_window.hpp"
 #include "table/overlays/whos_watching_dialog.hpp"
+#include "table/qx_card_pile.hpp"
 
 namespace kib {
 namespace {
@@ -37,7 +37,7 @@ void GameScene::OnCustomChat(RJMMessage& message) {
   const SeatPtr seat = SeatAt(message.GetAnotherInt());
   const std::string line = message.GetAnotherString();
   if (IsSilenced(message.GetAnotherInt()) || !seat) return;
-  InGameChatWindow->CreateRow(seat->Nickname, line);
+  // TODO(InGameChatWindow): InGameChatWindow->CreateRow(seat->Nickname, line);
   SoundSystem::PlayOneShot(Random::Shared().Pick(ChatSounds));
 }
 
@@ -63,7 +63,7 @@ void GameScene::OnPlayerRejoined(RJMMessage& message) {
 void GameScene::OnMasterChanged(RJMMessage& message) {
   const std::string playerId = message.GetAnotherString();
   const std::string nickname = message.GetAnotherString();
-  InGameChatWindow->CreateNotice(Translator::Get("GMINFO_MASTERCHANGED_MESSAGE", nickname));
+  // TODO(InGameChatWindow): CreateNotice(Translator::Get("GMINFO_MASTERCHANGED_MESSAGE", nickname));
   if (Connection::MyLobby) Connection::MyLobby->MasterPlayerID = playerId;
 }
 
@@ -99,9 +99,7 @@ void GameScene::OnGetWatchers(RJMMessage& message) {
   const std::string text = message.GetAnotherString();
   if (text == "0") return;
   const Json::List watchers = Json::ReadList(text);
-  WhosWatchingDialog->SetActive(true);
-  WhosWatchingDialog->FillPlayers(watchers);
-  WhosWatchingDialog->Show();
+  // TODO(WhosWatchingDialog): activate it, FillPlayers(watchers), Show().
 }
 
 void GameScene::OnShowSimpleProfile(RJMMessage& message) {

@@ -69,8 +69,8 @@ void GameScene::OnMyWinResults(RJMMessage& message) {
   }
   if (coins != 0) lines.push_back(Gain("orange", coins, "COINS_COUNTER"));
   if (firstWinnerPoints != 0) {
-    lines.push_back(
-        fmt::format("{} ( {} )", Gain("green", firstWinnerPoints, "POINTS_COUNTER"), Translator::Get("FIRST_WINNER_TITLE")));
+    lines.push_back(fmt::format("{} ( {} )", Gain("green", firstWinnerPoints, "POINTS_COUNTER"),
+                                Translator::Get("FIRST_WINNER_TITLE")));
   }
   if (!lines.empty()) ShowMyWinResults(Join(lines, "\n"), true);
 }

@@ -2,13 +2,13 @@
 
 #include "base/log.hpp"
 #include "match/game_scene.hpp"
+#include "match/match_exit.hpp"
 #include "net/exception_reporter.hpp"
 #include "net/scene_index.hpp"
 #include "services/courtains.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 #include "table/qx_card_pile.hpp"
-#include "match/match_exit.hpp"
 
 namespace kib {
 

@@ -1,5 +1,6 @@
 #include "engine/scene/stage.hpp"
 #include "match/game_scene.hpp"
+#include "match/results/results_views.hpp"
 #include "match/table_backgrounds.hpp"
 #include "match/table_places.hpp"
 #include "match/turn_buttons.hpp"
@@ -13,7 +14,6 @@
 #include "table/drag_drop_card_indicator.hpp"
 #include "table/qx_card_pile.hpp"
 #include "theme/kit.hpp"
-#include "match/results/results_views.hpp"
 
 namespace kib {
 namespace {

@@ -7,6 +7,7 @@
 #include "menu/main_menu.hpp"
 #include "menu/menu_notices.hpp"
 #include "menu/process_deep_link_mngr.hpp"
+#include "menu/queue_refusals.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
 #include "net/exception_reporter.hpp"
@@ -19,7 +20,6 @@
 #include "services/translator.hpp"
 #include "services/windows/loading_window.hpp"
 #include "services/windows/main_menu_alert.hpp"
-#include "menu/queue_refusals.hpp"
 
 namespace kib {
 namespace {

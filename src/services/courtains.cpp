@@ -4,9 +4,9 @@
 #include "engine/scene/stage.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/ui/picture.hpp"
+#include "net/scene_index.hpp"
 #include "theme/layers.hpp"
 #include "theme/palette.hpp"
-#include "net/scene_index.hpp"
 
 namespace kib {
 

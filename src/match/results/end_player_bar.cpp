@@ -64,8 +64,9 @@ void EndPlayerBar::Paint(SeatPtr seat, WinnersScene& scene) {
   AnimController->SetEnabled(true);
   NickText->SetText(ToUpper(Props::GetBadgedNickName(*player)));
   PaintAvatar(*AvatarSprite, player->Avatar, player->HasCustomAvatar() ? player->CustomAvatar : "");
-  MiniStatsText->SetText(ToUpper(fmt::format("<b> {}</b>{}, <b>{}</b>{}", player->Wins, Translator::Get("COUNTER_WINS", ""),
-                                             player->Losses, Translator::Get("COUNTER_LOSSES", ""))));
+  MiniStatsText->SetText(
+      ToUpper(fmt::format("<b> {}</b>{}, <b>{}</b>{}", player->Wins, Translator::Get("COUNTER_WINS", ""),
+                          player->Losses, Translator::Get("COUNTER_LOSSES", ""))));
   if (GameScene::IsRuleOn("TeamPlay")) ContainerImage->SetColor(kTeams.at(player->Team).color);
   CreatePointBubbles();
   UpdateFill(PointsBeforeRound());

@@ -47,7 +47,8 @@ kit::Element Standing(EndPlayerBar& bar) {
                          kit::Row({
                                       kit::Hint().TextColor(Palette::SoftText).OneLine().Grow().Into(bar.MiniStatsText),
                                       kit::Heading().RightAligned().OneLine().Width(190).Into(bar.ScoreText),
-                                  }).Height(36),
+                                  })
+                             .Height(36),
                          kit::ProgressBar(bar.ProgressFill).Height(18),
                      })
       .Gap(4)
@@ -57,8 +58,12 @@ kit::Element Standing(EndPlayerBar& bar) {
 /// The strip waits above the clipped box, and slides down over the name.
 kit::Element ChatStrip(EndPlayerBar& bar) {
   const kit::Element strip = kit::Shape(Palette::Info, Metrics::SmallRadius)
-                                 .Children({kit::Heading().FontSize(TypeScale::Button).Centered().OneLine()
-                                                .Verbatim().Fill(Insets::Sides(Metrics::Gap))})
+                                 .Children({kit::Heading()
+                                                .FontSize(TypeScale::Button)
+                                                .Centered()
+                                                .OneLine()
+                                                .Verbatim()
+                                                .Fill(Insets::Sides(Metrics::Gap))})
                                  .Dock(Anchor::Bottom, 84)
                                  .Pivot(Anchor::Center);
   return kit::Box({strip.Named("MessageBar").Hidden().Into(bar.MessageBar)})
@@ -67,10 +72,12 @@ kit::Element ChatStrip(EndPlayerBar& bar) {
 }
 
 kit::Element Likes(EndPlayerBar& bar) {
-  const kit::Element counter = kit::Shape(Palette::Alert, kFullyRound).Shadowed().Children({
-      kit::Icon("favorite", 32).At(Anchor::Left, {14, 0}),
-      kit::Heading().Named("Counter").Centered().OneLine().Fill({46, 0, 14, 0}),
-  });
+  const kit::Element counter = kit::Shape(Palette::Alert, kFullyRound)
+                                   .Shadowed()
+                                   .Children({
+                                       kit::Icon("favorite", 32).At(Anchor::Left, {14, 0}),
+                                       kit::Heading().Named("Counter").Centered().OneLine().Fill({46, 0, 14, 0}),
+                                   });
   return kit::Box({
                       counter.Named("LikeBubble").At(Anchor::Top, {12, -8}).Pivot(Anchor::Center).Hidden(),
                       kit::RoundButton("favorite", kit::Tone::Danger, Metrics::Target)
@@ -90,19 +97,21 @@ void BuildEndPlayerBar(Node& root) {
   bar.PointsBubbleTemplate = Template("PointsBubble", BuildPointsBubble);
   // The plate lets enough of the bar's colour through to show a team, and keeps white text readable on any.
   Node& body = kit::Add(
-      root, kit::Box({
-                         Rays().Into(bar.WinRays),
-                         kit::Shape(Palette::Quiet, Metrics::PanelRadius).Shadowed().Solid().Fill().Into(bar.ContainerImage),
-                         kit::Shape(Palette::Ground.WithAlpha(0.76f), Metrics::PanelRadius - kRim).Fill(Insets::All(kRim)),
-                         Portrait(bar),
-                         Standing(bar),
-                         ChatStrip(bar),
-                         kit::Row().Gap(Metrics::SmallGap).At(Anchor::TopRight, {-kTextRight, 20}).Into(bar.PointsBubbleGroup),
-                         Likes(bar).Into(bar.LikeContent),
-                     })
-                .Named("Body")
-                .Fill()
-                .Faded(0));
+      root,
+      kit::Box(
+          {
+              Rays().Into(bar.WinRays),
+              kit::Shape(Palette::Quiet, Metrics::PanelRadius).Shadowed().Solid().Fill().Into(bar.ContainerImage),
+              kit::Shape(Palette::Ground.WithAlpha(0.76f), Metrics::PanelRadius - kRim).Fill(Insets::All(kRim)),
+              Portrait(bar),
+              Standing(bar),
+              ChatStrip(bar),
+              kit::Row().Gap(Metrics::SmallGap).At(Anchor::TopRight, {-kTextRight, 20}).Into(bar.PointsBubbleGroup),
+              Likes(bar).Into(bar.LikeContent),
+          })
+          .Named("Body")
+          .Fill()
+          .Faded(0));
   bar.AnimController = root.Add<Animator>();
   bar.AnimController->Define(EndPlayerBar::kShowClip)
       .Alpha(body, {{0, 0}, {0.25f, 1}})

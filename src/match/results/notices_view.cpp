@@ -24,29 +24,39 @@ void AddSlidingPanel(Node& root, Vec2 corner, float x, Color rim, const kit::Ele
   root.Add<Canvas>(Layer::Notice);
   root.Add<Fade>().TakesHits = false;
   const kit::Element pill = kit::Pill(content).Outlined(rim).Pad(18, 0).Fill({.top = Metrics::Gap});
-  kit::Add(root, kit::Box({pill}).Size(kNoticeWidth, kNoticeHeight + Metrics::Gap).At(corner, {x, NoticeSlide::kHiddenY}));
+  kit::Add(root,
+           kit::Box({pill}).Size(kNoticeWidth, kNoticeHeight + Metrics::Gap).At(corner, {x, NoticeSlide::kHiddenY}));
 }
 
 kit::Element LevelBadge(Color color, Ref<Label>& level) {
-  return kit::Circle(color, kBadgeSize).Children({
-      kit::Heading().FontSize(TypeScale::Button).Centered().OneLine().Fill(Insets::All(6)).Into(level),
-  });
+  return kit::Circle(color, kBadgeSize)
+      .Children({
+          kit::Heading().FontSize(TypeScale::Button).Centered().OneLine().Fill(Insets::All(6)).Into(level),
+      });
 }
 
 void BuildExperienceNotice(Node& root) {
   auto& notice = root.Add<XPChangedWindow>();
   notice.NotifySound = SoundSystem::BuiltIn("level_up");
-  const kit::Element track = kit::Shape(Palette::Well, kFullyRound).Height(kTrackHeight).Children({
-      kit::Shape(Palette::Selected, kFullyRound).Size(0, kTrackHeight - 2 * kFillBorder)
-          .At(Anchor::Left, {kFillBorder, 0}).Into(notice.FillRect),
-      kit::Heading().FontSize(TypeScale::Small).Centered().OneLine().Fill().Into(notice.ActualXPStatusText),
-  });
-  AddSlidingPanel(root, Anchor::TopLeft, Metrics::ScreenMargin, Palette::Selected, {
-      LevelBadge(Palette::Selected, notice.ActualLevelText).Into(notice.ActualLevelParent),
-      kit::Column({kit::Heading().Centered().OneLine().Into(notice.CaptionText), track.Into(notice.FillParent)})
-          .Gap(6).Grow(),
-      LevelBadge(Palette::Quiet, notice.NextLevelText).Into(notice.NextLevelParent),
-  });
+  const kit::Element track =
+      kit::Shape(Palette::Well, kFullyRound)
+          .Height(kTrackHeight)
+          .Children({
+              kit::Shape(Palette::Selected, kFullyRound)
+                  .Size(0, kTrackHeight - 2 * kFillBorder)
+                  .At(Anchor::Left, {kFillBorder, 0})
+                  .Into(notice.FillRect),
+              kit::Heading().FontSize(TypeScale::Small).Centered().OneLine().Fill().Into(notice.ActualXPStatusText),
+          });
+  AddSlidingPanel(
+      root, Anchor::TopLeft, Metrics::ScreenMargin, Palette::Selected,
+      {
+          LevelBadge(Palette::Selected, notice.ActualLevelText).Into(notice.ActualLevelParent),
+          kit::Column({kit::Heading().Centered().OneLine().Into(notice.CaptionText), track.Into(notice.FillParent)})
+              .Gap(6)
+              .Grow(),
+          LevelBadge(Palette::Quiet, notice.NextLevelText).Into(notice.NextLevelParent),
+      });
 }
 
 void BuildAchievementNotice(Node& root) {
@@ -55,13 +65,17 @@ void BuildAchievementNotice(Node& root) {
   for (int index = 0; index < kAchievementCount; ++index) {
     notice.AchievementSprites.push_back(Sprite::Emoji(AchievementIcon(index)));
   }
-  AddSlidingPanel(root, Anchor::TopRight, -kCornerRoom, Palette::Gold, {
-      kit::Box({Sunburst(Palette::Gold, 150), kit::Image().Size(64).Into(notice.AchievementImage)}).Size(kBadgeSize + 8),
-      kit::Column({
-          kit::Hint(Tr("ACHIEVEMENT_NOTICE_TITLE")).TextColor(Palette::Gold).OneLine(),
-          kit::Heading().OneLine().Into(notice.AchievementDescription),
-      }).Gap(0).Grow(),
-  });
+  AddSlidingPanel(root, Anchor::TopRight, -kCornerRoom, Palette::Gold,
+                  {
+                      kit::Box({Sunburst(Palette::Gold, 150), kit::Image().Size(64).Into(notice.AchievementImage)})
+                          .Size(kBadgeSize + 8),
+                      kit::Column({
+                                      kit::Hint(Tr("ACHIEVEMENT_NOTICE_TITLE")).TextColor(Palette::Gold).OneLine(),
+                                      kit::Heading().OneLine().Into(notice.AchievementDescription),
+                                  })
+                          .Gap(0)
+                          .Grow(),
+                  });
 }
 
 const RegisteredTemplate kExperienceNotice("XPChangedWindow", BuildExperienceNotice);
@@ -81,7 +95,9 @@ kit::Element ResultNoticeView() {
       .Hidden()
       .With([](Node& panel) {
         auto& animator = panel.Add<Animator>();
-        animator.Define(kResultShowClip).Alpha(panel, {{0, 0}, {0.2f, 1}}).Scale(panel, {{0, 0.5f}, {0.4f, 1, Ease::Back}});
+        animator.Define(kResultShowClip)
+            .Alpha(panel, {{0, 0}, {0.2f, 1}})
+            .Scale(panel, {{0, 0.5f}, {0.4f, 1, Ease::Back}});
         // It ends at scale 0, so that what has faded catches no press.
         animator.Define(kResultHideClip)
             .Alpha(panel, {{0, 1}, {0.4f, 0}})

@@ -72,8 +72,13 @@ kit::Element Firework(Color color, Vec2 place, float delay) {
 }
 
 ParticleStyle Twinkles(std::vector<Color> colors) {
-  return {.sprites = {Sprite::Icon("auto_awesome")}, .colors = std::move(colors), .rate = 22, .life = {0.8f, 1.6f},
-          .size = {28, 68}, .endScale = 0.3f, .speed = {10, 40}};
+  return {.sprites = {Sprite::Icon("auto_awesome")},
+          .colors = std::move(colors),
+          .rate = 22,
+          .life = {0.8f, 1.6f},
+          .size = {28, 68},
+          .endScale = 0.3f,
+          .speed = {10, 40}};
 }
 
 kit::Elements Default() {
@@ -85,12 +90,24 @@ kit::Elements Default() {
 
 kit::Elements Hearts() {
   return {Rising({.sprites = {Sprite::Emoji("💖"), Sprite::Emoji("💕"), Sprite::Emoji("💗"), Sprite::Emoji("💜")},
-                  .rate = 18, .life = {3.5f, 5}, .size = {44, 110}, .speed = {240, 420}, .spin = {-14, 14}, .sway = 36})};
+                  .rate = 18,
+                  .life = {3.5f, 5},
+                  .size = {44, 110},
+                  .speed = {240, 420},
+                  .spin = {-14, 14},
+                  .sway = 36})};
 }
 
 kit::Elements Rectangles() {
-  return {kit::Shower({.colors = kFestive, .rate = 22, .life = {3.5f, 4.5f}, .size = {30, 72}, .aspect = 1.45f,
-                       .speed = {220, 400}, .direction = {260, 280}, .spin = {-160, 160}, .gravity = {0, -40}})};
+  return {kit::Shower({.colors = kFestive,
+                       .rate = 22,
+                       .life = {3.5f, 4.5f},
+                       .size = {30, 72},
+                       .aspect = 1.45f,
+                       .speed = {220, 400},
+                       .direction = {260, 280},
+                       .spin = {-160, 160},
+                       .gravity = {0, -40}})};
 }
 
 kit::Elements Confetti() {
@@ -99,8 +116,13 @@ kit::Elements Confetti() {
 
 kit::Elements Celebration() {
   return {
-      Rising({.sprites = {Sprite::Emoji("🎈"), Sprite::Emoji("🎈"), Sprite::Emoji("🎉")}, .rate = 4, .life = {5, 6},
-              .size = {90, 150}, .speed = {220, 340}, .spin = {-8, 8}, .sway = 28}),
+      Rising({.sprites = {Sprite::Emoji("🎈"), Sprite::Emoji("🎈"), Sprite::Emoji("🎉")},
+              .rate = 4,
+              .life = {5, 6},
+              .size = {90, 150},
+              .speed = {220, 340},
+              .spin = {-8, 8},
+              .sway = 28}),
       Firework(Palette::Alert, {0.18f, 0.72f}, 1.5f),
       Firework(Palette::Good, {0.84f, 0.76f}, 2),
       Firework(Palette::Info, {0.1f, 0.36f}, 2.5f),
@@ -110,15 +132,27 @@ kit::Elements Celebration() {
 }
 
 kit::Elements Dots() {
-  return {kit::Shower({.sprites = {Sprite::Disc()}, .colors = kFestive, .rate = 60, .life = {3, 4}, .size = {14, 44},
-                       .speed = {200, 420}, .direction = {262, 278}, .gravity = {0, -80}})};
+  return {kit::Shower({.sprites = {Sprite::Disc()},
+                       .colors = kFestive,
+                       .rate = 60,
+                       .life = {3, 4},
+                       .size = {14, 44},
+                       .speed = {200, 420},
+                       .direction = {262, 278},
+                       .gravity = {0, -80}})};
 }
 
 kit::Elements SwellingDots() {
   std::vector<Color> glassy;
   for (const Color color : kFestive) glassy.push_back(color.WithAlpha(0.6f));
-  return {Everywhere({.sprites = {Sprite::Disc()}, .colors = glassy, .rate = 34, .life = {1.6f, 2.8f}, .size = {12, 44},
-                      .endScale = 3.5f, .speed = {30, 110}, .direction = {60, 120}})};
+  return {Everywhere({.sprites = {Sprite::Disc()},
+                      .colors = glassy,
+                      .rate = 34,
+                      .life = {1.6f, 2.8f},
+                      .size = {12, 44},
+                      .endScale = 3.5f,
+                      .speed = {30, 110},
+                      .direction = {60, 120}})};
 }
 
 kit::Elements Stars() {
@@ -129,8 +163,15 @@ kit::Elements Stars() {
 }
 
 kit::Elements StarBurst() {
-  return {kit::Particles({.sprites = {Sprite::Icon("star")}, .colors = kFestive, .rate = 44, .burst = 50,
-                          .life = {2.2f, 3}, .size = {18, 40}, .endScale = 4, .speed = {300, 640}, .spin = {-140, 140}}),
+  return {kit::Particles({.sprites = {Sprite::Icon("star")},
+                          .colors = kFestive,
+                          .rate = 44,
+                          .burst = 50,
+                          .life = {2.2f, 3},
+                          .size = {18, 40},
+                          .endScale = 4,
+                          .speed = {300, 640},
+                          .spin = {-140, 140}}),
           Everywhere(Twinkles(kFestive))};
 }
 

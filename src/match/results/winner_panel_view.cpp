@@ -25,12 +25,12 @@ Sprite DrawBeams() {
   };
   std::string path;
   for (int beam = 0; beam < kBeams; ++beam) path += fmt::format("M256 256L{}L{}Z", rim(2 * beam), rim(2 * beam + 1));
-  return Sprite::FromSvg(fmt::format(
-      R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512"><defs>)svg"
-      R"svg(<radialGradient id="light" gradientUnits="userSpaceOnUse" cx="256" cy="256" r="250">)svg"
-      R"svg(<stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0"/>)svg"
-      R"svg(</radialGradient></defs><path d="{}" fill="url(#light)"/></svg>)svg",
-      path));
+  return Sprite::FromSvg(
+      fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512"><defs>)svg"
+                  R"svg(<radialGradient id="light" gradientUnits="userSpaceOnUse" cx="256" cy="256" r="250">)svg"
+                  R"svg(<stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0"/>)svg"
+                  R"svg(</radialGradient></defs><path d="{}" fill="url(#light)"/></svg>)svg",
+                  path));
 }
 
 kit::Element Fanfare() {
@@ -84,10 +84,20 @@ kit::Element WinnerPanel(WinnersScene& scene) {
   return kit::Box({
                       WinnerIconView().Children({Fanfare()}).At(Anchor::Center, {0, 310}),
                       kit::Row().Gap(Metrics::WideGap).At(Anchor::Center, {0, 40}).Into(scene.WinnerAvatarsContainer),
-                      kit::Display().OneLine().Shadowed().Size(1640, 150).At(Anchor::Center, {0, -160})
+                      kit::Display()
+                          .OneLine()
+                          .Shadowed()
+                          .Size(1640, 150)
+                          .At(Anchor::Center, {0, -160})
                           .Into(scene.WinnersNameText),
-                      kit::Heading().FontSize(TypeScale::Large).TextColor(Palette::Gold).Centered().OneLine()
-                          .Size(1200, 60).At(Anchor::Center, {0, -262}).Into(scene.WinnersDescriptionText),
+                      kit::Heading()
+                          .FontSize(TypeScale::Large)
+                          .TextColor(Palette::Gold)
+                          .Centered()
+                          .OneLine()
+                          .Size(1200, 60)
+                          .At(Anchor::Center, {0, -262})
+                          .Into(scene.WinnersDescriptionText),
                   })
       .Named("WinnerContainer")
       .Fill()

@@ -14,8 +14,8 @@
 #include "services/sound_system.hpp"
 #include "services/texture_downloader.hpp"
 #include "services/translator.hpp"
-#include "services/windows/message_box.hpp"
 #include "services/windows/esc_menu.hpp"
+#include "services/windows/message_box.hpp"
 #include "table/overlays/playerbarchat.hpp"
 
 namespace kib {
@@ -58,12 +58,13 @@ void WinnersScene::Start() {
       Guard([&] { ParseMessage(message); });
     });
   }
-  Guard(ReleaseTablePictures);
+  Guard([] { ReleaseTablePictures(); });
   ExceptionReporter::Guarded("WinnersScene ShowWinners", [&] { ShowWinners(); });
-  TextureDownloader::GetRemoteAudio(*this, "Music/Score.mp3",
-                                    [](const ClipPtr& music) { SoundSystem::PlayMusic(music, false, kMusicFadeInSpeed); });
+  TextureDownloader::GetRemoteAudio(
+      *this, "Music/Score.mp3", [](const ClipPtr& music) { SoundSystem::PlayMusic(music, false, kMusicFadeInSpeed); });
   if (!GameScene::IsWatching) {
-    Connection::DidYouKnowMessage("WinnerMessage", Translator::Get("DUK_ByeMessage_Title"), Translator::Get("DUK_ByeMessage_Message"));
+    Connection::DidYouKnowMessage("WinnerMessage", Translator::Get("DUK_ByeMessage_Title"),
+                                  Translator::Get("DUK_ByeMessage_Message"));
     JoinAsPlayerButton->SetActive(false);
   }
   Every(kFirstKeepAlive, kKeepAliveInterval, [] { Connection::Send("Hi"); });
@@ -77,7 +78,7 @@ void WinnersScene::Step() {
   }
   TimeleftCaption->SetText(HaveWinnerString);
   if (Input::WasPressed(Key::Escape)) HandleEscape();
-  if (Input::WasPressed(Key::T) && !Input::IsTyping()) ChatClicked();
+  if (Input::WasPressed(Key{'T'}) && !Input::IsTyping()) ChatClicked();
 }
 
 void WinnersScene::StartTicking() {
@@ -110,7 +111,7 @@ void WinnersScene::ChatClicked() {
   ExceptionReporter::Info("WinnersScene ChatClicked");
   if (Extensions::IsOkay(actualFastChat)) return;
   actualFastChat = FastChatTemplate.Instantiate(*MainCanvas);
-  actualFastChat->Get<Playerbarchat>().ChatMessages = ClosingPhrases::kAll;
+  // TODO(Playerbarchat): actualFastChat->Get<Playerbarchat>().ChatMessages = ClosingPhrases::kAll;
 }
 
 void WinnersScene::JoinAsAPlayerClicked() {

@@ -88,7 +88,8 @@ void WinnersScene::ShowSummary() {
     return ShowFinalSummary();
   }
   Log::Debug("Showing easter first");
-  // TODO(EasterUnlocker): show EasterSummary, StartHatching; its finish destroys EasterSummary, then runs the next line.
+  // TODO(EasterUnlocker): show EasterSummary, StartHatching; its finish destroys EasterSummary, then runs the next
+  // line.
   ShowFinalSummary();
 }
 

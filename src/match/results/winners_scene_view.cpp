@@ -3,10 +3,10 @@
 #include "match/results/winners_scene.hpp"
 #include "net/connection.hpp"
 #include "net/scene_index.hpp"
+#include "services/resource_cache.hpp"
 #include "services/sound_system.hpp"
 #include "theme/kit.hpp"
 #include "theme/layers.hpp"
-#include "services/resource_cache.hpp"
 
 namespace kib {
 namespace {
@@ -24,8 +24,14 @@ kit::Element Summary(WinnersScene& scene) {
   const bool crowded = Connection::PlayerSessions.Keys().size() > kMostBarsInOneColumn;
   const Vec2 cell{crowded ? kNarrowBar : kWideBar, kEndBarHeight};
   return kit::Box({
-                      kit::Display().FontSize(TypeScale::Display).OneLine().Shadowed().Size(1200, 96)
-                          .At(Anchor::Top, {0, -40}).Into(scene.CaptionText).Into(scene.CaptionRect),
+                      kit::Display()
+                          .FontSize(TypeScale::Display)
+                          .OneLine()
+                          .Shadowed()
+                          .Size(1200, 96)
+                          .At(Anchor::Top, {0, -40})
+                          .Into(scene.CaptionText)
+                          .Into(scene.CaptionRect),
                       kit::Grid({.size = cell, .columns = crowded ? 2 : 1})
                           .Edit<Layout>([](Layout& grid) { grid.EditStyle().spacing = {kColumnGap, kRowGap}; })
                           .Width(crowded ? 2 * cell.x + kColumnGap : cell.x)
@@ -40,7 +46,11 @@ kit::Element Summary(WinnersScene& scene) {
 kit::Element Countdown(WinnersScene& scene) {
   return kit::Panel({
                         kit::Heading().Centered().OneLine().Height(38).Into(scene.TimeleftCaption),
-                        kit::Hint().TextColor(Palette::SoftText).Centered().OneLine().Height(34)
+                        kit::Hint()
+                            .TextColor(Palette::SoftText)
+                            .Centered()
+                            .OneLine()
+                            .Height(34)
                             .Into(scene.TimeleftDescription),
                         kit::ProgressBar(scene.TimeleftProgressFill, 0, Palette::Main).Height(10),
                     })
@@ -55,7 +65,9 @@ kit::Element LeaveButton(WinnersScene& scene) {
   const PictureStyle ring{.cornerRadius = kFullyRound, .fillAmount = 0, .fillDirection = FillDirection::Clockwise};
   return kit::Box({
                       kit::Element().Attach<Picture>(Palette::Main, ring).Size(kCloseRingSize).Into(scene.CloseFill),
-                      kit::RoundButton("close").Named("LeaveButton").ClickSound()
+                      kit::RoundButton("close")
+                          .Named("LeaveButton")
+                          .ClickSound()
                           .OnClick(Bind(scene, &WinnersScene::CloseClicked)),
                   })
       .Size(kCloseRingSize)
@@ -65,15 +77,18 @@ kit::Element LeaveButton(WinnersScene& scene) {
 kit::Element PasswordPanel(WinnersScene& scene) {
   return kit::Box().Named("PasswordMaker").Hidden().With([&scene](Node& root) {
     const Action confirm = Bind(scene, &WinnersScene::JoinAsAPlayerPasswordConfirm);
-    kit::Window(root,
-                {.title = kit::Title(Tr("WINNERS_PASSWORD_TITLE")),
-                 .onClose = root.WhileAlive([&root] { kit::PlayHide(root); }),
-                 .onHidden = Bind(root, &Node::SetActive, false)},
-                kit::Column({
-                    kit::Text(Tr("WINNERS_PASSWORD_HINT")),
-                    kit::Field({}, {.content = TextContent::Masked}).Named("Password").Into(scene.PasswordMakerInput),
-                    kit::MainButton(Tr("BTN_JOIN")).ClickSound().OnClick(confirm),
-                }).Gap(Metrics::WideGap));
+    kit::Window(
+        root,
+        {.title = kit::Title(Tr("WINNERS_PASSWORD_TITLE")),
+         .onClose = root.WhileAlive([&root] { kit::PlayHide(root); }),
+         .onHidden = Bind(root, &Node::SetActive, false)},
+        kit::Column(
+            {
+                kit::Text(Tr("WINNERS_PASSWORD_HINT")),
+                kit::Field({}, {.content = TextContent::Masked}).Named("Password").Into(scene.PasswordMakerInput),
+                kit::MainButton(Tr("BTN_JOIN")).ClickSound().OnClick(confirm),
+            })
+            .Gap(Metrics::WideGap));
     scene.PasswordMakerInput->OnSubmit.Add([confirm](const std::string&) { confirm(); });
   });
 }
@@ -90,18 +105,25 @@ void BuildResultsScene(Node& root) {
   Node& canvas = Stage::AddCanvas("Canvas");
   scene.MainCanvas = scene.CanvasTransform = canvas;
   kit::AddAll(canvas, {
-      WinnerPanel(scene).Into(scene.WinnerContainer),
-      Summary(scene).Into(scene.SummaryContainer),
-      Countdown(scene),
-      kit::GoodButton(Tr("WINNERS_JOIN_AS_PLAYER"), "person_add").Named("JoinButton").ClickSound()
-          .OnClick(Bind(scene, &WinnersScene::JoinAsAPlayerClicked)).Width(480)
-          .At(Anchor::BottomLeft, kCornerMargin).Into(scene.JoinAsPlayerButton),
-      kit::RoundButton("chat_bubble").Named("ChatButton").ClickSound().OnClick(Bind(scene, &WinnersScene::ChatClicked))
-          .At(Anchor::BottomRight, {-kCornerMargin.x - 10, kCornerMargin.y + 8}),
-      LeaveButton(scene),
-      // TODO(EasterUnlocker): add the hatching panel, hidden, as scene.EasterSummary.
-      PasswordPanel(scene).Into(scene.PasswordMakerObject),
-  });
+                          WinnerPanel(scene).Into(scene.WinnerContainer),
+                          Summary(scene).Into(scene.SummaryContainer),
+                          Countdown(scene),
+                          kit::GoodButton(Tr("WINNERS_JOIN_AS_PLAYER"), "person_add")
+                              .Named("JoinButton")
+                              .ClickSound()
+                              .OnClick(Bind(scene, &WinnersScene::JoinAsAPlayerClicked))
+                              .Width(480)
+                              .At(Anchor::BottomLeft, kCornerMargin)
+                              .Into(scene.JoinAsPlayerButton),
+                          kit::RoundButton("chat_bubble")
+                              .Named("ChatButton")
+                              .ClickSound()
+                              .OnClick(Bind(scene, &WinnersScene::ChatClicked))
+                              .At(Anchor::BottomRight, {-kCornerMargin.x - 10, kCornerMargin.y + 8}),
+                          LeaveButton(scene),
+                          // TODO(EasterUnlocker): add the hatching panel, hidden, as scene.EasterSummary.
+                          PasswordPanel(scene).Into(scene.PasswordMakerObject),
+                      });
 }
 
 const RegisteredScene kScene(SceneIndex::kResults, BuildResultsScene);

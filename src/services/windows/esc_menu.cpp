@@ -7,11 +7,11 @@
 #include "engine/scene/time.hpp"
 #include "engine/ui/label.hpp"
 #include "match/game_scene.hpp"
+#include "match/results/winners_scene.hpp"
 #include "net/connection.hpp"
 #include "net/scene_index.hpp"
 #include "services/sound_system.hpp"
 #include "theme/window.hpp"
-#include "match/results/winners_scene.hpp"
 
 namespace kib {
 namespace {

@@ -14,13 +14,13 @@
 #include "match/game_scene.hpp"
 #include "services/avatars.hpp"
 #include "services/extensions.hpp"
+#include "services/teams.hpp"
 #include "services/texture_downloader.hpp"
 #include "services/translator.hpp"
 #include "table/bars/pop_scale.hpp"
 #include "table/bars/thropies_panel.hpp"
 #include "theme/palette.hpp"
 #include "widgets/qx_drop_down.hpp"
-#include "services/teams.hpp"
 
 namespace kib {
 namespace {

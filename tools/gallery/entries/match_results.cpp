@@ -72,9 +72,8 @@ const GalleryEntry kFullTable(
     },
     9);
 
-const GalleryEntry kPassword("results-password", [](Harness& game) {
-  OpenResults(game, 2, {}).PasswordMakerObject->SetActive(true);
-});
+const GalleryEntry kPassword("results-password",
+                             [](Harness& game) { OpenResults(game, 2, {}).PasswordMakerObject->SetActive(true); });
 
 const GalleryEntry kNotice("results-notice", [](Harness& game) {
   DealTable(game);
