@@ -1,5 +1,7 @@
 #include "base/text.hpp"
 #include "engine/scene/stage.hpp"
+#include "menu/adverts/my_mobile_ads.hpp"
+#include "menu/feedback/feedback_views.hpp"
 #include "menu/main_menu_view.hpp"
 #include "menu/password_window_view.hpp"
 #include "menu/process_deep_link_mngr.hpp"
@@ -35,7 +37,7 @@ void AddViews(Node& canvas, VokGame& game) {
   AddMainMenu(canvas, game);
   // TODO(VokGame): add the confetti and the how-to-earn-coins panel (HowToEarnCoinsObject).
   // TODO(PhoneChat): add the phone chat (phoneChatMenu).
-  // TODO(SuggestionWindow): add the suggestion window (SuggestionsWindow).
+  AddFeedbackWindows(canvas, game);
   AddPasswordWindow(canvas, game);
   AddStartScreens(canvas, game);
 }
@@ -45,7 +47,9 @@ void BuildMenuScene(Node& root) {
   AddBackground();
   auto& game = root.AddChild("VokGame").Add<VokGame>();
   game.CleanNames = Trim(ReadFile(DataPath("clean_names.txt")));
-  // TODO(MobileAds): add the inactive top-level node "MobileAds" (MobileAdsObject).
+  game.MobileAdsObject = root.AddChild("MobileAds");
+  game.MobileAdsObject->SetActive(false);
+  game.MobileAdsObject->Add<MyMobileAds>();
   AddViews(Stage::AddCanvas("Canvas"), game);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/time.hpp"
 #include "engine/ui/picture.hpp"
 #include "match/game_scene.hpp"
+#include "menu/options/sound_settings_window.hpp"
 #include "net/exception_reporter.hpp"
 #include "services/extensions.hpp"
 #include "services/windows/esc_menu.hpp"
@@ -85,7 +86,10 @@ bool GameScene::HandleEscape() {
   // TODO(WhosWatchingDialog): case 1, the first that fits only: active and not isClosing: Close, return false.
   // TODO(QXFriendList): case 2: an open friend list: Close, return true.
   // TODO(GotafriendMessage): case 3: an open friend request: NoClicked, return true.
-  // TODO(SoundSettingsWindow): case 4: an open options window: Close, return true.
+  if (auto* options = Stage::Find<SoundSettingsWindow>()) {
+    options->Close();
+    return true;
+  }
   // TODO(CustomIngameChat): case 5: active and isOpen: isOpen = false, play "Hide", return true.
   // TODO(GameConsoleWindow): case 6: an open console: CloseClicked, return true.
   if (auto* menu = Stage::Find<ESCMenu>(); menu && (IsActing() || IsLeaving)) {

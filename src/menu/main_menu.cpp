@@ -6,6 +6,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "lobby/create_lobby_content.hpp"
+#include "menu/adverts/ad_blocked_canvas.hpp"
 #include "net/connection.hpp"
 #include "net/exception_reporter.hpp"
 #include "services/translator.hpp"
@@ -60,8 +61,7 @@ void MainMenu::RemoveDesktopButtons() {
 void MainMenu::Step() {
   Drift();
   CountDownEvent();
-  // TODO(AdBlockedCanvas): the Escape key does nothing while the ad-blocker wall is open.
-  if (Input::WasPressed(Key::Escape) && !MessageBox::Exists()) EscapeClicked();
+  if (Input::WasPressed(Key::Escape) && !MessageBox::Exists() && !AdBlockedCanvas::Exists()) EscapeClicked();
 }
 
 void MainMenu::Drift() {

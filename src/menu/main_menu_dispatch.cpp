@@ -1,7 +1,13 @@
+#include "engine/scene/stage.hpp"
 #include "lobby/card_pile_tune_window.hpp"
 #include "lobby/create_lobby_content.hpp"
 #include "lobby/special_cards_content.hpp"
+#include "menu/adverts/ad_blocked_canvas.hpp"
+#include "menu/adverts/my_mobile_ads.hpp"
+#include "menu/adverts/rewarded_video_wait_box.hpp"
+#include "menu/feedback/suggestion_window.hpp"
 #include "menu/main_menu.hpp"
+#include "menu/options/sound_settings_window.hpp"
 #include "menu/qx_main_menu.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
@@ -16,11 +22,8 @@ namespace kib {
 namespace {
 
 constexpr float kMenuClickPitch = 1.2f;
-[[maybe_unused]] constexpr int kQuickMatchReward = 2;
 
-void OfferAdvert() {
-  // TODO(MyMobileAds): ShowInterstitialAd(false).
-}
+void OfferAdvert() { MyMobileAds::ShowInterstitialAd(false); }
 
 void ShowNoCoinsBox() {
   MessageBox& box = MessageBox::Create();
@@ -29,7 +32,7 @@ void ShowNoCoinsBox() {
   box.NoButton->OnClick.Add(Bind(box, &MessageBox::Destroy));
   box.AppendButton(Translator::Get("BTN_UNLOCK_WITH_AD"), "#d457d6").OnClick.Add(box, [&box] {
     box.Destroy();
-    // TODO(MyMobileAds): Connection::RequestRewardedVideoAd(kQuickMatchReward).
+    Connection::RequestRewardedVideoAd(RewardedVideoWaitBox::kQuickMatch);
   });
 }
 
@@ -40,10 +43,16 @@ std::vector<std::string> FriendTitles() {
 
 /// Closes the first open one of the windows that lie over any screen. False when there is none.
 bool CloseFrontWindow() {
-  // TODO(SoundSettingsWindow): when open, Close() and return true.
+  if (auto* options = Stage::Find<SoundSettingsWindow>()) {
+    options->Close();
+    return true;
+  }
   // TODO(QXFindFriend): when open and not closing, Close() and return true.
   // TODO(GotafriendMessage): when open, NoClicked() and return true.
-  // TODO(SuggestionWindow): when open and not closing, Close() and return true.
+  if (auto* suggestions = Stage::Find<SuggestionWindow>(); suggestions && !suggestions->isClosing) {
+    suggestions->Close();
+    return true;
+  }
   // TODO(PhoneChat): when open and not closing, Close() and return true.
   // TODO(PrivateMessagesWindow): when open and not closing, Close() and return true.
   // TODO(PresetsWindow): when open and not closing, Close() and return true.

@@ -6,9 +6,6 @@
 namespace kib {
 
 void AddPasswordWindow(Node& canvas, VokGame& game) {
-  constexpr float kEmblemSize = 128;
-  const kit::Element emblem =
-      kit::Circle(Palette::Selected, kEmblemSize).Children({kit::Icon("keyboard", kEmblemSize * 0.6f)});
   const kit::Element buttons = kit::Row({
       kit::QuietButton(Tr("BTN_CANCEL"))
           .Named("Cancel")
@@ -26,7 +23,7 @@ void AddPasswordWindow(Node& canvas, VokGame& game) {
   Node& root = kit::Add(canvas, kit::Box().Named("PasswordWindow").Hidden().Into(game.PasswordInputWindow));
   kit::StillWindow(root, {.width = 820},
                    kit::Column({
-                                   kit::Row({emblem}).AlignX(Align::Center),
+                                   kit::Emblem("keyboard"),
                                    kit::Field().Into(game.PasswordInputText),
                                    buttons.Gap(Metrics::WideGap),
                                })

@@ -5,6 +5,7 @@
 #include "catalogue/props.hpp"
 #include "engine/ui/text_input.hpp"
 #include "lobby/create_lobby_content.hpp"
+#include "menu/adverts/my_mobile_ads.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/menu_notices.hpp"
 #include "menu/vok_game.hpp"
@@ -121,7 +122,7 @@ void VokGame::OnStartGame(RJMMessage& message) {
 }
 
 void VokGame::OnGameStarted(RJMMessage&) {
-  // TODO(MyMobileAds): ShowInterstitialAd(0).
+  MyMobileAds::ShowInterstitialAd(false);
   Courtains::ChangeScene(SceneIndex::kMatch);
 }
 

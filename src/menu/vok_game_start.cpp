@@ -12,6 +12,7 @@
 #include "platform/platform.hpp"
 #include "services/resource_cache.hpp"
 #include "services/sound_system.hpp"
+#include "services/stored_volumes.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 
@@ -19,15 +20,9 @@ namespace kib {
 namespace {
 
 constexpr int kFrameRate = 90;
-constexpr float kDefaultSoundVolume = 1;
-constexpr float kDefaultMusicVolume = 0.1f;
 constexpr float kFirstKeepAliveSeconds = 1;
 constexpr float kKeepAliveSeconds = 1.5f;
 constexpr int kDecember = 12;
-
-float StoredVolume(std::string_view key, float fallback) {
-  return TryParseFloat(Settings().GetString(key)).value_or(fallback);
-}
 
 /// Lets a window live for two frames, unseen.
 Routine WarmUp(Ref<Node> window) {
@@ -75,8 +70,8 @@ void VokGame::TakeOver() {
   Props::Load();
   ++LoadCount;
   if (!RunsOn(PlatformKind::Browser)) ThisDevice().targetFrameRate = kFrameRate;
-  SoundSystem::SoundVolume = StoredVolume("SoundVolume", kDefaultSoundVolume);
-  SoundSystem::MusicVolume = StoredVolume("MusicVolume", kDefaultMusicVolume);
+  SoundSystem::SoundVolume = kStoredSoundVolume.Read();
+  SoundSystem::MusicVolume = kStoredMusicVolume.Read();
   GameScene::IsTournament = GameScene::Rejoining = GameScene::IsWatching = false;
   Props::AvaiableNames = Split(CleanNames, ',');
   Props::CleanNamesOn = Settings().GetInt("CleanNames") == 1;

@@ -1,6 +1,8 @@
 #include "catalogue/props.hpp"
 #include "engine/scene/stage.hpp"
+#include "menu/feedback/suggestion_window.hpp"
 #include "menu/main_menu.hpp"
+#include "menu/options/sound_settings_window.hpp"
 #include "menu/qx_main_menu.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
@@ -10,7 +12,10 @@
 namespace kib {
 
 void Translator::ForceReloadLanguageUI() {
-  // TODO(SoundSettingsWindow): on an open window, ApplyTranslations(), then RefreshLayout().
+  if (auto* options = Stage::Find<SoundSettingsWindow>()) {
+    options->ApplyTranslations();
+    options->RefreshLayout();
+  }
   Props::LoadAchievements();
   if (Stage::LoadedScene() != SceneIndex::kMenu || !VokGame::instance) return;
 
@@ -20,7 +25,7 @@ void Translator::ForceReloadLanguageUI() {
   menu.TranslateLayouts();
   Connection::Send("GetGlobalStats");
   menu.TranslateTitle();
-  // TODO(SuggestionWindow): TranslateLayout(), if the window exists.
+  if (const auto& suggestions = VokGame::instance->SuggestionsWindow) suggestions->TranslateLayout();
 }
 
 }  // namespace kib

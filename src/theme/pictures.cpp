@@ -71,6 +71,12 @@ Element Badge(const Caption& caption, Color color) {
       .Height(kBadgeHeight);
 }
 
+Element Emblem(std::string_view icon, Color color) {
+  constexpr float kDiameter = 128;
+  constexpr float kIconSize = 76;
+  return Row({Circle(color, kDiameter).Children({Icon(icon, kIconSize)})}).Named("Emblem").AlignX(Align::Center);
+}
+
 Element Spinner(float diameter) {
   return Image(Arc()).Named("Spinner").Size(diameter).With([](Node& node) {
     node.Add<Animator>().DefineDefault("Spin").Angle(node, {{0, 0}, {kSpinSeconds, -360, Ease::Linear}}).Loop();

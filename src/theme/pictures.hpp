@@ -28,6 +28,8 @@ Element Emoji(std::string_view emoji, float size = Metrics::IconSize);
 Element Avatar(float diameter = 80, Sprite sprite = {});
 /// A count or a word on a small coloured pill; the label is its first child.
 Element Badge(const Caption& caption = {}, Color color = Palette::Alert);
+/// An icon on a large disc, centred in a row: the head of a small window.
+Element Emblem(std::string_view icon, Color color = Palette::Selected);
 /// A turning arc, named "Spinner".
 Element Spinner(float diameter = 72);
 /// A track whose child "Fill" shows its picture's fill amount; `fill` is pointed at that picture.

@@ -4,6 +4,7 @@
 #include "engine/scene/input.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
+#include "menu/adverts/ad_blocked_canvas.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
 #include "platform/platform.hpp"
@@ -38,8 +39,9 @@ void WelcomeWindow::Start() {
 }
 
 void WelcomeWindow::Step() {
-  // TODO(AdBlockedCanvas): not while that notice exists either.
-  if (Input::WasPressed(Key::Escape) && !MessageBox::Exists()) VokGame::instance->QuitClicked();
+  if (Input::WasPressed(Key::Escape) && !MessageBox::Exists() && !AdBlockedCanvas::Exists()) {
+    VokGame::instance->QuitClicked();
+  }
 }
 
 void WelcomeWindow::FillInfo() {
