@@ -11,6 +11,7 @@
 #include "tests/harness/local_hosts.hpp"
 #include "tests/harness/set_up.hpp"
 #include "tests/match/table_test.hpp"
+#include "net/scene_index.hpp"
 
 namespace kib {
 namespace {
@@ -116,6 +117,12 @@ TEST_P(RoundAgainstStandIn, IsPlayedToItsEndWithEveryHandAsTheHostHasIt) {
   }
   EXPECT_GT(heard["PlayerWon"], 0);
   EXPECT_EQ(heard["PlaceFail"], 0);
+
+  RunUntilScene(SceneIndex::kResults, 60);
+  RunUntilShown("losses");
+  RunUntilShown("starts in");
+  RunUntil([] { return Stage::LoadedScene() != SceneIndex::kResults; }, 30);
+  EXPECT_NE(Stage::LoadedScene(), SceneIndex::kReset);
   EXPECT_THAT(Sent("ExceptionReport"), testing::IsEmpty());
 }
 

@@ -10,6 +10,8 @@ constexpr float kAvatarSize = 108;
 constexpr float kAvatarX = 76;
 constexpr float kTextLeft = 150;
 constexpr float kTextRight = 104;
+/// Clear of the widest like counter.
+constexpr float kBubblesRight = 144;
 constexpr float kRaysSize = 520;
 constexpr int kBehindTheBars = -1;
 
@@ -32,9 +34,10 @@ kit::Element Rays() {
 }
 
 kit::Element Portrait(EndPlayerBar& bar) {
+  static const Sprite offline = Sprite::Compose({{Sprite::Disc(), Palette::Alert}, {Sprite::Icon("wifi_off"), Palette::White, 0.65f}});
   return kit::Box({
                       kit::Avatar(kAvatarSize).Into(bar.AvatarSprite),
-                      kit::Emoji("🔌", 52).At(Anchor::BottomRight, {10, -6}).Hidden().Into(bar.DisconnectedIcon),
+                      kit::Image(offline).Size(56).At(Anchor::BottomRight, {10, -6}).Hidden().Into(bar.DisconnectedIcon),
                   })
       .Size(kAvatarSize)
       .At(Anchor::Left, {kAvatarX, 0})
@@ -106,7 +109,7 @@ void BuildEndPlayerBar(Node& root) {
               Portrait(bar),
               Standing(bar),
               ChatStrip(bar),
-              kit::Row().Gap(Metrics::SmallGap).At(Anchor::TopRight, {-kTextRight, 20}).Into(bar.PointsBubbleGroup),
+              kit::Row().Gap(Metrics::SmallGap).At(Anchor::TopRight, {-kBubblesRight, 20}).Into(bar.PointsBubbleGroup),
               Likes(bar).Into(bar.LikeContent),
           })
           .Named("Body")

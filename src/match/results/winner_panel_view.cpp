@@ -43,6 +43,12 @@ kit::Element Fanfare() {
   return kit::Particles(style).Named("Fanfare").Hidden();
 }
 
+/// Keeps the names readable in front of any effect.
+kit::Element NameShade() {
+  const PictureStyle soft{.cornerRadius = kFullyRound, .blur = 80};
+  return kit::Element().Attach<Picture>(Palette::Ground.WithAlpha(0.85f), soft).Size(1100, 260);
+}
+
 void Choreograph(Node& panel, WinnersScene& scene) {
   auto& container = panel.Add<WinnersContainer>();
   container.winScene = scene;
@@ -83,7 +89,8 @@ kit::Element WinnerIconView() {
 kit::Element WinnerPanel(WinnersScene& scene) {
   return kit::Box({
                       WinnerIconView().Children({Fanfare()}).At(Anchor::Center, {0, 310}),
-                      kit::Row().Gap(Metrics::WideGap).At(Anchor::Center, {0, 40}).Into(scene.WinnerAvatarsContainer),
+                      NameShade().At(Anchor::Center, {0, -200}),
+kit::Row().Gap(Metrics::WideGap).At(Anchor::Center, {0, 40}).Into(scene.WinnerAvatarsContainer),
                       kit::Display()
                           .OneLine()
                           .Shadowed()

@@ -1,0 +1,76 @@
+#include "engine/ui/label.hpp"
+#include "net/scene_index.hpp"
+#include "table/game_arrow_indicator.hpp"
+#include "tests/match/table_test.hpp"
+
+namespace kib {
+namespace {
+
+class Players : public TableTest {
+ protected:
+  void SetUp() override { DealTable(*this); }
+
+  static std::string Notice() { return Scene().MyWinResults->Child(0).Get<Label>().PlainText(); }
+};
+
+TEST_F(Players, TheResultNoticeRemembersThePointsAndHidesItself) {
+  Receive("MyWinResults", {0, 0, 0});
+  EXPECT_FALSE(Scene().MyWinResults->IsActive());
+  Receive("MyWinResults", {-1, 3, 0});
+  EXPECT_THAT(Notice(), testing::EndsWith("TEAM.\n+3 COINS"));
+  Receive("MyWinResults", {12, 0, 0});
+  Run(4);
+  Receive("MyWinResults", {0, 0, 5});
+  EXPECT_EQ(Notice(), "+12 POINTS\n+5 POINTS ( FIRST OUT )");
+  Run(4);
+  EXPECT_TRUE(Scene().MyWinResults->IsActive());
+  Run(1);
+  EXPECT_FALSE(Scene().MyWinResults->IsActive());
+}
+
+TEST_F(Players, AWinShowsOnTheBarAndMyOwnUncoversTheHands) {
+  Receive("PlayerWon", {1, -1, 12});
+  EXPECT_EQ(Bar(1).Points->PlainText(), "WAITING FOR TEAM");
+  EXPECT_FALSE(Scene().IWonRound);
+  Receive("PlayerWon", {0, 36, 106});
+  EXPECT_EQ(Bar(0).Points->PlainText(), "106 POINTS +36");
+  EXPECT_TRUE(GameScene::HasStartedWatching);
+}
+
+TEST_F(Players, MessagesAboutEmptySeatsAndMutedPlayersChangeNothing) {
+  Connection::MyAccount->MutePlayer(77, true);
+  platform.fakeAudio.played.clear();
+  for (const char* command : {"GameChat", "CustomChat", "Reaction", "PlayerRejoined", "RenamePlayer"}) {
+    Receive(command, {-1, "Zed"});
+  }
+  Receive("GameChat", {1, "Zed", "", 77});
+  Receive("CustomChat", {1, "Zed", 77});
+  Run(1);
+  EXPECT_FALSE(Shows("Zed"));
+  EXPECT_THAT(platform.fakeAudio.played, testing::IsEmpty());
+
+  Receive("GameChat", {1, "Well played", "", 78});
+  RunUntilShown("Well played");
+  Receive("RenamePlayer", {2, "Zed"});
+  RunUntilShown("Zed");
+}
+
+TEST_F(Players, AKickLeadsToTheOrdinaryLeave) {
+  Receive("GotKicked");
+  Press("OK");
+  EXPECT_THAT(Sent("LeaveGame"), testing::ElementsAre(Lines{"0"}));
+  RunUntilScene(SceneIndex::kReset, 4);
+}
+
+TEST_F(Players, ACardGetsOneArrow) {
+  QXCard& card = Card("Red 2");
+  for (int twice = 0; twice < 2; ++twice) Scene().ShowArrowIndicatorForCard(card);
+  ASSERT_EQ(Scene().ArrowIndicators.size(), 1u);
+  const auto arrow = Scene().ArrowIndicators.front();
+  for (int twice = 0; twice < 2; ++twice) Scene().DeleteArrowIndicatorForObject(card.GetNode());
+  RunFrames(1);
+  EXPECT_FALSE(arrow);
+}
+
+}  // namespace
+}  // namespace kib
