@@ -9,12 +9,11 @@
 #include "engine/ui/picture.hpp"
 #include "lobby/create_lobby_content.hpp"
 #include "services/avatars.hpp"
+#include "services/teams.hpp"
 
 namespace kib {
 namespace {
 
-constexpr Color kTeamColors[CreateAvatarItem::kTeamCount] = {Color::Hex(0xd6df5a), Color::Hex(0xdf985a),
-                                                             Color::Hex(0x7d5adf), Color::Hex(0xdf5aaa)};
 constexpr Color kBubble = Color::Hex(0xd6df5a);
 constexpr Color kWinterBubble = Color::Hex(0x6fc8cd);
 constexpr Color kEmptyAvatar = Color::Hex(0xececec);
@@ -122,8 +121,8 @@ void CreateAvatarItem::MoveToTeam(int newteam) {
   const bool inTeam = newteam >= 0 && newteam < kTeamCount;
   ToggleSwitchTeamPanel(inTeam);
   if (!inTeam) return;
-  SwitchTeamPanel->FindBelow<Picture>()->SetColor(kTeamColors[newteam]);
-  TeamStripe->SetColor(kTeamColors[newteam]);
+  SwitchTeamPanel->FindBelow<Picture>()->SetColor(kTeams[newteam].color);
+  TeamStripe->SetColor(kTeams[newteam].color);
 }
 
 void CreateAvatarItem::SayMessage(const std::string& message) {

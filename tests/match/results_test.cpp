@@ -58,7 +58,9 @@ TEST_F(Results, AnnouncesTheWinnersThenCountsTheirPointsUp) {
   table.seats[2].WinEffect = 99;
   EndRound({true, {0, 1, 2, 7}});
   EXPECT_EQ(Winners().WinnersNameText->PlainText(), "ANN, THEO, MILA");
-  EXPECT_EQ(std::ranges::count_if(Stage::Root().Children(), [](Node* node) { return node->Name().starts_with("Effect"); }), 1);
+  EXPECT_EQ(
+      std::ranges::count_if(Stage::Root().Children(), [](Node* node) { return node->Name().starts_with("Effect"); }),
+      1);
   EXPECT_FALSE(Winners().SummaryContainer->IsActive());
 
   Run(10);

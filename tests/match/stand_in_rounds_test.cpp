@@ -6,12 +6,12 @@
 #include "match/switch_with_window.hpp"
 #include "match/turn_buttons.hpp"
 #include "menu/vok_game.hpp"
+#include "net/scene_index.hpp"
 #include "platform/platform.hpp"
 #include "table/qx_card_pile.hpp"
 #include "tests/harness/local_hosts.hpp"
 #include "tests/harness/set_up.hpp"
 #include "tests/match/table_test.hpp"
-#include "net/scene_index.hpp"
 
 namespace kib {
 namespace {

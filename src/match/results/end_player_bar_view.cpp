@@ -34,11 +34,13 @@ kit::Element Rays() {
 }
 
 kit::Element Portrait(EndPlayerBar& bar) {
-  static const Sprite offline = Sprite::Compose({{Sprite::Disc(), Palette::Alert}, {Sprite::Icon("wifi_off"), Palette::White, 0.65f}});
-  return kit::Box({
-                      kit::Avatar(kAvatarSize).Into(bar.AvatarSprite),
-                      kit::Image(offline).Size(56).At(Anchor::BottomRight, {10, -6}).Hidden().Into(bar.DisconnectedIcon),
-                  })
+  static const Sprite offline =
+      Sprite::Compose({{Sprite::Disc(), Palette::Alert}, {Sprite::Icon("wifi_off"), Palette::White, 0.65f}});
+  return kit::Box(
+             {
+                 kit::Avatar(kAvatarSize).Into(bar.AvatarSprite),
+                 kit::Image(offline).Size(56).At(Anchor::BottomRight, {10, -6}).Hidden().Into(bar.DisconnectedIcon),
+             })
       .Size(kAvatarSize)
       .At(Anchor::Left, {kAvatarX, 0})
       .Pivot(Anchor::Center);

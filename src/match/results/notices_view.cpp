@@ -67,7 +67,8 @@ void BuildAchievementNotice(Node& root) {
   }
   AddSlidingPanel(root, Anchor::TopRight, -kCornerRoom, Palette::Gold,
                   {
-                      kit::Box({Sunburst(Palette::Gold.WithAlpha(0.7f), kNoticeHeight), kit::Image().Size(64).Into(notice.AchievementImage)})
+                      kit::Box({Sunburst(Palette::Gold.WithAlpha(0.7f), kNoticeHeight),
+                                kit::Image().Size(64).Into(notice.AchievementImage)})
                           .Size(kBadgeSize + 8),
                       kit::Column({
                                       kit::Hint(Tr("ACHIEVEMENT_NOTICE_TITLE")).TextColor(Palette::Gold).OneLine(),

@@ -90,7 +90,7 @@ kit::Element WinnerPanel(WinnersScene& scene) {
   return kit::Box({
                       WinnerIconView().Children({Fanfare()}).At(Anchor::Center, {0, 310}),
                       NameShade().At(Anchor::Center, {0, -200}),
-kit::Row().Gap(Metrics::WideGap).At(Anchor::Center, {0, 40}).Into(scene.WinnerAvatarsContainer),
+                      kit::Row().Gap(Metrics::WideGap).At(Anchor::Center, {0, 40}).Into(scene.WinnerAvatarsContainer),
                       kit::Display()
                           .OneLine()
                           .Shadowed()

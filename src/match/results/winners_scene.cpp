@@ -9,6 +9,7 @@
 #include "match/game_scene.hpp"
 #include "match/match_exit.hpp"
 #include "match/results/closing_phrases.hpp"
+#include "menu/options/sound_settings_window.hpp"
 #include "net/exception_reporter.hpp"
 #include "services/extensions.hpp"
 #include "services/sound_system.hpp"
@@ -102,7 +103,7 @@ void WinnersScene::FadeOutMusic() { SoundSystem::StopMusic(kMusicFadeOutSpeed); 
 
 void WinnersScene::HandleEscape() {
   // TODO(QXFriendList): case 1, the first that fits only: an open friend list: Close.
-  // TODO(SoundSettingsWindow): case 2: an open options window: Close.
+  if (auto* options = Stage::Find<SoundSettingsWindow>()) return options->Close();
   if (auto* menu = Stage::Find<ESCMenu>()) return menu->Hide();
   if (!IsLeaving) Connection::ShowEscapeMenu();
 }
