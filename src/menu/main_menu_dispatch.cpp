@@ -69,7 +69,7 @@ void MainMenu::MainMenuItemClicked(const std::string& title) {
 
   const auto is = [&title](const char* key) { return title == Translator::Get(key); };
   if (is("TITLE_QUICKGAME")) {
-    QuickGameClicked();
+    AdBlockedCanvas::Gate([this] { QuickGameClicked(); });
   } else if (is("TITLE_PLAY_ORRIMEL")) {
     MainMenuButtons->GenerateButtons(FriendTitles());
   } else if (is("TITLE_OPTIONS")) {
@@ -78,11 +78,15 @@ void MainMenu::MainMenuItemClicked(const std::string& title) {
   } else if (is("TITLE_SHOP")) {
     ShopClicked();
   } else if (is("TITLE_INVITE_FRIENDS")) {
-    NewGameClicked();
-    OfferAdvert();
+    AdBlockedCanvas::Gate([this] {
+NewGameClicked();
+OfferAdvert();
+});
   } else if (is("TITLE_JOIN_FRIENDS")) {
-    LobbiesClicked();
-    OfferAdvert();
+    AdBlockedCanvas::Gate([this] {
+LobbiesClicked();
+OfferAdvert();
+});
   } else if (is("TITLE_FRIEND_LIST")) {
     Connection::ShowFriendList();
   } else if (is("BTN_BACK")) {

@@ -1,0 +1,77 @@
+#include "engine/scene/layering.hpp"
+#include "engine/ui/text_input.hpp"
+#include "tests/menu/controller_fixture.hpp"
+
+namespace kib {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class InputWindow : public MenuController {
+ protected:
+  void Submit(int type, const std::string& text) {
+    ClearSent();
+    Game().PasswordRequestType = type;
+    Game().RequestPassword("GO", "...", TextContent::Standard, 32);
+    Game().PasswordInputText->SetText(text);
+    RunFrames(2);
+    Press("GO");
+  }
+};
+
+TEST_F(InputWindow, SendsTheRequestOfItsType) {
+  using Extensions::ToBase64;
+  Connection::instance->aboutJoinID = "room-1";
+  const Lines join{ToBase64("room-1"), ToBase64("1"), ToBase64("1234")};
+  const std::tuple<int, std::string, std::string, Lines> cases[] = {
+      {VokGame::kJoinPassword, "1234", "JoinRoom", join},
+      {VokGame::kQueuePassword, "1234", "JoinQueue", join},
+      {VokGame::kOwnPassword, "12,3", "SetPassword", {"1", "123"}},
+      {VokGame::kOwnPassword, ";|", "SetPassword", {"0", "0"}},
+      {VokGame::kNewPresetName, "abcd", "SavePreset", {"abcd"}},
+  };
+  for (const auto& [type, text, command, lines] : cases) {
+    Submit(type, text);
+    EXPECT_THAT(Sent(command), ElementsAre(lines)) << command;
+    EXPECT_FALSE(Game().PasswordInputWindow->IsActive());
+  }
+  EXPECT_TRUE(VokGame::OngoingQueueData);
+}
+
+TEST_F(InputWindow, RefusesAShortPresetName) {
+  Submit(VokGame::kNewPresetName, "añb");
+  EXPECT_EQ(TakeBox(), Text("PRESET_NAME_TOO_SHORT"));
+  EXPECT_THAT(Sent("SavePreset"), IsEmpty());
+}
+
+TEST_F(InputWindow, ACodeIsTypedAtOnceCutToSixAndSentInLowerCase) {
+  Game().JoinFromDirectCode();
+  RunFrames(2);
+  Type("AB12CDEF");
+  PressKey(Key::Enter);
+  Run(1.6);
+  EXPECT_THAT(Sent("JoinDirectly"), ElementsAre(Lines{"ab12cd"}));
+}
+
+TEST_F(InputWindow, TheMenuFadesOutOnceAndComesBackOnEscape) {
+  const Fade& menu = Menu().GetNode().Get<Fade>();
+  Game().JoinFromDirectCode();
+  Run(0.6);
+  Game().JoinFromDirectCode();
+  EXPECT_EQ(menu.Alpha, 0);
+  PressKey(Key::Escape);
+  Run(0.6);
+  EXPECT_EQ(menu.Alpha, 1);
+  EXPECT_FALSE(MessageBox::Exists());
+}
+
+TEST_F(InputWindow, OnlyTheMasterSetsThePin) {
+  EnterLobby({Player("bob"), Connection::MyAccount});
+  Game().SetLobbyPassword();
+  EXPECT_EQ(Alert(), Text("CHANGE_PASS_NO_LEADER"));
+  EXPECT_FALSE(Game().PasswordInputWindow->IsActive());
+}
+
+}  // namespace
+}  // namespace kib
