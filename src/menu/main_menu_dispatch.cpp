@@ -79,14 +79,14 @@ void MainMenu::MainMenuItemClicked(const std::string& title) {
     ShopClicked();
   } else if (is("TITLE_INVITE_FRIENDS")) {
     AdBlockedCanvas::Gate([this] {
-NewGameClicked();
-OfferAdvert();
-});
+      NewGameClicked();
+      OfferAdvert();
+    });
   } else if (is("TITLE_JOIN_FRIENDS")) {
     AdBlockedCanvas::Gate([this] {
-LobbiesClicked();
-OfferAdvert();
-});
+      LobbiesClicked();
+      OfferAdvert();
+    });
   } else if (is("TITLE_FRIEND_LIST")) {
     Connection::ShowFriendList();
   } else if (is("BTN_BACK")) {

@@ -45,10 +45,8 @@ TEST_F(OptionsWindow, EachSwitchFlipsItsOwnSetting) {
   SoundSettingsWindow& window = Open();
   Press("Game");
   const std::tuple<Ref<UIRadioButton>, const char*, bool, float> switches[] = {
-      {window.DragEnabledRadio, "DragEnabled", false, 1},
-      {window.CardPileRightRadio, "CardPileRight", true, 1},
-      {window.KeepArrowRadio, "DirectionStayOnScreen", true, 0},
-      {window.CleanNamesRadio, "CleanNames", true, 0},
+      {window.DragEnabledRadio, "DragEnabled", false, 1},        {window.CardPileRightRadio, "CardPileRight", true, 1},
+      {window.KeepArrowRadio, "DirectionStayOnScreen", true, 0}, {window.CleanNamesRadio, "CleanNames", true, 0},
       {window.ScaleEnabledRadio, "ScaleUpEnabled", false, 0},
   };
   for (const auto& [radio, key, on, scroll] : switches) {
