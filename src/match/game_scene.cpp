@@ -22,6 +22,8 @@
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 #include "table/bars/qx_player_bar.hpp"
+#include "table/overlays/game_console_window.hpp"
+#include "table/overlays/in_game_chat_window.hpp"
 #include "table/qx_card.hpp"
 #include "table/qx_card_holder.hpp"
 #include "table/qx_card_pile.hpp"
@@ -48,8 +50,8 @@ bool PlayerSession::CoverCards() const {
 void GameScene::Start() {
   instance = this;
   Connection::MySessionSlot = -1;
-  // TODO(GameConsoleWindow): PreparedAndStarted = false.
-  // TODO(InGameChatWindow): empty chatMessages.
+  GameConsoleWindow::PreparedAndStarted = false;
+  InGameChatWindow::ClearHistory();
   MatchInitialized = false;
   HasStartedWatching = false;
   WinnersScene::SessionStats.Clear();

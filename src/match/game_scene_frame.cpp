@@ -11,6 +11,10 @@
 #include "services/extensions.hpp"
 #include "services/windows/esc_menu.hpp"
 #include "table/bars/qx_player_bar.hpp"
+#include "table/overlays/custom_ingame_chat.hpp"
+#include "table/overlays/game_console_window.hpp"
+#include "table/overlays/in_game_reactions_dialog.hpp"
+#include "table/overlays/whos_watching_dialog.hpp"
 #include "widgets/qx_button.hpp"
 
 namespace kib {
@@ -18,7 +22,6 @@ namespace {
 
 constexpr std::string_view kReactionKeys = "1234567890";
 constexpr double kReactionSpacing = 0.3;
-constexpr float kReactionDialogSpeed = 7;
 constexpr float kPitchRelaxation = 1.2f;
 constexpr float kGlowPulsesPerSecond = 0.7f;
 
@@ -34,9 +37,11 @@ void GameScene::Step() {
   SweepShine();
   HandleShortcuts();
   HandleNextMessage();
-  // TODO(CustomIngameChat): ShortcutPressed('T') while !isOpen: Show, and skip Escape; that T must not land in the
-  // field.
-  if (Input::WasPressed(Key::Escape) && !HandleEscape()) return;
+  if (ShortcutPressed('T') && !CustomChat->isOpen) {
+    CustomChat->Show();
+  } else if (Input::WasPressed(Key::Escape) && !HandleEscape()) {
+    return;
+  }
   HandleReactionKeys();
   SelectCardPitch = Approach(SelectCardPitch, 1, kPitchRelaxation);
   UpdateActualPlayerGlowing();
@@ -83,15 +88,24 @@ void GameScene::HandleNextMessage() {
 }
 
 bool GameScene::HandleEscape() {
-  // TODO(WhosWatchingDialog): case 1, the first that fits only: active and not isClosing: Close, return false.
+  if (WhosWatchingDialog->IsActive() && !WhosWatchingDialog->isClosing) {
+    WhosWatchingDialog->Close();
+    return false;
+  }
   // TODO(QXFriendList): case 2: an open friend list: Close, return true.
   // TODO(GotafriendMessage): case 3: an open friend request: NoClicked, return true.
   if (auto* options = Stage::Find<SoundSettingsWindow>()) {
     options->Close();
     return true;
   }
-  // TODO(CustomIngameChat): case 5: active and isOpen: isOpen = false, play "Hide", return true.
-  // TODO(GameConsoleWindow): case 6: an open console: CloseClicked, return true.
+  if (CustomChat->IsActive() && CustomChat->isOpen) {
+    CustomChat->Hide();
+    return true;
+  }
+  if (auto* console = Stage::Find<GameConsoleWindow>()) {
+    console->CloseClicked();
+    return true;
+  }
   if (auto* menu = Stage::Find<ESCMenu>(); menu && (IsActing() || IsLeaving)) {
     menu->Hide();
     return true;
@@ -112,9 +126,9 @@ void GameScene::OpenPauseMenu() {
 void GameScene::ToggleReactionDialog() {
   const Ref<Node> dialog = ChatReactionDialog;
   if (dialog->IsActive()) {
-    Extensions::HideAnimated(*dialog, kReactionDialogSpeed, [dialog] { dialog->SetActive(false); });
+    Extensions::HideAnimated(*dialog, InGameReactionsDialog::kSpeed, [dialog] { dialog->SetActive(false); });
   } else {
-    Extensions::ShowUpAnimated(*dialog, kReactionDialogSpeed);
+    Extensions::ShowUpAnimated(*dialog, InGameReactionsDialog::kSpeed);
   }
 }
 

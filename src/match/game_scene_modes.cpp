@@ -9,6 +9,7 @@
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 #include "table/bars/qx_player_bar.hpp"
+#include "table/overlays/in_game_chat_window.hpp"
 #include "table/qx_card.hpp"
 #include "table/qx_card_holder.hpp"
 
@@ -49,7 +50,7 @@ void GameScene::OnBombPlayerBoomed(RJMMessage& message) {
   const SeatPtr seat = SeatAt(message.GetAnotherInt());
   SoundSystem::PlayOneShot(BombGB_BoomSound, kBoomVolume);
   if (!seat || !seat->Bar) return;
-  // TODO(InGameChatWindow): CreateRow without a name: Translator::Get("GMINFO_BOMBCARDEXPLODED", seat->Nickname).
+  InGameChatWindow->CreateNotice(Translator::Get("GMINFO_BOMBCARDEXPLODED", seat->Nickname));
   seat->Bar->BombNotify();
 }
 
@@ -67,7 +68,7 @@ Routine GameScene::OpenFastPickWindow(std::string offer, float delay) {
   Connection::FixFullscreenWindowForCanvas(window.GetNode());
   window.InitializeCardHolder();
   window.DrawCards(std::move(cards));
-  // TODO(InGameChatWindow): CreateRow without a name: Translator::Get("FASTPICK_CHATMESSAGE").
+  InGameChatWindow->CreateNotice(Translator::Get("FASTPICK_CHATMESSAGE"));
 }
 
 void GameScene::OnStopFastPicking(RJMMessage&) {
@@ -95,7 +96,7 @@ void GameScene::OnTimeExpiredPunishment(RJMMessage& message) {
 void GameScene::OnRulesChanging(RJMMessage&) {
   if (!Connection::MyLobby || IsRuleOn("RulesChanging")) return;
   Connection::MyLobby->Properties.Set("RulesChanging", "1");
-  // TODO(InGameChatWindow): CreateRow without a name: Translator::Get("GMINFO_RULESCHANGED").
+  InGameChatWindow->CreateNotice(Translator::Get("GMINFO_RULESCHANGED"));
 }
 
 }  // namespace kib

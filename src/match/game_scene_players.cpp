@@ -37,7 +37,7 @@ void GameScene::OnCustomChat(RJMMessage& message) {
   const SeatPtr seat = SeatAt(message.GetAnotherInt());
   const std::string line = message.GetAnotherString();
   if (IsSilenced(message.GetAnotherInt()) || !seat) return;
-  // TODO(InGameChatWindow): InGameChatWindow->CreateRow(seat->Nickname, line);
+  InGameChatWindow->CreateRow(seat->Nickname, line);
   SoundSystem::PlayOneShot(Random::Shared().Pick(ChatSounds));
 }
 
@@ -63,7 +63,7 @@ void GameScene::OnPlayerRejoined(RJMMessage& message) {
 void GameScene::OnMasterChanged(RJMMessage& message) {
   const std::string playerId = message.GetAnotherString();
   const std::string nickname = message.GetAnotherString();
-  // TODO(InGameChatWindow): CreateNotice(Translator::Get("GMINFO_MASTERCHANGED_MESSAGE", nickname));
+  InGameChatWindow->CreateNotice(Translator::Get("GMINFO_MASTERCHANGED_MESSAGE", nickname));
   if (Connection::MyLobby) Connection::MyLobby->MasterPlayerID = playerId;
 }
 
@@ -99,7 +99,9 @@ void GameScene::OnGetWatchers(RJMMessage& message) {
   const std::string text = message.GetAnotherString();
   if (text == "0") return;
   const Json::List watchers = Json::ReadList(text);
-  // TODO(WhosWatchingDialog): activate it, FillPlayers(watchers), Show().
+  WhosWatchingDialog->SetActive(true);
+  WhosWatchingDialog->FillPlayers(watchers);
+  WhosWatchingDialog->Show();
 }
 
 void GameScene::OnShowSimpleProfile(RJMMessage& message) {

@@ -14,6 +14,7 @@
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 #include "table/bars/qx_player_bar.hpp"
+#include "table/overlays/game_console_window.hpp"
 #include "table/qx_card.hpp"
 #include "table/qx_card_holder.hpp"
 #include "table/qx_card_pile.hpp"
@@ -104,7 +105,7 @@ Routine GameScene::StartRound(CardPtr startcard, bool isreconnecting, int actual
     if (LeaveIfWatchingAnotherGame()) co_return;
     OfferToUncoverCards();
   }
-  // TODO(GameConsoleWindow): PreparedAndStarted = true.
+  GameConsoleWindow::PreparedAndStarted = true;
   SoundSystem::StopMusic(kMusicFadeSpeed);
 }
 

@@ -8,6 +8,7 @@
 #include "services/courtains.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
+#include "table/overlays/game_console_window.hpp"
 #include "table/qx_card_pile.hpp"
 
 namespace kib {
@@ -40,7 +41,7 @@ void GameScene::OnPreparedAndStarted(RJMMessage& message) {
   const int spectators = message.GetAnotherInt();
 
   Connection::MyWinSession.Finished = false;
-  // TODO(GameConsoleWindow): PreparedAndStarted = true.
+  GameConsoleWindow::PreparedAndStarted = true;
   if (IsRuleOn("IsMM")) IsMatchmaking = true;
   LoadSceneBackground();
   StartRoundRemotely(startCard, false, 0, 0, spectators);

@@ -8,6 +8,7 @@
 #include "services/sound_system.hpp"
 #include "services/translator.hpp"
 #include "table/bars/qx_player_bar.hpp"
+#include "table/overlays/in_game_chat_window.hpp"
 #include "table/qx_card_holder.hpp"
 #include "table/qx_card_pile.hpp"
 #include "widgets/qx_button.hpp"
@@ -32,7 +33,7 @@ void GameScene::OnFirstTurn(RJMMessage& message) {
 
   MatchInitialized = true;
   if (const SeatPtr seat = SeatAt(slot)) {
-    // TODO(InGameChatWindow): CreateRow without a name: Translator::Get("GMINFO_FIRSTTURN", seat->Nickname).
+    InGameChatWindow->CreateNotice(Translator::Get("GMINFO_FIRSTTURN", seat->Nickname));
     MoveGlowingToPlayer(*seat);
     if (seat->Bar) seat->Bar->StartTicking();
   } else {

@@ -12,6 +12,11 @@
 #include "table/bars/thrower_skins.hpp"
 #include "table/card_views.hpp"
 #include "table/drag_drop_card_indicator.hpp"
+#include "table/overlays/card_info_bar.hpp"
+#include "table/overlays/custom_ingame_chat.hpp"
+#include "table/overlays/in_game_chat_window.hpp"
+#include "table/overlays/overlay_views.hpp"
+#include "table/overlays/whos_watching_dialog.hpp"
 #include "table/qx_card_pile.hpp"
 #include "theme/kit.hpp"
 
@@ -62,8 +67,8 @@ void AssignTemplates(GameScene& scene) {
   AssignCardTemplates(scene);
   scene.BarReactionIcon = BarPictures::ReactionIcon();
   scene.CardRewardIndicator = Template("CardReward", BuildRewardBubble);
-  // TODO(Playerbarchat): set scene.FastChatTemplate.
-  // TODO(GameConsoleWindow): set scene.ConsoleTemplate.
+  scene.FastChatTemplate = ResourceCache::Get("UI", "FastChat").Object;
+  scene.ConsoleTemplate = ResourceCache::Get("UI", "GameConsole").Object;
   scene.FastPickupWindowTemplate = ResourceCache::Get("UI", "FastPickWindow").Object;
   scene.SwitchWithWindow = ResourceCache::Get("UI", "SwitchWithWindow").Object;
 }
@@ -127,14 +132,14 @@ kit::Elements Controls(GameScene& scene) {
 
 void AddOverlays(Node& canvas, GameScene& scene) {
   scene.AddDebugOverlay(canvas);
-  // TODO(InGameChatWindow): add it as scene.InGameChatWindow.
-  // TODO(InGameReactionsDialog): add it, hidden, as scene.ChatReactionDialog.
-  // TODO(CardInfoBar): add it, hidden, as scene.TutorialBar.
+  kit::Add(canvas, ChatLogView().Into(scene.InGameChatWindow));
+  kit::Add(canvas, ReactionPickerView().Into(scene.ChatReactionDialog));
+  kit::Add(canvas, CardInfoBarView().Into(scene.TutorialBar));
   scene.MyWinResults = kit::Add(canvas, ResultNoticeView());
   // TODO(WaitingForPlayersPanel): add it as scene.WaitingPanel.
   // TODO(ChooseSpotScene): add it, hidden, as scene.ChooseSpotWindow.
-  // TODO(WhosWatchingDialog): add it, hidden, as scene.WhosWatchingDialog.
-  // TODO(CustomIngameChat): add it, hidden, as scene.CustomChat.
+  kit::Add(canvas, SpectatorListView().Into(scene.WhosWatchingDialog));
+  kit::Add(canvas, TypedChatView().Into(scene.CustomChat));
 }
 
 void BuildMatchScene(Node& root) {

@@ -112,7 +112,8 @@ void WinnersScene::ChatClicked() {
   ExceptionReporter::Info("WinnersScene ChatClicked");
   if (Extensions::IsOkay(actualFastChat)) return;
   actualFastChat = FastChatTemplate.Instantiate(*MainCanvas);
-  // TODO(Playerbarchat): actualFastChat->Get<Playerbarchat>().ChatMessages = ClosingPhrases::kAll;
+  actualFastChat->Get<Playerbarchat>().ChatMessages.assign(std::begin(ClosingPhrases::kAll),
+                                                           std::end(ClosingPhrases::kAll));
 }
 
 void WinnersScene::JoinAsAPlayerClicked() {

@@ -25,7 +25,8 @@ void BuildToggleRow(Node& root) {
 kit::Element Modes(Editor& editor) {
   kit::Elements icons;
   for (const MatchMode& mode : MatchModes::Editable()) {
-    const kit::Element name = kit::Heading(Tr(mode.title)).FontSize(TypeScale::Small).Centered().Height(kModeNameHeight);
+    const kit::Element name =
+        kit::Heading(Tr(mode.title)).FontSize(TypeScale::Small).Centered().Height(kModeNameHeight);
     const kit::Element face = kit::Column({kit::Emoji(mode.emoji, 64), name})
                                   .Gap(4)
                                   .Pad({Metrics::SmallGap, Metrics::Gap, Metrics::SmallGap, Metrics::SmallGap})

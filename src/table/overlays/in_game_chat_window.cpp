@@ -3,7 +3,6 @@
 #include "base/text.hpp"
 #include "engine/scene/layering.hpp"
 #include "engine/scene/time.hpp"
-#include "services/text_sprites.hpp"
 
 namespace kib {
 namespace {
@@ -34,8 +33,8 @@ void InGameChatWindow::CreateRow(const std::optional<std::string>& nickName, con
   SetActive(true);
 
   const std::string name = nickName ? "<size=40><b>" + ToUpper(*nickName) + ":</b></size> " : "";
-  const MatchChatLine line{name + ToUpper(ReplaceEmoticons(message)),
-                           ColorVariants.at(++lastcolor_ % (ColorVariants.size() - 1))};
+  // TODO(MenuChat): MenuChat::EmojiGenerator(message) in place of the message.
+  const MatchChatLine line{name + ToUpper(message), ColorVariants.at(++lastcolor_ % (ColorVariants.size() - 1))};
 
   auto& row = RowTemplate.Instantiate<MatchChatRow>(*RowContainer);
   row.Paint(line.text, line.color);

@@ -41,8 +41,8 @@ void BuildChatLog(Node& root) {
   log.ColorVariants = {Palette::RoseShading.bottom, Palette::Selected, Palette::GreenShading.bottom,
                        Palette::BlueShading.bottom, Palette::Quiet};
   const kit::Element rows = kit::Column().Gap(4).Width(kLogSize.x).At(Anchor::Top).Into(log.RowContainer);
-  kit::Apply(root,
-             kit::Box({rows}).Size(kLogSize.x, kLogSize.y).At(Anchor::Top, kLogOffset).Solid().Faded(0).Into(log.Group));
+  kit::Apply(
+      root, kit::Box({rows}).Size(kLogSize.x, kLogSize.y).At(Anchor::Top, kLogOffset).Solid().Faded(0).Into(log.Group));
 }
 
 void BuildReactionButton(Node& root) {

@@ -7,8 +7,8 @@ namespace kib {
 namespace {
 
 constexpr std::string_view kPhrases[] = {
-    BotPhrases::kGreeting,   "GOOD LUCK!", "NICE MOVE!", "THANKS!",  "OOPS!", "SORRY!", BotPhrases::kBoast,
-    BotPhrases::kImpatience, "SO CLOSE!",  "NOT FAIR!",  "HURRY UP!", "LOL",  "OMG",    "WTH?!",
+    BotPhrases::kGreeting,   "GOOD LUCK!", "NICE MOVE!", "THANKS!",   "OOPS!", "SORRY!", BotPhrases::kBoast,
+    BotPhrases::kImpatience, "SO CLOSE!",  "NOT FAIR!",  "HURRY UP!", "LOL",   "OMG",    "WTH?!",
     BotPhrases::kTaunt,      "GROW UP!",
 };
 
@@ -18,9 +18,7 @@ constexpr float kScreenMargin = 24;
 /// Six rows and a half, so that a longer list shows that it goes on.
 constexpr float kListHeight = 6.5f * Metrics::Target + 7 * Metrics::SmallGap;
 
-void BuildPhrase(Node& root) {
-  kit::Apply(root, kit::SmallButton({}, kit::Tone::Quiet).OneLine().ClickSound());
-}
+void BuildPhrase(Node& root) { kit::Apply(root, kit::SmallButton({}, kit::Tone::Quiet).OneLine().ClickSound()); }
 
 kit::Element CustomButton(Playerbarchat& chat) {
   const kit::Element face =

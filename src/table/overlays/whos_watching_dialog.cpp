@@ -10,6 +10,7 @@
 #include "net/connection.hpp"
 #include "services/avatars.hpp"
 #include "services/translator.hpp"
+#include "social/qx_player_profile.hpp"
 #include "widgets/qx_button.hpp"
 
 namespace kib {
@@ -20,7 +21,7 @@ constexpr std::size_t kMostRows = 200;
 constexpr float kResizeRate = 10;
 
 void RequestProfile(const std::string& playerId) {
-  // TODO(QXPlayerProfile): ProfileLoadOrigin = "Game".
+  QXPlayerProfile::ProfileLoadOrigin = "Game";
   Connection::RequestSimpleProfile(playerId);
 }
 

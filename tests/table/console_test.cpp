@@ -1,0 +1,126 @@
+#include "engine/scene/stage.hpp"
+#include "engine/ui/label.hpp"
+#include "match/game_scene.hpp"
+#include "platform/json.hpp"
+#include "table/overlays/custom_ingame_chat.hpp"
+#include "table/overlays/game_console_props_window.hpp"
+#include "table/overlays/game_console_window.hpp"
+#include "tests/harness/client_test.hpp"
+#include "tests/harness/table_set_up.hpp"
+#include "widgets/ui_slider.hpp"
+
+namespace kib {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ConsoleTest : public ClientTest {
+ protected:
+  GameConsoleWindow& Open() {
+    PressKey(Key::Escape);
+    Run(0.5);
+    return Stage::Get("GameConsole").Get<GameConsoleWindow>();
+  }
+
+  void Close() {
+    PressKey(Key::Escape);
+    Run(0.5);
+    ASSERT_FALSE(Stage::Find("GameConsole"));
+  }
+
+  GameConsolePropsWindow& OpenEditor() {
+    Press(*Open().ChangeRulesButton);
+    Run(0.5);
+    return Stage::Get("GameConsoleProps").Get<GameConsolePropsWindow>();
+  }
+
+  static PropertyMap& Rules() { return Connection::MyLobby->Properties; }
+};
+
+TEST_F(ConsoleTest, WaitsForTheRoundAndThenCountsItsTime) {
+  OpenMatchScene(*this);
+  GameConsoleWindow& console = Open();
+  EXPECT_TRUE(console.Spinner->IsActive());
+  EXPECT_TRUE(CanPress("RESUME"));
+  EXPECT_FALSE(CanPress("GAME RULES"));
+
+  const Moment started = Moment::UtcNow().AddHours(-2);
+  Receive(TestTable({.rules = {{"RoundTicks", std::to_string(started.Ticks())}}}).PreparedAndStarted());
+  RunUntilShown("ANN, THEO, MILA, IVY");
+  EXPECT_THAT(console.ElapsedTimeText->Text(), testing::StartsWith("2H"));
+}
+
+TEST_F(ConsoleTest, WordsTheRoundTime) {
+  DealTable(*this);
+  const std::pair<const char*, const char*> cases[] = {
+      {"900", "NO LIMIT"}, {"60", "1 MINUTE"}, {"120", "2 MINUTES"}, {"90", "1 M 30 S"}, {"soon", ""}};
+  for (const auto& [seconds, text] : cases) {
+    Rules().Set("RoundTime", seconds);
+    EXPECT_EQ(Open().StatsValues[1]->PlainText(), text);
+    Close();
+  }
+}
+
+TEST_F(ConsoleTest, ShowsThePlainGameOnlyWithoutAModeAndSurvivesMissingRules) {
+  DealTable(*this, {.rules = {{"IsMM", "1"}}});
+  Open();
+  EXPECT_TRUE(CanPress("Mode7"));
+  EXPECT_FALSE(CanPress("Mode8"));
+  Close();
+
+  Rules().Clear();
+  Open();
+  Press("Mode8");
+  RunUntilShown("CLASSIC GAME");
+}
+
+TEST_F(ConsoleTest, GivesWayToTheTypedChat) {
+  DealTable(*this);
+  Open();
+  PressKey(Key{'T'});
+  Run(0.5);
+  EXPECT_FALSE(Stage::Find("GameConsole"));
+  EXPECT_TRUE(GameScene::instance->CustomChat->isOpen);
+}
+
+TEST_F(ConsoleTest, TheMasterSavesEveryRule) {
+  DealTable(*this);
+  Rules().Remove("Flip");
+  PropertyMap expected = Rules();
+  expected.Set("CanWatch", "0");
+  expected.Set("BombMode", "1");
+  expected.Set("WinScore", "250");
+
+  OpenEditor().PropSliders[3]->slider->SetValue(250);
+  for (const char* control : {"CanWatch", "BombMode", "Flip", "SAVE"}) Press(control);
+  EXPECT_THAT(Sent("UpdateGameRules"), ElementsAre(Lines{Json::WriteDictionary({expected.begin(), expected.end()})}));
+  RunUntilShown("MODES CHANGED");
+  EXPECT_EQ(Rules().At("BombMode"), "0");
+}
+
+TEST_F(ConsoleTest, AModeSwitchedBackIsNoChange) {
+  DealTable(*this);
+  OpenEditor();
+  for (const char* control : {"TeamPlay", "TeamPlay", "SAVE"}) Press(control);
+  Run(0.5);
+  EXPECT_EQ(Sent("UpdateGameRules").size(), 1u);
+  EXPECT_FALSE(Shows("MODES CHANGED"));
+  EXPECT_FALSE(Stage::Find("GameConsoleProps"));
+}
+
+TEST_F(ConsoleTest, OthersOnlyLookAtTheRules) {
+  DealTable(*this);
+  Connection::MyLobby->MasterPlayerID = "somebody else";
+  GameConsolePropsWindow& editor = OpenEditor();
+  EXPECT_TRUE(Shows("SHOW ALL RULES"));
+  Press("BombMode");
+  Press("SAVE");
+  RunUntilShown("ONLY THE LOBBY'S MASTER");
+  EXPECT_EQ(editor.GetGameModesString(), "000000");
+  EXPECT_FALSE(editor.isClosing);
+  EXPECT_THAT(Sent("UpdateGameRules"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace kib
