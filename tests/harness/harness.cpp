@@ -8,6 +8,7 @@
 #include "base/text.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/input.hpp"
+#include "net/connection.hpp"
 #include "platform/bitmap.hpp"
 #include "platform/window.hpp"
 #include "tools/screen/screen.hpp"
@@ -30,6 +31,8 @@ Harness::Lines LinesOf(const std::string& wireText) {
 }  // namespace
 
 Harness::Harness() : clock(Moment::FromDate(2025, 6, 14, 12)) {
+  // It was first set by the real clock, which is ahead of this one.
+  Connection::LastSimpleProfileRequestTime = {};
   static bool made = false;
   if (std::exchange(made, true)) throw std::logic_error("Each test of the client needs its own process: use ctest");
   Random::Shared() = Random(1);

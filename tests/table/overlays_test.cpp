@@ -29,7 +29,8 @@ TEST_F(OverlaysTest, QuickChatSendsThePhraseAsListedAndCloses) {
   Connection::MyAccount->SetProperty("StoreSelected_Mood", "0");
   Scene().FastChatClicked();
   Stage::Find<Playerbarchat>()->ChatMessages = {"Well played"};
-  RunUntilShown("MERRY XMAS!");
+  Run(0.5);
+  EXPECT_TRUE(Shows("MERRY XMAS!"));
   Press("WELL PLAYED");
   Run(0.5);
   EXPECT_THAT(Sent("GameChat"), ElementsAre(Lines{"Well played"}));

@@ -17,6 +17,7 @@
 #include "services/teams.hpp"
 #include "services/texture_downloader.hpp"
 #include "services/translator.hpp"
+#include "social/qx_player_profile.hpp"
 #include "table/bars/pop_scale.hpp"
 #include "table/bars/thropies_panel.hpp"
 #include "theme/palette.hpp"
@@ -164,7 +165,7 @@ void QXPlayerBar::AvatarClicked() {
                      [seat = mySession](const std::string&) { Connection::Send("Kick", seat->PlayerID); }, {row});
     return;
   }
-  // TODO(QXPlayerProfile): ProfileLoadOrigin = "Game".
+  QXPlayerProfile::ProfileLoadOrigin = "Game";
   Connection::RequestSimpleProfile(mySession->PlayerID);
 }
 

@@ -127,7 +127,7 @@ void BuildCardInfoBar(Node& root) {
                                       .ClickSound()
                                       .OnClick(Bind(bar, &CardInfoBar::UnderstoodClicked))
                                       .Into(bar.UnderstoodButton);
-  const kit::Elements steps(kInfoBarSteps, kit::Text().Into(bar.StepRows));
+  const kit::Elements steps(kInfoBarSteps, kit::Text().Capitals().Into(bar.StepRows));
   kit::Apply(root, kit::Panel({kit::Row({names.Grow(), understood}), kit::Well(steps).Gap(0)})
                        .Gap(Metrics::WideGap)
                        .Width(kInfoBarWidth)
