@@ -132,6 +132,14 @@ TEST_F(Results, DropsChatOfTheMutedAndTheDisconnected) {
   EXPECT_FALSE(Shows("BACK AGAIN"));
 }
 
+TEST_F(Results, TheQuickChatOffersClosingPhrases) {
+  EndRound({});
+  PressKey(Key{'T'});
+  Run(1);
+  Press("REMATCH!");
+  EXPECT_THAT(Sent("GameChat"), ElementsAre(Lines{"REMATCH!"}));
+}
+
 TEST_F(Results, LeavesWithoutWaitingForTheServer) {
   EndRound({});
   Press("LeaveButton");

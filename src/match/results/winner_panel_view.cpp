@@ -3,7 +3,7 @@
 #include "base/math.hpp"
 #include "match/results/results_views.hpp"
 #include "match/results/winner_icon.hpp"
-#include "match/results/winners_scene.hpp"
+#include "match/results/winners_container.hpp"
 #include "theme/effects.hpp"
 #include "theme/kit.hpp"
 

@@ -109,12 +109,4 @@ class WinnersScene final : public Component {
   std::string HaveWinnerString;
 };
 
-/// On the winner panel; the end of the panel's animation reaches the scene through it.
-class WinnersContainer final : public Component {
- public:
-  void ShowWinnerAnimationEnd() { winScene->ShowWinnerAnimationEnd(); }
-
-  Ref<WinnersScene> winScene;
-};
-
 }  // namespace kib
