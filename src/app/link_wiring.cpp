@@ -12,6 +12,8 @@
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 #include "services/windows/server_restart_canvas.hpp"
+#include "social/messages/private_messages_window.hpp"
+#include "engine/scene/stage.hpp"
 
 namespace kib {
 namespace {
@@ -42,7 +44,10 @@ void WireLinkEvents() {
   // TODO(AchievementsContent): AchievementsLoadedInMenu -> LoadAchievements().
   LinkEvents::AchievementUnlocked.Add(AchievementUnlockedWindow::Show);
   LinkEvents::ExperienceGained.Add(XPChangedWindow::Show);
-  // TODO(PrivateMessagesWindow): PrivateMessageSent -> ReloadMyMessages() on an open window that shows its list.
+  LinkEvents::PrivateMessageSent.Add([] {
+    auto* window = Stage::Find<PrivateMessagesWindow>();
+    if (window && window->ListPage->IsActive()) window->ReloadMyMessages();
+  });
   LinkEvents::PrivateMessageReceived.Add([] {
     if (VokGame::instance) VokGame::instance->mainMenu->UpdateMyMessagesCounter();
   });

@@ -16,6 +16,8 @@
 #include "services/courtains.hpp"
 #include "services/shared_services.hpp"
 #include "services/steam_helper.hpp"
+#include "menu/menu_overlays_view.hpp"
+#include "social/chat/phone_chat.hpp"
 
 namespace kib {
 namespace {
@@ -35,8 +37,8 @@ void AddAppWideObjects(Node& root) {
 /// From back to front. Each points the controller's `Ref`s at what it adds.
 void AddViews(Node& canvas, VokGame& game) {
   AddMainMenu(canvas, game);
-  // TODO(VokGame): add the confetti and the how-to-earn-coins panel (HowToEarnCoinsObject).
-  // TODO(PhoneChat): add the phone chat (phoneChatMenu).
+  AddMenuOverlays(canvas, game);
+  AddPhoneChat(canvas, game);
   AddFeedbackWindows(canvas, game);
   AddPasswordWindow(canvas, game);
   AddStartScreens(canvas, game);

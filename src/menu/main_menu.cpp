@@ -12,6 +12,7 @@
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 #include "theme/caption.hpp"
+#include "social/chat/menu_chat.hpp"
 
 namespace kib {
 namespace {
@@ -77,7 +78,7 @@ void MainMenu::TranslateLayouts() {
     // TODO(TopMenu): SortingPlatformText = "TITLE_EVERYONE", ShowAllText = "BTN_LEADERBOARDS_SHOW_ALL", translated.
     CreateContent->TranslateLayout();
     // TODO(LobbiesContent): JoinWithCodeText = "LOBBIES_JOIN_WITH_CODE", translated.
-    // TODO(MenuChat): SaySomethingNiceText = "CHAT_SAY_SMTN_NICE", translated.
+    kit::SetCaption(*MenuChat_->Get<MenuChat>().SaySomethingNiceText, Tr("CHAT_SAY_SMTN_NICE"));
     kit::SetCaption(PhoneCoinInvitePlayersButton->Child(0).Get<Label>(), Tr("BTN_INVITE_PLAYERS_FOR_COINS_H1"));
     kit::SetCaption(PhoneCoinInvitePlayersButton->Child(1).Get<Label>(), Tr("BTN_INVITE_PLAYERS_FOR_COINS_H2"));
     for (std::size_t i = 0; i < std::size(kTiles); ++i) {

@@ -124,6 +124,7 @@ class MainMenu final : public Component {
   Ref<Node> PhoneMainButtons;
   Ref<Node> PhoneCoinInvitePlayersButton;
   Ref<Label> FriendsCounterPhone;
+  Ref<Label> ChatCounterText;
   Ref<Node> MyMessagesCounter;
   Ref<Node> MyMessagesCounterAndroid;
   /// The badge on the poll button; its first child is the label.

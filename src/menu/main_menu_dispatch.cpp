@@ -17,6 +17,8 @@
 #include "services/sound_system.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
+#include "social/chat/phone_chat.hpp"
+#include "social/messages/private_messages_window.hpp"
 
 namespace kib {
 namespace {
@@ -41,6 +43,14 @@ std::vector<std::string> FriendTitles() {
           Translator::Get("TITLE_FRIEND_LIST"), Translator::Get("BTN_BACK")};
 }
 
+template <class Window>
+bool CloseIfOpen() {
+  Window* window = Stage::Find<Window>();
+  if (!window || window->isClosing) return false;
+  window->Close();
+  return true;
+}
+
 /// Closes the first open one of the windows that lie over any screen. False when there is none.
 bool CloseFrontWindow() {
   if (auto* options = Stage::Find<SoundSettingsWindow>()) {
@@ -49,12 +59,9 @@ bool CloseFrontWindow() {
   }
   // TODO(QXFindFriend): when open and not closing, Close() and return true.
   // TODO(GotafriendMessage): when open, NoClicked() and return true.
-  if (auto* suggestions = Stage::Find<SuggestionWindow>(); suggestions && !suggestions->isClosing) {
-    suggestions->Close();
-    return true;
-  }
-  // TODO(PhoneChat): when open and not closing, Close() and return true.
-  // TODO(PrivateMessagesWindow): when open and not closing, Close() and return true.
+  if (CloseIfOpen<SuggestionWindow>()) return true;
+  if (CloseIfOpen<PhoneChat>()) return true;
+  if (CloseIfOpen<PrivateMessagesWindow>()) return true;
   // TODO(PresetsWindow): when open and not closing, Close() and return true.
   // TODO(QXFriendList): when open and not closing, Close() and return true.
   // TODO(PollWindow): when open, close it and return true.
@@ -98,9 +105,10 @@ void MainMenu::MainMenuItemClicked(const std::string& title) {
 
 void MainMenu::QuickGameClicked() {
   if (!Connection::MyAccount || Connection::MyAccount->GetProperty("Coins", 0) <= 0) return ShowNoCoinsBox();
-  // TODO(VokGame): these two are the action of instance->DoAfterTutorial.
+  VokGame::instance->DoAfterTutorial([] {
   VokGame::instance->StartMatchmaking();
   OfferAdvert();
+});
 }
 
 void MainMenu::ShopClicked() {
@@ -136,7 +144,7 @@ void MainMenu::EscapeClicked() {
 }
 
 void MainMenu::CloseWindowOrLeave() {
-  // TODO(MenuChat): when the controller's chatMenu is shown, FullScreenChatClosed() and return.
+  if (MenuChat_->IsActive()) return VokGame::instance->FullScreenChatClosed();
   if (auto pile = CreateContent->CardTuneWindow; pile->IsActive() && !pile->isClosing) return pile->Close();
   if (VokGame::instance->PasswordInputWindow->IsActive()) return VokGame::instance->PasswordCancel();
   LeaveScreen();

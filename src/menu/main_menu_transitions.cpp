@@ -19,6 +19,7 @@
 #include "services/texture_downloader.hpp"
 #include "services/translator.hpp"
 #include "theme/window.hpp"
+#include "social/chat/phone_chat.hpp"
 
 namespace kib {
 namespace {
@@ -236,7 +237,7 @@ void MainMenu::LoadStatsIfDue() {
 }
 
 void MainMenu::HideLobbyFilter() {
-  // TODO(PhoneChat): empty privateActions of the controller's phoneChatMenu.
+  VokGame::instance->phoneChatMenu->privateActions.Clear();
 }
 
 void MainMenu::ShowMenu() {

@@ -15,6 +15,7 @@
 #include "theme/layers.hpp"
 #include "theme/logo.hpp"
 #include "widgets/ui_slider.hpp"
+#include "social/chat/menu_chat.hpp"
 
 namespace kib {
 namespace {
@@ -119,8 +120,7 @@ void BuildMenu(MainMenu& menu, VokGame& game) {
   menu.anchoredLogoY = kLogoShownY;
   menu.MovePhoneButtonsAway(false);
 
-  // TODO(MenuChat): build the chat panel in menu.MenuChat_ (game.chatMenu, game.chatTextInput).
-  // TODO(VokGame): LoadCurrentPoll also shows menu.PollCounter, with "Count" in its first child.
+  BuildMenuChat(*menu.MenuChat_, game);
   // TODO(TopMenu): build the side panel in menu.MenuTop (game.topMenu).
   // TODO(LobbiesContent): build the browser and its search box in menu.lobbiesContent.
   AddLobbyScreens(menu);

@@ -129,7 +129,7 @@ void MainPlayerBar::LatencyClicked() {
 }
 
 void MainPlayerBar::CoinsClicked() {
-  // TODO(VokGame): instance->ShowHowToEarnCoins().
+  VokGame::instance->ShowHowToEarnCoins();
 }
 
 void MainPlayerBar::AvatarClicked() {

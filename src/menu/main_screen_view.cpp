@@ -10,7 +10,6 @@ namespace {
 
 constexpr Vec2 kTileSize{366, 392};
 constexpr float kRoundButton = 104;
-constexpr float kExtraMenuFoldedY = 90.3f;
 
 /// Shows the badge around its label only while that holds a number other than 0.
 class HiddenAtZero final : public Component {
@@ -109,23 +108,23 @@ kit::Element ExtraMenu(MainMenu& menu, VokGame& game) {
   const kit::Element arrow =
       kit::ButtonAround(kit::Circle(Palette::Row, Metrics::ControlHeight).Children({kit::Icon("chevron_right", 56)}));
   const kit::Element items = kit::Row({
-      ExtraItem("Tutorial", "school", "MENU_TUTORIAL", Action() /* TODO(VokGame): OpenTutorial */),
-      ExtraItem("Suggestions", "lightbulb", "MENU_SUGGESTIONS", Action() /* TODO(VokGame): WriteSuggestionClicked */),
+      ExtraItem("Tutorial", "school", "MENU_TUTORIAL", Bind(game, &VokGame::OpenTutorial)),
+      ExtraItem("Suggestions", "lightbulb", "MENU_SUGGESTIONS", Bind(game, &VokGame::WriteSuggestionClicked)),
       ExtraItem("Rate", "star", "MENU_RATE", Bind(menu, &MainMenu::RateClicked)),
       ExtraItem("Community", "public", "MENU_COMMUNITY", MainMenu::SteamClicked),
   });
   return kit::Box({
                       arrow.Named("ExtraArrow")
                           .Size(Metrics::ControlHeight)
-                          .At(Anchor::Center, {18, -kExtraMenuFoldedY - 88})
+                          .At(Anchor::Center, {18, -MenuLayout::kExtraMenuFoldedY - 88})
                           .Turned(-90)
-                          .OnClick(Action() /* TODO(VokGame): ToggleExtraMenu */),
+                          .OnClick(Bind(game, &VokGame::ToggleExtraMenu)),
                       kit::Shape(Palette::Row, Metrics::PanelRadius).Fill().Solid(),
                       items.Gap(Metrics::SmallGap).Hidden(),
                   })
       .Named("ExtraMenu")
       .Size(kDrawer.x, kDrawer.y)
-      .At(Anchor::TopRight, {-kDrawer.x / 2 - Metrics::ScreenMargin, kExtraMenuFoldedY})
+      .At(Anchor::TopRight, {-kDrawer.x / 2 - Metrics::ScreenMargin, MenuLayout::kExtraMenuFoldedY})
       .Pivot(Anchor::Center)
       .Into(game.extraMenu);
 }
@@ -145,7 +144,7 @@ kit::Element MainScreen(MainMenu& menu, VokGame& game) {
                       Tiles(menu).At(Anchor::Center, {0, -108}),
                       statistics.At(Anchor::BottomLeft, {48, MenuLayout::kTickerHeight}),
                       InviteButton(menu).At(Anchor::BottomRight, {-Metrics::ScreenMargin, 46}),
-                      Round("Admin", "security", Action() /* TODO(VokGame): AdminClicked */, Metrics::ControlHeight)
+                      Round("Admin", "security", Bind(game, &VokGame::AdminClicked), Metrics::ControlHeight)
                           .At(Anchor::TopRight, {-402, -44})
                           .Hidden()
                           .Into(game.adminButton),
@@ -154,22 +153,22 @@ kit::Element MainScreen(MainMenu& menu, VokGame& game) {
       .Named("PhoneMain");
 }
 
-kit::Element RoundButtonRow(MainMenu& menu, [[maybe_unused]] VokGame& game) {
+kit::Element RoundButtonRow(MainMenu& menu, VokGame& game) {
   // `MovePhoneButtonsAway` places the buttons; these offsets centre them, and keep them near the corners when away.
   constexpr Vec2 kRowOffsets{-628, 100};
   const kit::Element friendsOnline = CornerBadge(Palette::Good).Faded(0).Attach<HiddenAtZero>();
   return kit::Box({
-                      Round("Options", "settings", Action() /* TODO(VokGame): OptionsClicked */).ClickSound(),
+                      Round("Options", "settings", Bind(game, &VokGame::OptionsClicked)).ClickSound(),
                       Round("Achievements", "emoji_events", Bind(menu, &MainMenu::ShowAchievements)).ClickSound(),
                       Round("Leaderboard", "leaderboard", Bind(menu, &MainMenu::ShowFullTops)).ClickSound(),
-                      Round("Friends", "people", Action() /* TODO(VokGame): FriendListClicked */)
+                      Round("Friends", "people", Bind(game, &VokGame::FriendListClicked))
                           .ClickSound()
                           .Children({friendsOnline.Into(menu.FriendsCounterPhone)}),
-                      Round("Messages", "mail", Action() /* TODO(VokGame): MyMessagesClicked */)
+                      Round("Messages", "mail", Bind(game, &VokGame::MyMessagesClicked))
                           .ClickSound()
                           .Children({CornerBadge().Hidden().Into(menu.MyMessagesCounterAndroid)}),
-                      Round("Chat", "chat_bubble", Action() /* TODO(VokGame): FullScreenChatClicked */).ClickSound(),
-                      Round("Poll", "how_to_vote", Action() /* TODO(VokGame): PollButtonClicked */)
+                      Round("Chat", "chat_bubble", Bind(game, &VokGame::FullScreenChatClicked)).ClickSound().Children({CornerBadge().Hidden().Into(menu.ChatCounterText)}),
+                      Round("Poll", "how_to_vote", Bind(game, &VokGame::PollButtonClicked))
                           .ClickSound()
                           .Children({CornerBadge(Palette::Selected).Hidden().Into(menu.PollCounter)}),
                   })
@@ -180,17 +179,17 @@ kit::Element RoundButtonRow(MainMenu& menu, [[maybe_unused]] VokGame& game) {
       });
 }
 
-kit::Element DesktopButtons(MainMenu& menu, [[maybe_unused]] VokGame& game) {
+kit::Element DesktopButtons(MainMenu& menu, VokGame& game) {
   return kit::Row({
                       Round("Changes", "history", MainMenu::ChangelogClicked).Into(menu.changelogBtn),
                       Round("Download", "get_app", MainMenu::AndroidDownloadClicked).Into(menu.androidDownloadBtn),
                       Round("CommunityChat", "forum", MainMenu::DiscordClicked).Into(menu.phoneDiscordBtn),
-                      Round("Ideas", "lightbulb", Action() /* TODO(VokGame): WriteSuggestionClicked */)
+                      Round("Ideas", "lightbulb", Bind(game, &VokGame::WriteSuggestionClicked))
                           .Into(menu.phoneSuggestionsBtn),
-                      Round("Inbox", "mail", Action() /* TODO(VokGame): MyMessagesClicked */)
+                      Round("Inbox", "mail", Bind(game, &VokGame::MyMessagesClicked))
                           .Into(menu.PrivateMessagesButton)
                           .Children({CornerBadge().Hidden().Into(menu.MyMessagesCounter)}),
-                      Round("FriendsOnline", "people", Action() /* TODO(VokGame): FriendListClicked */)
+                      Round("FriendsOnline", "people", Bind(game, &VokGame::FriendListClicked))
                           .Children({CornerBadge(Palette::Good).Into(menu.FriendsCounterPC)}),
                   })
       .Named("DesktopButtons");

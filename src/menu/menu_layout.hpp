@@ -38,6 +38,10 @@ inline constexpr float kEnlargedStartButtonY = 139;
 inline constexpr float kNormalStartButtonY = 69;
 inline constexpr Edges kEnlargedBrowserEdges{205.65f, -321.05f};
 
+/// The y of the extra menu, a drawer at the top edge.
+inline constexpr float kExtraMenuFoldedY = 90.3f;
+inline constexpr float kExtraMenuOpenY = -106.7f;
+
 /// The desktop's chat panel on the left and side panel on the right, below the top band.
 inline constexpr Vec2 kSidePanel{520, 740};
 

@@ -53,7 +53,7 @@ void VokGame::HandleKeys() {
     Settings().SetInt("TopToFriends", -1);
     if (!Stage::Find<AdminPassWindow>()) ResourceCache::Create("AdminPasswordPanel", Stage::Get("Canvas"));
   }
-  // TODO(VokGame): when Key::Enter was pressed and chatSelected, ChatInputConfirm.
+  if (chatSelected && Input::WasPressed(Key::Enter)) ChatInputConfirm();
 }
 
 void VokGame::HandleOneMessage() {
@@ -71,12 +71,6 @@ void VokGame::Poll() {
     Connection::Send("GetFriends");
   }
   RefreshNewMessagesCounter();
-}
-
-void VokGame::RefreshNewMessagesCounter() {
-  ExceptionReporter::Info("RefreshNewMessagesCounter()");
-  // TODO(PhoneChat): GetUnreadMessagesInTotal into MessageCounterText and SwitcherMessageCounterText; hide their
-  // parents at 0.
 }
 
 }  // namespace kib

@@ -13,6 +13,7 @@
 
 namespace kib {
 
+class ChatRecord;
 class Label;
 class MainMenu;
 class MainPlayerBar;
@@ -116,6 +117,42 @@ class VokGame final : public Component {
   Routine ShowPasswordWindow();
   Routine HidePasswordWindow();
 
+  /// Sends the line in the chat panel's input.
+  void ChatInputConfirm();
+  void ChatSelect() { chatSelected = true; }
+  void ChatDeselect() { chatSelected = false; }
+  /// Begins the next line with this player's name.
+  void ChatMention(const std::string& nickname);
+  void FullScreenChatClicked();
+  void FullScreenChatClosed();
+
+  /// Stores the presence of the friends in the message's remaining lines.
+  static void FriendsReceived(const RJMMessage& message);
+  static void ShowQXProfile(const VokAccount& account, bool myFriend);
+
+  /// Shows the poll's button and vote count when the web host has a poll.
+  void LoadCurrentPoll();
+  void PollButtonClicked();
+  void AdminClicked();
+  void WriteSuggestionClicked();
+  void MyMessagesClicked();
+  void OptionsClicked();
+  void FriendListClicked();
+  void OpenTutorial();
+  /// Offers the tutorial to a player who has neither played nor declined it. `noClicked` runs unless they take it.
+  void DoAfterTutorial(const Action& noClicked);
+  void CalculateUnseenItems();
+  void ShowHowToEarnCoins();
+  void HowToEarnCoinsCloseClicked() { HowToEarnCoinsObject->SetActive(false); }
+  void ToggleExtraMenu();
+  void StartConfetti();
+  /// What is falling falls on.
+  void StopConfetti();
+  void PlayClickSound(float pitch);
+  /// The phone form has nothing behind these two.
+  void Menu_Lobbies() {}
+  void Menu_Settings() {}
+
   static inline Ref<VokGame> instance;
 
   /// The server's clock at the last login, and the device's.
@@ -170,6 +207,7 @@ class VokGame final : public Component {
   Ref<Node> extraMenu;
   Ref<ParticleEmitter> confetti;
   Ref<Node> HowToEarnCoinsObject;
+  Ref<Label> HowToEarnCoinsText;
   Ref<Node> adminButton;
   Template TournamentCanvasTemplate;
 
@@ -278,6 +316,36 @@ class VokGame final : public Component {
   void OnTournamentBetAccepted(RJMMessage& message);
   Routine NotifyAndStartTournamentGame_(std::string stage);
 
+  // The chat: vok_game_chat.cpp
+  void OnChat(RJMMessage& message);
+  void OnChatSpam(RJMMessage& message);
+  void OnMessageDeleted(RJMMessage& message);
+  void QueueChatHistory(std::string_view history);
+  void QueueChatLine(const ChatRecord& record, bool lobbyOnly);
+  Routine Mention_(std::string nickname);
+
+  // Statistics and leaderboards: vok_game_statistics.cpp
+  void OnGetChatAndStats(RJMMessage& message);
+  void OnGetGlobalStats(RJMMessage& message);
+  void OnTopPlatformChanged(RJMMessage& message);
+  void OnGetLeaderboardChunk(RJMMessage& message);
+  void OnLeaderboardPersonalStats(RJMMessage& message);
+  void QueueSidePanelRows(std::string_view rows);
+  void FollowInvitation();
+
+  // Messages, friends and profiles: vok_game_social.cpp
+  void OnMyMessages(RJMMessage& message);
+  void OnGetFriends(RJMMessage& message);
+  void OnFindFriend(RJMMessage& message);
+  void OnShowSimpleProfile(RJMMessage& message);
+  void OnManagePlayer(RJMMessage& message);
+
+  // The menu's small actions: vok_game_actions.cpp
+  static Node& OpenWindow(std::string_view path);
+  Routine DownloadCurrentPollData();
+  Routine ToggleExtraMenu_();
+  Routine StopConfetti_();
+
   // The password window: vok_game_password.cpp
   Routine FadeMenu(float from, float to);
 
@@ -285,6 +353,7 @@ class VokGame final : public Component {
   std::deque<RJMMessage> forMain;
   float updateTimer = 0;
   RoutineHandle menuFade_;
+  RoutineHandle extraMenuSlide_;
   Ref<MessageBox> problemBox_;
 };
 

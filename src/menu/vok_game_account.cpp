@@ -15,6 +15,7 @@
 #include "platform/platform.hpp"
 #include "services/courtains.hpp"
 #include "services/translator.hpp"
+#include "social/chat/menu_chat.hpp"
 
 namespace kib {
 namespace {
@@ -180,7 +181,7 @@ void VokGame::OnGotBanned(RJMMessage& message) {
   const std::string endText = end ? end->Format(kDateAnd12HourTime) : "";
   TellOfBan(end ? Translator::Get("WW_GOT_BANNED", endText, kind) : Translator::Get("WW_GOT_BANNED_UNDATED", kind));
   if (kind == "ChatBanned") {
-    // TODO(MenuChat): chatMenu->Banned(endText, true); endText is empty when the end is not known.
+    chatMenu->Banned(endText, true);
   } else if (kind == "Banned") {
     Connection::DestroySocket();
     if (end) Settings().SetString("Banned", std::to_string(end->Ticks()));

@@ -13,6 +13,7 @@
 #include "services/resource_cache.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
+#include "social/chat/menu_chat.hpp"
 
 namespace kib {
 namespace {
@@ -69,7 +70,10 @@ void VokGame::AfterReconnected() {
   ExceptionReporter::Info("AfterReconnected()");
   AwaitingReconnect = IsMatchmaking = false;
   Connection::Send("CheckGameAvaiability");
-  // TODO(MenuChat): while chatMenu is active in the scene, mainMenu's scale = 1 and the menu backdrop.
+  if (chatMenu->IsRunning()) {
+mainMenu->GetNode().SetScale(1);
+Background::instance->ShowMenuBackground();
+}
   if (mainMenu->content == MainMenu::kMainScreen) mainMenu->PhoneMain->SetActive(true);
   if (mainMenu->content == MainMenu::kOwnLobby) {
     Log::Debug("Im in CreateContent layout. Trying to reconnect to lobby.");

@@ -12,6 +12,7 @@
 #include "services/logger.hpp"
 #include "services/sound_system.hpp"
 #include "services/translator.hpp"
+#include "social/chat/menu_chat.hpp"
 
 namespace kib {
 namespace {
@@ -100,16 +101,14 @@ void VokGame::AfterLogin() {
   SoundSystem::PlayNextMenuMusic();
   mainMenu->CheckForStoreRate();
   if (BackToLobby) ReturnToLobby();
-  // TODO(VokGame): CalculateUnseenItems.
+  CalculateUnseenItems();
   // TODO(ExternalDownloader): DeleteMainIndicator when the downloader still exists.
-  // TODO(VokGame): LoadCurrentPoll.
+  LoadCurrentPoll();
   if (OngoingQueueData) Connection::SocketMessage(*OngoingQueueData);
   LogInAsAdministrator();
   ReportFinishedTutorial();
   AskWinnerForRating();
-  if (Connection::MyAccount->XP() <= kMostExperienceOfNewcomer) {
-    // TODO(MenuChat): chatMenu->TurnOnTempLock().
-  }
+  if (Connection::MyAccount->XP() <= kMostExperienceOfNewcomer) chatMenu->TurnOnTempLock();
 }
 
 void VokGame::ReturnToLobby() {

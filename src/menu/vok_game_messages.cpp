@@ -59,7 +59,21 @@ void VokGame::ParseMessage(RJMMessage& message) {
       {"TournamentBettingStop", &VokGame::OnTournamentBettingStop},
       {"TournamentBetAccepted", &VokGame::OnTournamentBetAccepted},
 
-      // TODO(MenuChat): the rows of the 13 chat, statistics, leaderboard and social messages.
+      {"Chat", &VokGame::OnChat},
+{"ChatSpam", &VokGame::OnChatSpam},
+{"MessageDeleted", &VokGame::OnMessageDeleted},
+
+{"GetChatAndStats", &VokGame::OnGetChatAndStats},
+{"GetGlobalStats", &VokGame::OnGetGlobalStats},
+{"TopPlatformChanged", &VokGame::OnTopPlatformChanged},
+{"GetLeaderboardChunk", &VokGame::OnGetLeaderboardChunk},
+{"LeaderboardPersonalStats", &VokGame::OnLeaderboardPersonalStats},
+
+{"MyMessages", &VokGame::OnMyMessages},
+{"GetFriends", &VokGame::OnGetFriends},
+{"FindFriend", &VokGame::OnFindFriend},
+{"ShowSimpleProfile", &VokGame::OnShowSimpleProfile},
+{"ManagePlayer", &VokGame::OnManagePlayer},
   };
   ExceptionReporter::Info("VokGame ParseMessage (" + message.Command() + ")");
   kHandlers.Dispatch(*this, message);

@@ -5,6 +5,7 @@
 #include "services/translator.hpp"
 #include "services/windows/esc_menu.hpp"
 #include "services/windows/message_box.hpp"
+#include "theme/popup.hpp"
 
 namespace kib {
 namespace {
@@ -45,8 +46,7 @@ void Connection::ShowFriendSearch(const std::string& origin) { Open("QXAddFriend
 void Connection::ShowOptionsMenu(const std::string& origin) { Open("SoundSettingsWindow", origin); }
 
 void Connection::OpenMyMessagesCanvas(const std::string& origin) {
-  Open("MyMessagesWindow", origin);
-  // TODO(PrivateMessagesWindow): Show() on the opened window.
+  Open("MyMessagesWindow", origin).Get<Popup>().Show();
 }
 
 void Connection::DidYouKnowMessage(const std::string& reminder, const std::string& caption,

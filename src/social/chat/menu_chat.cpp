@@ -16,7 +16,7 @@ constexpr double kAvatarDelay = 0.25;
 }  // namespace
 
 void MenuChat::AddChatItem(const ChatLine& line) {
-  // TODO(TopMenu): add line.avatar to usedAvatars unless it is there already.
+  // TODO(TopMenu): TopMenu::UseAvatar(line.avatar);
   auto& row = PlaceRow(chatItem, line).Get<MenuChatItem>();
   row.Paint(line, LobbyFilterColors[0]);
   if (!IsRunning()) return;

@@ -16,6 +16,7 @@
 #include "social/chat/chat_line.hpp"
 #include "social/chat/chat_text.hpp"
 #include "social/chat/menu_chat.hpp"
+#include "social/qx_player_profile.hpp"
 
 namespace kib {
 namespace {
@@ -106,7 +107,7 @@ void MenuChatItem::Settle() {
 }
 
 void MenuChatItem::Clicked() {
-  // TODO(QXPlayerProfile): ProfileLoadOrigin = "Chat".
+  QXPlayerProfile::ProfileLoadOrigin = "Chat";
   Connection::RequestSimpleProfile(playerId_);
 }
 

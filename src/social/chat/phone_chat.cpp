@@ -52,7 +52,7 @@ void PhoneChat::ScrollTop() {
   if (!isClosing) Scroll->ScrollToTop();
 }
 
-void PhoneChat::NewMessageClicked() { keyboard = Platform::Current().touchKeyboard.Open({.multiLine = true}); }
+void PhoneChat::NewMessageClicked() { keyboard = Platform::Current().keyboard.Open({.multiLine = true}); }
 
 void PhoneChat::ToggleLobbyModeClicked() {
   MenuChat::LobbyMode = !MenuChat::LobbyMode;

@@ -4,6 +4,7 @@
 #include "engine/ui/picture.hpp"
 #include "net/connection.hpp"
 #include "services/extensions.hpp"
+#include "social/qx_player_profile.hpp"
 
 namespace kib {
 namespace {
@@ -34,7 +35,7 @@ void PrivateMessageRow::Cull() {
 }
 
 void PrivateMessageRow::AvatarClicked() {
-  // TODO(QXPlayerProfile): ProfileLoadOrigin = "PM".
+  QXPlayerProfile::ProfileLoadOrigin = "PM";
   Connection::RequestSimpleProfile(PlayerID);
 }
 
