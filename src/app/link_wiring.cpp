@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "catalogue/props.hpp"
+#include "engine/scene/stage.hpp"
 #include "match/results/achievement_unlocked_window.hpp"
 #include "match/results/xp_changed_window.hpp"
 #include "menu/main_menu.hpp"
@@ -13,7 +14,6 @@
 #include "services/windows/message_box.hpp"
 #include "services/windows/server_restart_canvas.hpp"
 #include "social/messages/private_messages_window.hpp"
-#include "engine/scene/stage.hpp"
 
 namespace kib {
 namespace {

@@ -3,6 +3,7 @@
 #include "menu/adverts/my_mobile_ads.hpp"
 #include "menu/feedback/feedback_views.hpp"
 #include "menu/main_menu_view.hpp"
+#include "menu/menu_overlays_view.hpp"
 #include "menu/password_window_view.hpp"
 #include "menu/process_deep_link_mngr.hpp"
 #include "menu/start/start_screens.hpp"
@@ -16,7 +17,6 @@
 #include "services/courtains.hpp"
 #include "services/shared_services.hpp"
 #include "services/steam_helper.hpp"
-#include "menu/menu_overlays_view.hpp"
 #include "social/chat/phone_chat.hpp"
 
 namespace kib {

@@ -11,8 +11,8 @@
 #include "net/exception_reporter.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
-#include "theme/caption.hpp"
 #include "social/chat/menu_chat.hpp"
+#include "theme/caption.hpp"
 
 namespace kib {
 namespace {

@@ -106,9 +106,9 @@ void MainMenu::MainMenuItemClicked(const std::string& title) {
 void MainMenu::QuickGameClicked() {
   if (!Connection::MyAccount || Connection::MyAccount->GetProperty("Coins", 0) <= 0) return ShowNoCoinsBox();
   VokGame::instance->DoAfterTutorial([] {
-  VokGame::instance->StartMatchmaking();
-  OfferAdvert();
-});
+    VokGame::instance->StartMatchmaking();
+    OfferAdvert();
+  });
 }
 
 void MainMenu::ShopClicked() {

@@ -18,8 +18,8 @@
 #include "services/courtains.hpp"
 #include "services/texture_downloader.hpp"
 #include "services/translator.hpp"
-#include "theme/window.hpp"
 #include "social/chat/phone_chat.hpp"
+#include "theme/window.hpp"
 
 namespace kib {
 namespace {
@@ -236,9 +236,7 @@ void MainMenu::LoadStatsIfDue() {
   if (std::exchange(ForceLoadStats, false)) Connection::Send("GetChatAndStats");
 }
 
-void MainMenu::HideLobbyFilter() {
-  VokGame::instance->phoneChatMenu->privateActions.Clear();
-}
+void MainMenu::HideLobbyFilter() { VokGame::instance->phoneChatMenu->privateActions.Clear(); }
 
 void MainMenu::ShowMenu() {
   ExceptionReporter::Guarded("ShowMenu()", [this] {

@@ -11,11 +11,11 @@
 #include "menu/qx_main_menu.hpp"
 #include "menu/vok_game.hpp"
 #include "services/windows/main_menu_alert.hpp"
+#include "social/chat/menu_chat.hpp"
 #include "theme/kit.hpp"
 #include "theme/layers.hpp"
 #include "theme/logo.hpp"
 #include "widgets/ui_slider.hpp"
-#include "social/chat/menu_chat.hpp"
 
 namespace kib {
 namespace {

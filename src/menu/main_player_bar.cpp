@@ -128,9 +128,7 @@ void MainPlayerBar::LatencyClicked() {
                    Translator::Get("BTN_WHATEVER"));
 }
 
-void MainPlayerBar::CoinsClicked() {
-  VokGame::instance->ShowHowToEarnCoins();
-}
+void MainPlayerBar::CoinsClicked() { VokGame::instance->ShowHowToEarnCoins(); }
 
 void MainPlayerBar::AvatarClicked() {
   if (Connection::MyAccount) Connection::RequestSimpleProfile(Connection::MyAccount->PlayerID);

@@ -167,7 +167,9 @@ kit::Element RoundButtonRow(MainMenu& menu, VokGame& game) {
                       Round("Messages", "mail", Bind(game, &VokGame::MyMessagesClicked))
                           .ClickSound()
                           .Children({CornerBadge().Hidden().Into(menu.MyMessagesCounterAndroid)}),
-                      Round("Chat", "chat_bubble", Bind(game, &VokGame::FullScreenChatClicked)).ClickSound().Children({CornerBadge().Hidden().Into(menu.ChatCounterText)}),
+                      Round("Chat", "chat_bubble", Bind(game, &VokGame::FullScreenChatClicked))
+                          .ClickSound()
+                          .Children({CornerBadge().Hidden().Into(menu.ChatCounterText)}),
                       Round("Poll", "how_to_vote", Bind(game, &VokGame::PollButtonClicked))
                           .ClickSound()
                           .Children({CornerBadge(Palette::Selected).Hidden().Into(menu.PollCounter)}),

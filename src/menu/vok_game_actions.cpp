@@ -6,6 +6,8 @@
 #include "engine/scene/stage.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/ui/label.hpp"
+#include "menu/boards/poll_data.hpp"
+#include "menu/feedback/suggestion_window.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/menu_layout.hpp"
 #include "menu/vok_game.hpp"
@@ -19,8 +21,6 @@
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 #include "social/chat/menu_chat.hpp"
-#include "menu/boards/poll_data.hpp"
-#include "menu/feedback/suggestion_window.hpp"
 
 namespace kib {
 namespace {

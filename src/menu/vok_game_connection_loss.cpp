@@ -71,9 +71,9 @@ void VokGame::AfterReconnected() {
   AwaitingReconnect = IsMatchmaking = false;
   Connection::Send("CheckGameAvaiability");
   if (chatMenu->IsRunning()) {
-mainMenu->GetNode().SetScale(1);
-Background::instance->ShowMenuBackground();
-}
+    mainMenu->GetNode().SetScale(1);
+    Background::instance->ShowMenuBackground();
+  }
   if (mainMenu->content == MainMenu::kMainScreen) mainMenu->PhoneMain->SetActive(true);
   if (mainMenu->content == MainMenu::kOwnLobby) {
     Log::Debug("Im in CreateContent layout. Trying to reconnect to lobby.");

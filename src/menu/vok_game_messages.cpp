@@ -60,20 +60,20 @@ void VokGame::ParseMessage(RJMMessage& message) {
       {"TournamentBetAccepted", &VokGame::OnTournamentBetAccepted},
 
       {"Chat", &VokGame::OnChat},
-{"ChatSpam", &VokGame::OnChatSpam},
-{"MessageDeleted", &VokGame::OnMessageDeleted},
+      {"ChatSpam", &VokGame::OnChatSpam},
+      {"MessageDeleted", &VokGame::OnMessageDeleted},
 
-{"GetChatAndStats", &VokGame::OnGetChatAndStats},
-{"GetGlobalStats", &VokGame::OnGetGlobalStats},
-{"TopPlatformChanged", &VokGame::OnTopPlatformChanged},
-{"GetLeaderboardChunk", &VokGame::OnGetLeaderboardChunk},
-{"LeaderboardPersonalStats", &VokGame::OnLeaderboardPersonalStats},
+      {"GetChatAndStats", &VokGame::OnGetChatAndStats},
+      {"GetGlobalStats", &VokGame::OnGetGlobalStats},
+      {"TopPlatformChanged", &VokGame::OnTopPlatformChanged},
+      {"GetLeaderboardChunk", &VokGame::OnGetLeaderboardChunk},
+      {"LeaderboardPersonalStats", &VokGame::OnLeaderboardPersonalStats},
 
-{"MyMessages", &VokGame::OnMyMessages},
-{"GetFriends", &VokGame::OnGetFriends},
-{"FindFriend", &VokGame::OnFindFriend},
-{"ShowSimpleProfile", &VokGame::OnShowSimpleProfile},
-{"ManagePlayer", &VokGame::OnManagePlayer},
+      {"MyMessages", &VokGame::OnMyMessages},
+      {"GetFriends", &VokGame::OnGetFriends},
+      {"FindFriend", &VokGame::OnFindFriend},
+      {"ShowSimpleProfile", &VokGame::OnShowSimpleProfile},
+      {"ManagePlayer", &VokGame::OnManagePlayer},
   };
   ExceptionReporter::Info("VokGame ParseMessage (" + message.Command() + ")");
   kHandlers.Dispatch(*this, message);

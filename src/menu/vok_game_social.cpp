@@ -70,7 +70,8 @@ void VokGame::OnGetFriends(RJMMessage& message) {
 void VokGame::FriendsReceived(const RJMMessage& message) {
   ExceptionReporter::Info("FriendsReceived()");
   for (const std::string& entry : ReadFriendEntries(message)) {
-    // TODO(QXFriendList): if (const auto presence = AccountPresence::FromBase64(entry)) QXFriendList::UpdateFriendData(*presence);
+    // TODO(QXFriendList): if (const auto presence = AccountPresence::FromBase64(entry))
+    // QXFriendList::UpdateFriendData(*presence);
     (void)entry;
   }
 }

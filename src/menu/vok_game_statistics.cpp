@@ -1,6 +1,8 @@
 #include "base/text.hpp"
 #include "catalogue/props.hpp"
 #include "engine/ui/label.hpp"
+#include "menu/boards/full_tops.hpp"
+#include "menu/boards/top_menu.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/main_player_bar.hpp"
 #include "menu/vok_game.hpp"
@@ -10,8 +12,6 @@
 #include "platform/platform.hpp"
 #include "services/translator.hpp"
 #include "social/chat/chat_line.hpp"
-#include "menu/boards/top_menu.hpp"
-#include "menu/boards/full_tops.hpp"
 
 namespace kib {
 namespace {
@@ -45,8 +45,8 @@ Action ReadSidePanelRow(const Ref<TopMenu>& panel, std::string_view line) {
     const ChatBarStyle& style = Props::GetChatBarStyle(*styleIndex);
     // TODO(TopMenu): call panel->AddTopItem with these values.
     (void)std::make_tuple(panel, number(kAvatar), text(kNickname), number(kWins), number(kOnline), text(kPlayerId),
-                      style.BackgroundColor, style.NickForeground, style.MessageForeground,
-                      UsableAvatarAddress(text(kCustomAvatar)));
+                          style.BackgroundColor, style.NickForeground, style.MessageForeground,
+                          UsableAvatarAddress(text(kCustomAvatar)));
   };
 }
 

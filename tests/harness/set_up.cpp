@@ -25,6 +25,7 @@ AccountPtr MakeAnn() {
   account->LastOnlineTime = Moment::Now();
   account->Connected = true;
   account->SetProperty("XP", "1250");
+  account->SetProperty("Tut", "1");
   account->SetProperty("Coins", "120");
   account->SetProperty("Likes", "86");
   account->SetProperty("Country", "Slovakia");

@@ -24,7 +24,8 @@ bool ChatQueue::RunNext() {
 }
 
 void ChatQueue::Drop(FunctionRef<bool(const ChatLineKey&)> matches) {
-  unread_ -= static_cast<int>(std::erase_if(steps_, [&](const Step& step) { return step.line && matches(*step.line); }));
+  unread_ -=
+      static_cast<int>(std::erase_if(steps_, [&](const Step& step) { return step.line && matches(*step.line); }));
 }
 
 void ChatQueue::Clear() {

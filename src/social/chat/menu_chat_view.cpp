@@ -64,7 +64,8 @@ kit::Element InputRow(MenuChat& chat) {
       kit::Heading(Tr("WW_BANNED_TITLE")).Tint(Palette::Alert).Centered().OneLine().Into(chat.BannedTitle),
       kit::Hint().Centered().OneLine().Into(chat.BannedText),
   });
-  return kit::Overlay({input.Gap(Metrics::SmallGap).Into(chat.InputContent), ban.Gap(0).Hidden().Into(chat.BannedContent)});
+  return kit::Overlay(
+      {input.Gap(Metrics::SmallGap).Into(chat.InputContent), ban.Gap(0).Hidden().Into(chat.BannedContent)});
 }
 
 }  // namespace

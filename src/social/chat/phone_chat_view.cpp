@@ -14,7 +14,13 @@ void BuildRow(Node& root) {
   auto& item = root.Add<PhoneChatItem>();
   item.Content = root.Parent();
   const kit::Element texts = kit::Column({
-      kit::Heading().FontSize(TypeScale::Button).OneLine().Named("Name").Solid().Attach<Button>().Into(item.NickNameText),
+      kit::Heading()
+          .FontSize(TypeScale::Button)
+          .OneLine()
+          .Named("Name")
+          .Solid()
+          .Attach<Button>()
+          .Into(item.NickNameText),
       kit::Text().FontSize(TypeScale::Button).Tint(Palette::Text).Into(item.MessageText),
   });
   const kit::Element link = kit::Row({kit::SmallButton({}, kit::Tone::Main, "chevron_right").Named("Link")});

@@ -196,7 +196,8 @@ void PrivateMessagesWindow::LoadMyMessage(const PrivateMessagePtr& message) {
   ThisMessageSeemsToBeEmptyText->SetActive(message->MessageContent.empty());
   MC_SenderName->SetText(ToUpper(message->SenderName));
   MC_SenderData->SetText(fmt::format("{}: <b>{}</b>, {}: <b>{}</b>", Translator::Get("TITLE_CREATED"),
-                                     ToUpper(LongDate(message->CreatedTime)), Translator::Get("PM_SEEN"), ToUpper(seen)));
+                                     ToUpper(LongDate(message->CreatedTime)), Translator::Get("PM_SEEN"),
+                                     ToUpper(seen)));
   ShowPage(*MessagePage);
   MessageContentBar->SetValue(kBarAtTop);
 }

@@ -83,7 +83,9 @@ kit::Element ReadingPage(Inbox& window) {
   });
   return kit::Column({
       kit::Hint().FontSize(TypeScale::Small).OneLine().Into(window.MC_SenderData),
-      kit::Well({letter.Into(window.MessageContentBar), signature.AlignX(Align::End)}).Pad(Metrics::ScreenMargin).Grow(),
+      kit::Well({letter.Into(window.MessageContentBar), signature.AlignX(Align::End)})
+          .Pad(Metrics::ScreenMargin)
+          .Grow(),
       kit::Row({
           kit::QuietButton(Tr("BTN_SEND_OPTIONS"), "more_horiz")
               .Named("MessageOptions")
