@@ -37,6 +37,7 @@ Harness::Harness() : clock(Moment::FromDate(2025, 6, 14, 12)) {
   if (std::exchange(made, true)) throw std::logic_error("Each test of the client needs its own process: use ctest");
   Random::Shared() = Random(1);
   client.stage.SetScreenSize({1280, 720});
+  platform.fakeWeb.Serve("StoreItemsMaster/index.php", "");
   Log::LineWritten().Add(*this, [this](Log::Level level, std::string_view line) {
     if (level == Log::Level::Error) errors_.emplace_back(line);
   });
