@@ -17,6 +17,7 @@
 #include "services/courtains.hpp"
 #include "services/shared_services.hpp"
 #include "services/steam_helper.hpp"
+#include "shop/media/external_downloader.hpp"
 #include "social/chat/phone_chat.hpp"
 
 namespace kib {
@@ -30,7 +31,6 @@ void AddAppWideObjects(Node& root) {
   AddSharedServices();
   AddCurtain();
   root.AddChild("SteamHelper").Add<SteamHelper>();
-  // TODO(ExternalDownloader): add the top-level node "ExternalDownloading".
   root.AddChild("DeepLinkManager").Add<ProcessDeepLinkMngr>();
 }
 
@@ -42,6 +42,7 @@ void AddViews(Node& canvas, VokGame& game) {
   AddFeedbackWindows(canvas, game);
   AddPasswordWindow(canvas, game);
   AddStartScreens(canvas, game);
+  AddExternalDownloader(canvas);
 }
 
 void BuildMenuScene(Node& root) {

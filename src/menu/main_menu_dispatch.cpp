@@ -17,6 +17,8 @@
 #include "services/sound_system.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
+#include "shop/media/external_downloader.hpp"
+#include "shop/media/external_downloader_indicator.hpp"
 #include "social/chat/phone_chat.hpp"
 #include "social/messages/private_messages_window.hpp"
 
@@ -112,8 +114,8 @@ void MainMenu::QuickGameClicked() {
 }
 
 void MainMenu::ShopClicked() {
-  // TODO(ExternalDownloader): until Completed, only pulse an existing ExternalDownloaderIndicator (ShowUpAnimation).
-  Courtains::ChangeScene(SceneIndex::kShop);
+  if (ExternalDownloader::Completed) return Courtains::ChangeScene(SceneIndex::kShop);
+  if (auto* badge = Stage::Find<ExternalDownloaderIndicator>()) badge->ShowUpAnimation();
 }
 
 void MainMenu::NewGameClicked() {

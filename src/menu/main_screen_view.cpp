@@ -3,6 +3,7 @@
 #include "menu/main_menu.hpp"
 #include "menu/menu_layout.hpp"
 #include "menu/vok_game.hpp"
+#include "shop/media/external_downloader_indicator.hpp"
 #include "theme/kit.hpp"
 
 namespace kib {
@@ -67,7 +68,8 @@ kit::Element Tiles(MainMenu& menu) {
                       Tile(menu, "QuickGame", art("⚡"), Palette::GreenShading,
                            {EventBanner().Into(menu.MatchmakingEventBanner)}),
                       Tile(menu, "Shop", art("🛍️").Into(menu.CustomizeButton), Palette::OrangeShading,
-                           {CornerBadge().Scaled(1.25f).Hidden().Into(menu.CustomizeNewIndicator)}),
+                           {CornerBadge().Scaled(1.25f).Hidden().Into(menu.CustomizeNewIndicator),
+                            DownloadBadge().At(Anchor::TopLeft, {36, -36}).Pivot(Anchor::Center)}),
                   })
       .Gap(36);
 }

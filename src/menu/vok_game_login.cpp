@@ -12,6 +12,7 @@
 #include "services/logger.hpp"
 #include "services/sound_system.hpp"
 #include "services/translator.hpp"
+#include "shop/media/external_downloader.hpp"
 #include "social/chat/menu_chat.hpp"
 
 namespace kib {
@@ -92,8 +93,7 @@ void VokGame::AfterLogin() {
   if (!Connection::MyAccount) throw std::logic_error("The menu is logged in without an account");
   TranslateLayoutAfterLogin();
   if (MobileAdsObject) MobileAdsObject->SetActive(true);
-  // TODO(ExternalDownloader): when WasDownloading and Completed, send "ExternalDownloaderResults" 1, EndCheckTime -
-  // StartCheckTime, "True".
+  ExternalDownloader::ReportResults();
   Connection::Send("LoadMessages");
   mainBar->SetActive(true);
   mainBar->PaintAndShow();
@@ -102,7 +102,7 @@ void VokGame::AfterLogin() {
   mainMenu->CheckForStoreRate();
   if (BackToLobby) ReturnToLobby();
   CalculateUnseenItems();
-  // TODO(ExternalDownloader): DeleteMainIndicator when the downloader still exists.
+  if (ExternalDownloader::instance) ExternalDownloader::instance->DeleteMainIndicator();
   LoadCurrentPoll();
   if (OngoingQueueData) Connection::SocketMessage(*OngoingQueueData);
   LogInAsAdministrator();

@@ -15,6 +15,7 @@
 #include "services/stored_volumes.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
+#include "shop/media/external_downloader.hpp"
 
 namespace kib {
 namespace {
@@ -79,7 +80,7 @@ void VokGame::TakeOver() {
   if (instance) instance->GetNode().Destroy();
   instance = this;
   loadingLogo->SetActive(false);
-  // TODO(ExternalDownloader): unless FilesChecked, set it and call StartCheck on the instance.
+  if (ExternalDownloader::instance && !std::exchange(FilesChecked, true)) ExternalDownloader::instance->StartCheck();
 }
 
 void VokGame::CleanUpAfterPlaying() {
