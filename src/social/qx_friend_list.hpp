@@ -54,7 +54,6 @@ class QXFriendList final : public Popup {
   void Start() override;
 
   Routine DrawFriends();
-  void Invite(const std::string& playerId);
   void OnInviteFriend(RJMMessage& message);
 
   static inline std::string owner_;

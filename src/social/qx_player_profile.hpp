@@ -83,10 +83,12 @@ class QXPlayerProfile final : public Popup {
   Ref<Label> OptionsButtonText;
   Ref<Label> AddFriendText;
   Ref<Label> RemoveFriendText;
+  Ref<Label> KickText;
 
  private:
   void Start() override;
   void Step() override;
+  void OnDestroyed() override;
 
   bool IsMine() const;
   bool IsBot() const;
@@ -95,7 +97,7 @@ class QXPlayerProfile final : public Popup {
   void PaintAchievements();
   void CreateAchievementPreview(int index, float offset);
   void PaintProgressBarFromPoints(int points);
-  Routine LoadFlag(std::string country);
+  
 
   void ShowFriendship(bool isFriend);
   void Mute(bool mute);

@@ -1,0 +1,100 @@
+#include <algorithm>
+
+#include "base/base64.hpp"
+#include "base/text.hpp"
+#include "engine/scene/stage.hpp"
+#include "engine/ui/text_editor.hpp"
+#include "menu/menu_notices.hpp"
+#include "menu/vok_game.hpp"
+#include "net/connection.hpp"
+#include "net/scene_index.hpp"
+#include "services/translator.hpp"
+#include "social/friend_status.hpp"
+#include "social/private_messages_window.hpp"
+#include "social/qx_friend_list.hpp"
+#include "social/qx_player_profile.hpp"
+#include "widgets/qx_drop_down.hpp"
+
+namespace kib {
+namespace {
+
+constexpr int kPasswordLength = 4;
+
+using FriendAction = std::function<void(const AccountPresence&)>;
+
+void WriteTo(const AccountPresence& presence) {
+  PrivateMessagesWindow::ReceiverID = presence.Id;
+  PrivateMessagesWindow::ReceiverName = presence.Name;
+  Connection::OpenMyMessagesCanvas("Canvas");
+}
+
+void ShowProfile(const AccountPresence& presence) {
+  QXPlayerProfile::ProfileLoadOrigin = "FriendList";
+  Connection::RequestSimpleProfile(presence.Id);
+}
+
+void Invite(const AccountPresence& presence) {
+  const LobbyPtr& lobby = Connection::MyLobby;
+  if (VokGame::LoadedLevel() == SceneIndex::kMatch && lobby && lobby->Properties.GetOr("AnyTime") == "0") {
+    MenuNotices::TellError(Translator::Get("CANT_QUEUE_ANYTIME_DISABLED"));
+  } else {
+    Connection::Send("InviteFriend", presence.Id);
+  }
+}
+
+void WaitForEntry(const AccountPresence& presence) {
+  Connection::ShowLoading(Translator::Get("JOINING_INPROGRESS", presence.GameUID), true, MenuNotices::kReplySeconds,
+                          [] { MenuNotices::Tell("TITLE_TIMEOUT", Translator::Get("JOIN_DIRECT_ERROR", "")); });
+}
+
+void Watch(const AccountPresence& presence) {
+  WaitForEntry(presence);
+  Connection::Send("WatchRequest", presence.GameUID);
+}
+
+void JoinGame(const AccountPresence& presence) {
+  WaitForEntry(presence);
+  Connection::Send("JoinRoom", ToBase64(presence.GameUID), ToBase64("0"), ToBase64("0"));
+}
+
+void JoinWithPassword(const AccountPresence& presence) {
+  Connection::instance->aboutJoinID = presence.GameUID;
+  Connection::instance->aboutJoinName = presence.Name;
+  VokGame::instance->PasswordRequestType = 0;
+  VokGame::instance->RequestPassword(Translator::Get("BTN_JOIN"), Translator::Get("JOINING_ENTERPASS"),
+                                     TextContent::Digits, kPasswordLength);
+}
+
+}  // namespace
+
+void QXFriendList::FriendClicked(const Ref<Node>& row, const AccountPresence& presence) {
+  lastClickedFriend = row;
+  OrderedMap<std::string, FriendAction> entries;
+  const auto offer = [&](std::string_view key, FriendAction action) {
+    entries.Set(ToUpper(Translator::Get(key, presence.Name)), std::move(action));
+  };
+
+  offer("FB_BUTTON_SEND_MESSAGE", WriteTo);
+  offer("FR_BUTTON_SHOW_PROFILE", ShowProfile);
+  offer("FR_BUTTON_DELETE_FRIEND", [this](const AccountPresence& each) { DeleteFriend(lastClickedFriend, each.Id); });
+  if (presence.GameUID != "0") {
+    if (!IsBetweenGames(presence.GameState)) {
+      offer("FR_BUTTON_WATCH_GAME", Watch);
+    } else if (!presence.GamePassworded) {
+      offer("FR_BUTTON_JOIN_GAME", JoinGame);
+    } else if (VokGame::LoadedLevel() == SceneIndex::kMenu) {
+      offer("FR_BUTTON_JOIN_W_PASS", JoinWithPassword);
+    }
+  }
+  if (presence.Online) {
+    const bool invited = std::ranges::count(invitedPlayers, presence.Id) > 0;
+    invited ? offer("FR_ALREADY_INVITED", {}) : offer("FR_BUTTON_INVITE", Invite);
+  }
+
+  const auto choose = [entries, presence](const std::string& label) {
+    if (const FriendAction action = entries.GetOr(label)) action(presence);
+  };
+  QXDropDown::Show(Stage::Get("Canvas"), WhileAlive(choose), entries.Keys());
+}
+
+}  // namespace kib
