@@ -13,7 +13,10 @@
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 #include "services/windows/server_restart_canvas.hpp"
+#include "social/gotafriend_message.hpp"
+#include "social/invite_toast.hpp"
 #include "social/messages/private_messages_window.hpp"
+#include "social/qx_player_profile.hpp"
 
 namespace kib {
 namespace {
@@ -52,9 +55,11 @@ void WireLinkEvents() {
     if (VokGame::instance) VokGame::instance->mainMenu->UpdateMyMessagesCounter();
   });
   LinkEvents::PrivateMessageReceived.Add([] { SoundSystem::PlayBubbleSound(1); });
-  // TODO(QXPlayerProfile): FriendAdded -> TurnIntoFriend(playerId) on an open profile.
-  // TODO(GotafriendMessage): FriendRequestReceived -> FriendRequestReceived(request).
-  // TODO(InviteToast): Invited -> Show(directCode, playerName).
+  LinkEvents::FriendAdded.Add([](const std::string& playerId) {
+    for (auto* profile : Stage::FindAll<QXPlayerProfile>()) profile->TurnIntoFriend(playerId);
+  });
+  LinkEvents::FriendRequestReceived.Add(GotafriendMessage::FriendRequestReceived);
+  LinkEvents::Invited.Add(InviteToast::Show);
 }
 
 }  // namespace kib

@@ -10,6 +10,8 @@
 #include "net/exception_reporter.hpp"
 #include "services/extensions.hpp"
 #include "services/windows/esc_menu.hpp"
+#include "social/gotafriend_message.hpp"
+#include "social/qx_friend_list.hpp"
 #include "table/bars/qx_player_bar.hpp"
 #include "table/overlays/custom_ingame_chat.hpp"
 #include "table/overlays/game_console_window.hpp"
@@ -92,8 +94,14 @@ bool GameScene::HandleEscape() {
     WhosWatchingDialog->Close();
     return false;
   }
-  // TODO(QXFriendList): case 2: an open friend list: Close, return true.
-  // TODO(GotafriendMessage): case 3: an open friend request: NoClicked, return true.
+  if (auto* friends = Stage::Find<QXFriendList>()) {
+    friends->Close();
+    return true;
+  }
+  if (GotafriendMessage::instance) {
+    GotafriendMessage::instance->NoClicked();
+    return true;
+  }
   if (auto* options = Stage::Find<SoundSettingsWindow>()) {
     options->Close();
     return true;

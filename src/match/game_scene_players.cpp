@@ -8,6 +8,7 @@
 #include "services/sound_system.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
+#include "social/qx_player_profile.hpp"
 #include "table/bars/qx_player_bar.hpp"
 #include "table/overlays/in_game_chat_window.hpp"
 #include "table/overlays/whos_watching_dialog.hpp"
@@ -110,9 +111,9 @@ void GameScene::OnShowSimpleProfile(RJMMessage& message) {
   ShowQXProfile(account, message.GetAnotherBool());
 }
 
-void GameScene::ShowQXProfile([[maybe_unused]] const AccountPtr& account, [[maybe_unused]] bool myFriend) {
+void GameScene::ShowQXProfile(const AccountPtr& account, bool myFriend) {
   ExceptionReporter::Info("ShowQXProfile");
-  // TODO(QXPlayerProfile): "QXProfile" stretched under "Canvas": Paint(account, myFriend), Show(), DownloadFlag().
+  QXPlayerProfile::Open(*account, myFriend);
 }
 
 void GameScene::OnLogin(RJMMessage& message) { AcceptRelogin(message); }

@@ -20,7 +20,11 @@
 #include "shop/media/external_downloader.hpp"
 #include "shop/media/external_downloader_indicator.hpp"
 #include "social/chat/phone_chat.hpp"
+#include "social/gotafriend_message.hpp"
 #include "social/messages/private_messages_window.hpp"
+#include "social/qx_find_friend.hpp"
+#include "social/qx_friend_list.hpp"
+#include "social/qx_player_profile.hpp"
 
 namespace kib {
 namespace {
@@ -59,13 +63,22 @@ bool CloseFrontWindow() {
     options->Close();
     return true;
   }
-  // TODO(QXFindFriend): when open and not closing, Close() and return true.
-  // TODO(GotafriendMessage): when open, NoClicked() and return true.
+  if (auto* search = Stage::Find<QXFindFriend>(); search && !search->isClosing) {
+    search->Close();
+    return true;
+  }
+  if (GotafriendMessage::instance) {
+    GotafriendMessage::instance->NoClicked();
+    return true;
+  }
   if (CloseIfOpen<SuggestionWindow>()) return true;
   if (CloseIfOpen<PhoneChat>()) return true;
   if (CloseIfOpen<PrivateMessagesWindow>()) return true;
   // TODO(PresetsWindow): when open and not closing, Close() and return true.
-  // TODO(QXFriendList): when open and not closing, Close() and return true.
+  if (auto* friends = Stage::Find<QXFriendList>(); friends && !friends->isClosing) {
+    friends->Close();
+    return true;
+  }
   // TODO(PollWindow): when open, close it and return true.
   return false;
 }
@@ -138,7 +151,7 @@ void MainMenu::EscapeClicked() {
     return coinsPanel->SetActive(false);
   }
   if (!CloseFrontWindow()) {
-    // TODO(QXPlayerProfile): when open and not closing, Close() and return.
+    if (auto* profile = Stage::Find<QXPlayerProfile>(); profile && !profile->isClosing) return profile->Close();
     CloseWindowOrLeave();
   }
   SoundSystem::PlayClickSound();

@@ -16,6 +16,7 @@
 #include "services/courtains.hpp"
 #include "services/translator.hpp"
 #include "social/chat/menu_chat.hpp"
+#include "social/qx_friend_list.hpp"
 
 namespace kib {
 namespace {
@@ -88,6 +89,7 @@ void VokGame::AcceptLogin(RJMMessage& message) {
 
   const AccountPtr account = Connection::MyAccount = std::make_shared<VokAccount>(accountText);
   account->RefreshMutedAndBlockedPlayers();
+  QXFriendList::BelongTo(account->PlayerID);
   StoreProfile(account->NickName, account->Avatar, account->Token);
   Log::Debug("Logged in as {}, level {}", account->NickName, account->LevelFromPoints);
 

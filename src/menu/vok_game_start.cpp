@@ -16,6 +16,7 @@
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 #include "shop/media/external_downloader.hpp"
+#include "social/qx_player_profile.hpp"
 
 namespace kib {
 namespace {
@@ -40,7 +41,7 @@ void VokGame::Start() { StartRoutine(StartUp()); }
 Routine VokGame::StartUp() {
   ExceptionReporter::Info("Start()");
   Connection::MyLobby = nullptr;
-  // TODO(QXPlayerProfile): ProfileLoadOrigin = "VokGame".
+  QXPlayerProfile::ProfileLoadOrigin = "VokGame";
   while (!loadingLogo) co_await EndOfFrame();
 
   Settings().DeleteKey("ActorPrefab");

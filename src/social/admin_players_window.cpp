@@ -1,8 +1,8 @@
 #include "social/admin_players_window.hpp"
 
 #include "base/text.hpp"
-#include "engine/ui/picture.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/picture.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text_input.hpp"
 #include "net/connection.hpp"

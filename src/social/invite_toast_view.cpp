@@ -19,10 +19,8 @@ void BuildInviteToast(Node& root) {
                                      .Named("Accept")
                                      .ClickSound()
                                      .OnClick(Bind(toast, &InviteToast::AcceptClicked)),
-                                 kit::IconButton("close")
-                                     .Named("Decline")
-                                     .ClickSound()
-                                     .OnClick(Bind(toast, &InviteToast::DeclineClicked)),
+                                 kit::IconButton("close").Named("Decline").ClickSound().OnClick(
+                                     Bind(toast, &InviteToast::DeclineClicked)),
                              })
                        .Radius(Metrics::PanelRadius)
                        .Outlined(Palette::Selected)

@@ -32,11 +32,10 @@ void ManagePlayerWindow::LoadProfile(const VokAccount& account, bool simple) {
   playeraccount = account;
   const Moment registered = RegistrationTime(account).value_or(Moment::Now());
   NickText->SetText(ToUpper(account.NickName));
-  CaptionText->SetText(
-      fmt::format("MANAGE PLAYER:\n\n\nREGISTERED: {}\nLAST ONLINE: {}\nCOUNTRY: {}\n{} WINS, {} LOSSES",
-                  Dark(registered.Format(kDateAnd24HourTime)), Dark(account.LastOnlineTime.Format(kDateAnd24HourTime)),
-                  Dark(ToUpper(account.GetProperty("Country", kUnknownCountry))), Dark(account.Wins),
-                  Dark(account.Losses)));
+  CaptionText->SetText(fmt::format(
+      "MANAGE PLAYER:\n\n\nREGISTERED: {}\nLAST ONLINE: {}\nCOUNTRY: {}\n{} WINS, {} LOSSES",
+      Dark(registered.Format(kDateAnd24HourTime)), Dark(account.LastOnlineTime.Format(kDateAnd24HourTime)),
+      Dark(ToUpper(account.GetProperty("Country", kUnknownCountry))), Dark(account.Wins), Dark(account.Losses)));
   SecretsText->SetText(fmt::format("{}{}\n{}{}, {}{}", Dark("ID: "), account.PlayerID, Dark("IP: "), account.IP,
                                    Dark("Record ID: "), account.Id));
   PaintAvatar(*Avatar, account.Avatar);
@@ -69,7 +68,8 @@ void ManagePlayerWindow::SetPropertyClicked() {
 
 void ManagePlayerWindow::AskToBan(const std::string& verb, bool wholeGame) {
   const std::string hours = NickInput->Text();
-  Ask(fmt::format(" Do you really want to {} {} for {} hours?", verb, Stressed(playeraccount.NickName), Stressed(hours)),
+  Ask(fmt::format(" Do you really want to {} {} for {} hours?", verb, Stressed(playeraccount.NickName),
+                  Stressed(hours)),
       [token = playeraccount.Token, wholeGame, hours] {
         Connection::Send("Ban", StoredAdminPass(), token, wholeGame, hours);
       });

@@ -67,7 +67,8 @@ void QXFindFriend::SearchResultsReceived(RJMMessage& message) {
   ClearFoundFriendRows();
   const int count = message.GetAnotherInt();
   if (count == 0) {
-    MenuNotices::Tell("ADDFRIEND_NOTFOUND_TITLE", Translator::Get("ADDFRIEND_NOTFOUND_MESSAGE", SearchForField->Text()));
+    MenuNotices::Tell("ADDFRIEND_NOTFOUND_TITLE",
+                      Translator::Get("ADDFRIEND_NOTFOUND_MESSAGE", SearchForField->Text()));
     return;
   }
   int rows = 0;

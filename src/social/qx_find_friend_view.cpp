@@ -15,19 +15,19 @@ kit::Element SearchPage(QXFindFriend& window) {
       kit::Hint(Tr("ADDFRIEND_YOUR_FRIEND_CODE")).Centered().Into(window.MyFriendCodeTitleText),
       kit::Display().OneLine().TextColor(Palette::Main).Into(window.MyFriendCodeText),
   });
-  return kit::Column({
-                         code.Gap(Metrics::SmallGap).AlignY(Align::Center).Grow(),
-                         kit::Heading(Tr("ADDFRIEND_TITLE")).Into(window.DescriptionTitleText),
-                         kit::Field(Tr("ADDFRIEND_ENTERTEXT"))
-                             .Named("SearchFor")
-                             .Into(window.SearchForField)
-                             .Edit<TextInput>([&window, search](TextInput& input) {
-                               window.SearchPlaceholderText = input.Placeholder;
-                               input.OnSubmit.Add([search](const std::string&) { search(); });
-                             }),
-                         kit::AnimatedButton(Tr("ADDFRIEND_BTN_SEARCH"), kit::Tone::Main, search)
-                             .Into(window.SearchButton),
-                     })
+  return kit::Column(
+             {
+                 code.Gap(Metrics::SmallGap).AlignY(Align::Center).Grow(),
+                 kit::Heading(Tr("ADDFRIEND_TITLE")).Into(window.DescriptionTitleText),
+                 kit::Field(Tr("ADDFRIEND_ENTERTEXT"))
+                     .Named("SearchFor")
+                     .Into(window.SearchForField)
+                     .Edit<TextInput>([&window, search](TextInput& input) {
+                       window.SearchPlaceholderText = input.Placeholder;
+                       input.OnSubmit.Add([search](const std::string&) { search(); });
+                     }),
+                 kit::AnimatedButton(Tr("ADDFRIEND_BTN_SEARCH"), kit::Tone::Main, search).Into(window.SearchButton),
+             })
       .Gap(Metrics::WideGap);
 }
 

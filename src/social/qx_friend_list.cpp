@@ -72,7 +72,8 @@ std::string QXFriendList::TranslateScreen(std::string_view screen) { return Expl
 void QXFriendList::Start() {
   Show();
   if (Connection::instance) {
-    Connection::instance->OnMessage.Add(*this, [this](const Connection::MessageArgs& args) { OnMessage(args.Message); });
+    Connection::instance->OnMessage.Add(*this,
+                                        [this](const Connection::MessageArgs& args) { OnMessage(args.Message); });
   }
   StartRoutine(DrawFriends());
 }

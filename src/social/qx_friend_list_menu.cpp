@@ -3,22 +3,19 @@
 #include "base/base64.hpp"
 #include "base/text.hpp"
 #include "engine/scene/stage.hpp"
-#include "engine/ui/text_editor.hpp"
 #include "menu/menu_notices.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
 #include "net/scene_index.hpp"
 #include "services/translator.hpp"
 #include "social/friend_status.hpp"
-#include "social/private_messages_window.hpp"
+#include "social/messages/private_messages_window.hpp"
 #include "social/qx_friend_list.hpp"
 #include "social/qx_player_profile.hpp"
 #include "widgets/qx_drop_down.hpp"
 
 namespace kib {
 namespace {
-
-constexpr int kPasswordLength = 4;
 
 using FriendAction = std::function<void(const AccountPresence&)>;
 
@@ -60,9 +57,7 @@ void JoinGame(const AccountPresence& presence) {
 void JoinWithPassword(const AccountPresence& presence) {
   Connection::instance->aboutJoinID = presence.GameUID;
   Connection::instance->aboutJoinName = presence.Name;
-  VokGame::instance->PasswordRequestType = 0;
-  VokGame::instance->RequestPassword(Translator::Get("BTN_JOIN"), Translator::Get("JOINING_ENTERPASS"),
-                                     TextContent::Digits, kPasswordLength);
+  VokGame::instance->RequestLobbyPassword(VokGame::kJoinPassword, Translator::Get("BTN_JOIN"));
 }
 
 }  // namespace

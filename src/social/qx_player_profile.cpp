@@ -109,7 +109,8 @@ void QXPlayerProfile::PaintRole(const std::string& role) {
 void QXPlayerProfile::OpenLikeBubble(int likes) {
   const std::string count = NumberFormatter::numberFormat(likes);
   Extensions::SetText(*Extensions::FindDeepChild(*LikeContent, "Counter"), count);
-  FixSize(LikeContent->Child(0), {kBubbleWidths[count.size() < kBubbleWidths.size() ? count.size() : 0], kBubbleHeight});
+  FixSize(LikeContent->Child(0),
+          {kBubbleWidths[count.size() < kBubbleWidths.size() ? count.size() : 0], kBubbleHeight});
   LikeContent->SetActive(true);
 }
 

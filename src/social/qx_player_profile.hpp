@@ -97,7 +97,6 @@ class QXPlayerProfile final : public Popup {
   void PaintAchievements();
   void CreateAchievementPreview(int index, float offset);
   void PaintProgressBarFromPoints(int points);
-  
 
   void ShowFriendship(bool isFriend);
   void Mute(bool mute);

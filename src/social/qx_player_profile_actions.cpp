@@ -7,7 +7,7 @@
 #include "services/avatars.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
-#include "social/phone_chat.hpp"
+#include "social/chat/phone_chat.hpp"
 #include "social/qx_friend_list.hpp"
 #include "social/qx_player_profile.hpp"
 #include "table/bars/qx_player_bar.hpp"

@@ -50,12 +50,11 @@ kit::Element Identity(Profile& profile) {
 }
 
 kit::Element Likes() {
-  const kit::Element bubble =
-      kit::Row({kit::Icon("favorite", 32), kit::Heading().Named("Counter").OneLine()})
-          .Background(Palette::Alert, kFullyRound)
-          .Gap(Metrics::SmallGap)
-          .Pad(Metrics::SmallGap, 0)
-          .AlignX(Align::Center);
+  const kit::Element bubble = kit::Row({kit::Icon("favorite", 32), kit::Heading().Named("Counter").OneLine()})
+                                  .Background(Palette::Alert, kFullyRound)
+                                  .Gap(Metrics::SmallGap)
+                                  .Pad(Metrics::SmallGap, 0)
+                                  .AlignX(Align::Center);
   return kit::Box({bubble.At(Anchor::TopRight)}).Named("Likes").At(Anchor::TopRight, {-104, 24});
 }
 

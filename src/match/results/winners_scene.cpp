@@ -17,6 +17,7 @@
 #include "services/translator.hpp"
 #include "services/windows/esc_menu.hpp"
 #include "services/windows/message_box.hpp"
+#include "social/qx_friend_list.hpp"
 #include "table/overlays/playerbarchat.hpp"
 
 namespace kib {
@@ -102,7 +103,7 @@ int WinnersScene::SecondsLeft() const { return RoundToInt(TimeleftProgressFill->
 void WinnersScene::FadeOutMusic() { SoundSystem::StopMusic(kMusicFadeOutSpeed); }
 
 void WinnersScene::HandleEscape() {
-  // TODO(QXFriendList): case 1, the first that fits only: an open friend list: Close.
+  if (auto* friends = Stage::Find<QXFriendList>()) return friends->Close();
   if (auto* options = Stage::Find<SoundSettingsWindow>()) return options->Close();
   if (auto* menu = Stage::Find<ESCMenu>()) return menu->Hide();
   if (!IsLeaving) Connection::ShowEscapeMenu();

@@ -5,6 +5,8 @@
 #include "services/translator.hpp"
 #include "services/windows/esc_menu.hpp"
 #include "services/windows/message_box.hpp"
+#include "social/qx_friend_list.hpp"
+#include "social/qx_player_profile.hpp"
 #include "theme/popup.hpp"
 
 namespace kib {
@@ -37,8 +39,7 @@ void Connection::ShowEscapeMenu(const std::string& origin) {
 }
 
 void Connection::ShowFriendList(const std::string& origin) {
-  Open("QXFriendList", origin);
-  // TODO(QXFriendList): the opened window's Origin = origin.
+  Open("QXFriendList", origin).Get<QXFriendList>().Origin = origin;
 }
 
 void Connection::ShowFriendSearch(const std::string& origin) { Open("QXAddFriend", origin); }
@@ -60,8 +61,8 @@ void Connection::DidYouKnowMessage(const std::string& reminder, const std::strin
   box.ShowMessage(caption, message, std::nullopt, std::nullopt);
 }
 
-void Connection::UploadImageCallback(const std::string& /*result*/) {
-  // TODO(QXPlayerProfile): UploadImageCallback(result) on an open profile.
+void Connection::UploadImageCallback(const std::string& result) {
+  if (auto* profile = Stage::Find<QXPlayerProfile>()) profile->UploadImageCallback(result);
 }
 
 }  // namespace kib
