@@ -70,15 +70,12 @@ void VokGame::OnGetFriends(RJMMessage& message) {
 void VokGame::FriendsReceived(const RJMMessage& message) {
   ExceptionReporter::Info("FriendsReceived()");
   for (const std::string& entry : ReadFriendEntries(message)) {
-    // TODO(QXFriendList): if (const auto presence = AccountPresence::FromBase64(entry))
-    // QXFriendList::UpdateFriendData(*presence);
-    (void)entry;
+    if (const auto presence = AccountPresence::FromBase64(entry)) QXFriendList::UpdateFriendData(*presence);
   }
 }
 
 void VokGame::OnFindFriend(RJMMessage& message) {
-  // TODO(QXFindFriend): if (auto* window = Stage::Find<QXFindFriend>()) window->SearchResultsReceived(message);
-  (void)message;
+  if (auto* window = Stage::Find<QXFindFriend>()) window->SearchResultsReceived(message);
 }
 
 void VokGame::OnShowSimpleProfile(RJMMessage& message) {
@@ -90,10 +87,7 @@ void VokGame::OnShowSimpleProfile(RJMMessage& message) {
 }
 
 void VokGame::ShowQXProfile(const VokAccount& account, bool myFriend) {
-  ExceptionReporter::Guarded("ShowQXProfile()", [&] {
-    // TODO(QXPlayerProfile): on OpenWindow("QXProfile"): Paint(account, myFriend), Show(), DownloadFlag().
-    (void)account, (void)myFriend;
-  });
+  ExceptionReporter::Guarded("ShowQXProfile()", [&] { QXPlayerProfile::Open(account, myFriend); });
 }
 
 void VokGame::OnManagePlayer(RJMMessage& message) {
@@ -101,7 +95,7 @@ void VokGame::OnManagePlayer(RJMMessage& message) {
   const std::string text = message.GetAnotherString();
   if (found) {
     const VokAccount account(text);
-    // TODO(ManagePlayerWindow): OpenWindow("ManagePlayerWindow").Get<ManagePlayerWindow>().LoadProfile(account, false);
+    OpenWindow("ManagePlayerWindow").Get<ManagePlayerWindow>().LoadProfile(account, false);
   } else {
     MessageBox::Show("Error", "Error while requesting the player data. <color=#eb346b>" + text + "</color>", "Ok.");
   }

@@ -84,7 +84,7 @@ kit::Element Footer(Profile& profile) {
     return button.ClickSound().OnClick(Bind(profile, operation));
   };
   return kit::Row({
-                      kit::Hint().Width(440).Into(profile.DescriptionText),
+                      kit::Hint().Width(400).Into(profile.DescriptionText),
                       kit::Spacer(),
                       // Kicking is offered among the options.
                       calling(kit::DangerButton(), &Profile::KickClicked).Into(profile.KickText).Hidden(),

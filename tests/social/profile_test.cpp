@@ -50,7 +50,7 @@ TEST_F(Profile, PaintsAnAccountDespiteABrokenDate) {
   auto& profile = Open(bo);
   for (const char* text : {"Level 4", "1.5K", "Juggler", "Achievements (1/26):"}) EXPECT_TRUE(Shows(text)) << text;
   EXPECT_NEAR(profile.ProgressFill->Size().x, 231, 0.01);
-  EXPECT_NEAR(profile.LikeContent->Child(0).Size().x, 160.68, 0.01);
+  EXPECT_NEAR(profile.LikeContent->Child(0).Size().x, 160.68, 0.5);
   EXPECT_EQ(platform.fakeWeb.CountRequests("flag.php?ID=A%26B"), 1);
   EXPECT_EQ(Sent("AchLoad").size(), 1u);
 

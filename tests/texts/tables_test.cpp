@@ -17,8 +17,19 @@ using Table = std::map<std::string, std::string>;
 const fs::path kRoot = KIB_SOURCE_DIR;
 
 /// Literals that look like keys and are none. Those of "platform/" are not looked at.
-const std::set<std::string> kOtherNames{
-    "HALL_RANDOMBONUS_COUNTER", "KIB_PASS_PHRASE", "KIB_SOME_NAME", "RJM_PlayerJoined", "XDG_DATA_HOME", "X_X", "X__X"};
+const std::set<std::string> kOtherNames{"ERR_EXISTS",
+                                        "ERR_FORMAT",
+                                        "ERR_MOVING",
+                                        "ERR_NOTIMAGE",
+                                        "ERR_SIZE",
+                                        "ERR_UPLOAD",
+                                        "HALL_RANDOMBONUS_COUNTER",
+                                        "KIB_PASS_PHRASE",
+                                        "KIB_SOME_NAME",
+                                        "RJM_PlayerJoined",
+                                        "XDG_DATA_HOME",
+                                        "X_X",
+                                        "X__X"};
 
 Table ReadTable(const fs::path& folder) {
   Table table;

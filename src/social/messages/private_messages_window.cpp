@@ -18,6 +18,7 @@
 #include "services/translator.hpp"
 #include "social/chat/menu_chat.hpp"
 #include "social/messages/private_message_row.hpp"
+#include "social/qx_friend_list.hpp"
 #include "theme/window.hpp"
 #include "widgets/qx_drop_down.hpp"
 
@@ -129,7 +130,7 @@ void PrivateMessagesWindow::ScrollTop() {
 }
 
 void PrivateMessagesWindow::OpenFriendListClicked() {
-  // TODO(QXFriendList): Connection::ShowFriendList() unless a friend list exists.
+  if (!Stage::Find<QXFriendList>()) Connection::ShowFriendList();
   Leave();
 }
 
