@@ -25,7 +25,7 @@ void BuildRow(Node& root) {
   });
   const kit::Element link = kit::Row({kit::SmallButton({}, kit::Tone::Main, "chevron_right").Named("Link")});
   const kit::Element main = kit::Column({texts.Gap(0).Into(item.TextFitter), link.Hidden().Into(item.JoinVisitButton)});
-  const kit::Element pin = kit::Emoji("📌", 40).At(Anchor::TopRight, {-Metrics::Gap, -Metrics::Gap});
+  const kit::Element pin = kit::Icon("flag", 40).At(Anchor::TopRight, {-Metrics::Gap, -Metrics::Gap});
   kit::Apply(root, kit::Column({main.Gap(Metrics::SmallGap).Into(item.MainTransform), pin.Into(item.PinnedIcon)})
                        .Background(Palette::White, Metrics::ControlRadius)
                        .Into(item.Gradient)

@@ -23,5 +23,10 @@ const GalleryEntry kChangedPile("menu-question-changed-pile", [](Harness& game) 
   VokGame::instance->SendStartRequest(false);
 });
 
+const GalleryEntry kEarningCoins("menu-earning-coins", [](Harness& game) {
+  StartAtMenu(game);
+  VokGame::instance->ShowHowToEarnCoins();
+});
+
 }  // namespace
 }  // namespace kib

@@ -1,0 +1,69 @@
+#include "engine/animation/particle_emitter.hpp"
+#include "menu/menu_layout.hpp"
+#include "services/courtains.hpp"
+#include "social/chat/menu_chat.hpp"
+#include "tests/menu/controller_fixture.hpp"
+
+namespace kib {
+namespace {
+
+using MenuActions = MenuController;
+using testing::SizeIs;
+
+TEST_F(MenuActions, TheTutorialIsOfferedUntilItIsDeclined) {
+  int started = 0;
+  const Action start = [&started] { ++started; };
+  Connection::MyAccount->SetProperty("Tut", "0");
+  Game().DoAfterTutorial(start);
+  Run(0.5);
+  Press(Text("BTN_NO"));
+  Game().DoAfterTutorial(start);
+  EXPECT_EQ(started, 2);
+  EXPECT_THAT(Sent("FinishedTut"), SizeIs(1));
+
+  Connection::MyAccount->SetProperty("Tut", "0");
+  Game().DoAfterTutorial(start);
+  Run(0.5);
+  Press(Text("BTN_YES"));
+  EXPECT_EQ(started, 2);
+  EXPECT_EQ(Settings().GetString("ActorPrefab"), "SimpleTutorialActor");
+  EXPECT_TRUE(Courtains::ChangingScene);
+}
+
+TEST_F(MenuActions, TheShopsBadgeCountsWhatWasNotSeen) {
+  const auto count = [](const char* seen) {
+    Settings().SetString("SeenStoreItems", seen);
+    Game().CalculateUnseenItems();
+    return ParseInt(Menu().CustomizeNewIndicator->FindBelow<Label>()->Text());
+  };
+  EXPECT_EQ(count("") - count("/Chat_1//Cards_1//CardColors_0/"), 2);
+}
+
+TEST_F(MenuActions, TheExtraMenuOpensOnlyFromRest) {
+  const auto y = [] { return Game().extraMenu->AnchoredPosition().y; };
+  Game().ToggleExtraMenu();
+  Run(0.1);
+  Game().ToggleExtraMenu();
+  Run(0.5);
+  EXPECT_EQ(y(), MenuLayout::kExtraMenuFoldedY);
+  EXPECT_FALSE(Shows(Text("MENU_TUTORIAL")));
+
+  Press("ExtraArrow");
+  Run(0.5);
+  EXPECT_EQ(y(), MenuLayout::kExtraMenuOpenY);
+  EXPECT_TRUE(CanPress("Tutorial"));
+}
+
+TEST_F(MenuActions, ConfettiThatIsStartedAgainOutlivesTheStop) {
+  Game().StartConfetti();
+  Game().StopConfetti();
+  Game().StartConfetti();
+  Run(5.5);
+  EXPECT_TRUE(Game().confetti->IsActive());
+  Game().StopConfetti();
+  Run(5.5);
+  EXPECT_FALSE(Game().confetti->IsActive());
+}
+
+}  // namespace
+}  // namespace kib
