@@ -71,7 +71,9 @@ TEST_F(PrivateMessages, AReplyIsSentWithoutLineBreaksAndListedWhenConfirmed) {
 
   Window().NewMessageInputField->Focus();
   RunFrames(1);
-  Type("b :D");
+  Type("b :D:P");
+  PressKey(Key::Backspace);
+  EXPECT_FALSE(Shows("sprite"));
   Press(Text("BTN_SEND"));
   EXPECT_THAT(Sent("WritePrivateMessage"), ElementsAre(ElementsAre("bob-id", "ab <sprite=0>")));
   Receive("PrivateMessageSent", {Letter(2, kSent, kUnseen)});

@@ -13,6 +13,8 @@ struct TextRules {
   /// In characters; 0 for none.
   int limit = 0;
   bool multiLine = false;
+  /// Whether the sprite tags that code puts into the text show as their pictures.
+  bool showsSprites = false;
 };
 
 /// A text being edited, with its caret and selection. Positions count characters.

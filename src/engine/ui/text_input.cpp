@@ -6,6 +6,7 @@
 #include "engine/scene/time.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/scroll_bar.hpp"
+#include "engine/ui/sprite_characters.hpp"
 
 namespace kib {
 namespace {
@@ -44,7 +45,8 @@ class TextInput::Marks final : public Graphic {
 void TextInput::SetLabel(Label& label) {
   label_ = label;
   TextStyle& style = label.EditStyle();
-  style.rich = style.upperCase = style.ellipsis = false;
+  style.rich = rules_.showsSprites;
+  style.upperCase = style.ellipsis = false;
   style.minSize = 0;
   style.wrap = rules_.multiLine;
   style.verticalAlign = rules_.multiLine ? VerticalAlign::Top : VerticalAlign::Middle;
@@ -63,7 +65,7 @@ ScrollBar* TextInput::Bar() const { return bar_.Get(); }
 
 void TextInput::SetText(const std::string& text) {
   if (text == text_) return;
-  editor_.Reset(text);
+  editor_.Reset(rules_.showsSprites ? SpriteCharacters::FromTags(text) : text);
   Commit();
 }
 
@@ -135,9 +137,19 @@ void TextInput::OnWheel(const PointerEvent& event) {
   scroll_ -= event.wheel * kWheelStep;
 }
 
+void TextInput::Insert(std::string_view text) {
+  TextRules rules = rules_;
+  if (rules.showsSprites && rules.limit > 0) {
+    // A sprite counts towards the limit with the whole length of its tag.
+    const int hidden = Length(SpriteCharacters::ToTags(editor_.Characters())) - editor_.Length();
+    rules.limit = std::max(1, rules.limit - hidden);
+  }
+  editor_.Insert(text, rules);
+}
+
 void TextInput::Commit() {
   MoveCaret(editor_.Caret(), true);
-  const std::string text = FromUtf32(editor_.Characters());
+  const std::string text = rules_.showsSprites ? SpriteCharacters::ToTags(editor_.Characters()) : FromUtf32(editor_.Characters());
   if (std::exchange(text_, text) == text) return;
   RefreshLabel();
   OnChanged.Raise(text);
@@ -145,7 +157,8 @@ void TextInput::Commit() {
 
 void TextInput::RefreshLabel() {
   const bool masked = rules_.content == TextContent::Masked;
-  if (label_) label_->SetText(masked ? FromUtf32(std::u32string(editor_.Length(), kMask)) : text_);
+  const std::string shown = rules_.showsSprites ? SpriteCharacters::ToRichText(editor_.Characters()) : text_;
+  if (label_) label_->SetText(masked ? FromUtf32(std::u32string(editor_.Length(), kMask)) : shown);
   if (Placeholder) Placeholder->SetActive(text_.empty());
 }
 

@@ -64,6 +64,7 @@ class TextInput : public Control {
   void HandleKey(Key key);
   void HandleShortcut(Key key);
   int CaretAfter(Key key) const;
+  void Insert(std::string_view text);
   void Commit();
   void RefreshLabel();
   float Overflow() const;

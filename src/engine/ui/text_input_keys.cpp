@@ -13,7 +13,7 @@ void TextInput::Step() {
   for (const InputEvent& stroke : Input::Keystrokes()) {
     if (!IsSelected()) return;
     if (const auto* typed = std::get_if<TextTyped>(&stroke)) {
-      editor_.Insert(typed->text, rules_);
+      Insert(typed->text);
     } else if (const auto* key = std::get_if<KeyChanged>(&stroke)) {
       HandleKey(key->key);
     }
@@ -27,7 +27,7 @@ void TextInput::HandleKey(Key key) {
     case Key::Escape:
       return Blur();
     case Key::Enter:
-      if (rules_.multiLine) return editor_.Insert("\n", rules_);
+      if (rules_.multiLine) return Insert("\n");
       Blur();
       return OnSubmit.Raise(std::string(text_));
     case Key::Backspace:
@@ -56,7 +56,7 @@ void TextInput::HandleShortcut(Key key) {
   if (key == Key{'A'}) {
     SelectAll();
   } else if (key == Key{'V'}) {
-    editor_.Insert(ThisDevice().Clipboard(), rules_);
+    Insert(ThisDevice().Clipboard());
   } else if (canCopy && (key == Key{'C'} || key == Key{'X'})) {
     ThisDevice().SetClipboard(editor_.SelectedText());
     if (key == Key{'X'}) editor_.EraseTo(editor_.Caret());

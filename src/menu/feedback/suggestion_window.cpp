@@ -5,6 +5,7 @@
 #include "platform/platform.hpp"
 #include "services/translator.hpp"
 #include "theme/window.hpp"
+#include "social/messages/private_messages_window.hpp"
 
 namespace kib {
 namespace {
@@ -25,7 +26,8 @@ void SuggestionWindow::TranslateLayout() {
 }
 
 void SuggestionWindow::SendClicked() {
-  // TODO(PrivateMessagesWindow): ReceiverID = Config().staffAccountId, ReceiverName = Config().staffAccountName.
+  PrivateMessagesWindow::ReceiverID = Config().staffAccountId;
+  PrivateMessagesWindow::ReceiverName = Config().staffAccountName;
   Connection::OpenMyMessagesCanvas();
   Close();
 }

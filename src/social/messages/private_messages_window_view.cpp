@@ -104,7 +104,7 @@ kit::Element WritingPage(Inbox& window) {
           kit::Hint(Tr("PM_YOURE_WRITING_TO")).OneLine().Into(window.YoureWritingToText),
           kit::Heading().Tint(Palette::Main).OneLine().Grow().Into(window.SendToButtonText),
       }),
-      kit::Field(Tr("CHAT_SAY_SMTN_NICE"), {.limit = Inbox::kCharacterLimit, .multiLine = true})
+      kit::Field(Tr("CHAT_SAY_SMTN_NICE"), {.limit = Inbox::kCharacterLimit, .multiLine = true, .showsSprites = true})
           .Into(window.NewMessageInputField),
       kit::Row({
           kit::Hint().Grow().Into(window.CharacterLimitText),

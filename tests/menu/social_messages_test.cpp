@@ -1,0 +1,51 @@
+#include "catalogue/props.hpp"
+#include "model/chat_record.hpp"
+#include "social/chat/phone_chat.hpp"
+#include "tests/harness/local_hosts.hpp"
+#include "tests/menu/controller_fixture.hpp"
+
+namespace kib {
+namespace {
+
+using MenuSocialMessages = MenuController;
+using MenuChatAndStandIn = ClientTest;
+
+std::string ChatLineOf(const std::string& nickname) {
+  ChatRecord record;
+  record.PlayerID = record.NickName = nickname;
+  record.Message = "Something from " + nickname;
+  record.Style = 99;
+  return record.Serialize();
+}
+
+TEST_F(MenuSocialMessages, OnlyTheFirstReplyBringsTheHistoryAndTheBonusEvenWithABadRow) {
+  Props::CleanNamesOn = true;
+  const std::string history = ChatLineOf("Bob") + "\n" + ChatLineOf("GameWinEvent") + "\nno comma\n";
+  Receive("GetChatAndStats", {history, "1,bad,row\n", "PLAYERS PLAYED: 5", 123});
+  EXPECT_EQ(Menu().StatsText->Text(), Text("STATS_PLAYERS") + ": 5");
+
+  Receive("GetChatAndStats", {history, "", "PLAYERS PLAYED: 6", 999});
+  Receive("Chat", {ChatLineOf("GameWinEvent"), false});
+  EXPECT_EQ(Menu().StatsText->Text(), Text("STATS_PLAYERS") + ": 6");
+  EXPECT_EQ(Game().phoneChatMenu->GetUnreadMessagesInTotal(), 1);
+  EXPECT_EQ(Connection::MyAccount->GetProperty("Coins", 0), 123);
+}
+
+TEST_F(MenuChatAndStandIn, TheInboxLoadsAndANewLobbyIsAnnouncedInItsChat) {
+  LocalHosts hosts(*this);
+  StartClient(*this);
+  RunUntil([] { return VokGame::instance->profileEditor->IsActiveInScene(); });
+  Connection::registerDatas = {PendingProfile::Kind::Register, "Ann", 1};
+  Connection::instance->NeedRegister = true;
+  VokGame::instance->ProfileCreated();
+  RunUntil([] { return VokGame::instance->StatsLoaded && Connection::Inbox; });
+
+  VokGame::instance->Menu_CreateGame();
+  RunUntil([] { return Connection::instance->InRoom; });
+  VokGame::instance->FullScreenChatClicked();
+  VokGame::instance->phoneChatMenu->ToggleLobbyModeClicked();
+  RunUntilShown(Translator::Get("LOBBY_PROP_CREATED"));
+}
+
+}  // namespace
+}  // namespace kib
