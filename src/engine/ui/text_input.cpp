@@ -149,7 +149,8 @@ void TextInput::Insert(std::string_view text) {
 
 void TextInput::Commit() {
   MoveCaret(editor_.Caret(), true);
-  const std::string text = rules_.showsSprites ? SpriteCharacters::ToTags(editor_.Characters()) : FromUtf32(editor_.Characters());
+  const std::string text =
+      rules_.showsSprites ? SpriteCharacters::ToTags(editor_.Characters()) : FromUtf32(editor_.Characters());
   if (std::exchange(text_, text) == text) return;
   RefreshLabel();
   OnChanged.Raise(text);

@@ -4,8 +4,8 @@
 #include "net/connection.hpp"
 #include "platform/platform.hpp"
 #include "services/translator.hpp"
-#include "theme/window.hpp"
 #include "social/messages/private_messages_window.hpp"
+#include "theme/window.hpp"
 
 namespace kib {
 namespace {

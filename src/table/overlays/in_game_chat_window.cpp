@@ -3,6 +3,7 @@
 #include "base/text.hpp"
 #include "engine/scene/layering.hpp"
 #include "engine/scene/time.hpp"
+#include "social/chat/menu_chat.hpp"
 
 namespace kib {
 namespace {
@@ -33,8 +34,8 @@ void InGameChatWindow::CreateRow(const std::optional<std::string>& nickName, con
   SetActive(true);
 
   const std::string name = nickName ? "<size=40><b>" + ToUpper(*nickName) + ":</b></size> " : "";
-  // TODO(MenuChat): MenuChat::EmojiGenerator(message) in place of the message.
-  const MatchChatLine line{name + ToUpper(message), ColorVariants.at(++lastcolor_ % (ColorVariants.size() - 1))};
+  const MatchChatLine line{name + ToUpper(MenuChat::EmojiGenerator(message)),
+                           ColorVariants.at(++lastcolor_ % (ColorVariants.size() - 1))};
 
   auto& row = RowTemplate.Instantiate<MatchChatRow>(*RowContainer);
   row.Paint(line.text, line.color);

@@ -52,27 +52,33 @@ const GalleryEntry kWindow("social-chat", [](Harness& game) {
   VokGame::instance->FullScreenChatClicked();
 });
 
-const GalleryEntry kLobby("social-chat-lobby-locked", [](Harness& game) {
-  StartAtMenu(game);
-  Connection::MyAccount->SetProperty("XP", "300");
-  VokGame::instance->FullScreenChatClicked();
-  Hear(game, {{"", "%CREATED%"},
-              {"", "%JOINED%," + Extensions::ToBase64("Mila")},
-              {"Mila", "Can we play with seven cards?", 10},
-              {"", "%PROPCHANGE%,MaxCards,7"},
-              {"Tomas", "Merry matches!", 18}});
-  game.Press("SwitchChat");
-  Hear(game, {{"Yuki", "Hello?"}});
-}, 1.5);
+const GalleryEntry kLobby(
+    "social-chat-lobby-locked",
+    [](Harness& game) {
+      StartAtMenu(game);
+      Connection::MyAccount->SetProperty("XP", "300");
+      VokGame::instance->FullScreenChatClicked();
+      Hear(game, {{"", "%CREATED%"},
+                  {"", "%JOINED%," + Extensions::ToBase64("Mila")},
+                  {"Mila", "Can we play with seven cards?", 10},
+                  {"", "%PROPCHANGE%,MaxCards,7"},
+                  {"Tomas", "Merry matches!", 18}});
+      game.Press("SwitchChat");
+      Hear(game, {{"Yuki", "Hello?"}});
+    },
+    1.5);
 
-const GalleryEntry kPanel("social-chat-panel", [](Harness& game) {
-  HearPublicChat(game);
-  Hear(game, {{"", "%JOINED%," + Extensions::ToBase64("Mila")}});
-  VokGame::instance->mainMenu->PhoneMain->SetActive(false);
-  MenuChat& chat = *VokGame::instance->chatMenu;
-  chat.SetActive(true);
-  chat.StopLoading();
-}, 3);
+const GalleryEntry kPanel(
+    "social-chat-panel",
+    [](Harness& game) {
+      HearPublicChat(game);
+      Hear(game, {{"", "%JOINED%," + Extensions::ToBase64("Mila")}});
+      VokGame::instance->mainMenu->PhoneMain->SetActive(false);
+      MenuChat& chat = *VokGame::instance->chatMenu;
+      chat.SetActive(true);
+      chat.StopLoading();
+    },
+    3);
 
 void OpenInbox(Harness& game) {
   StartAtMenu(game);
