@@ -124,10 +124,12 @@ TEST_F(Profile, OnlyTheOwnProfileEditsTheAvatar) {
 
   Open(*Connection::MyAccount);
   Connection::UploadImageCallback("ERR_SIZE");
-  RunUntilShown("too big", 1);
+  Run(0.5);
+  EXPECT_TRUE(Shows("too big"));
   Press("WHATEVER.");
   Connection::UploadImageCallback("https://pictures.example/ann.png");
   EXPECT_THAT(Sent("SetCustomAvatar"), ElementsAre(Lines{"https://pictures.example/ann.png"}));
+  Run(0.5);
   Press("WHATEVER!");
   Press("EditAvatar");
   Run(0.5);
