@@ -69,7 +69,7 @@ kit::Element Tiles(MainMenu& menu) {
                            {EventBanner().Into(menu.MatchmakingEventBanner)}),
                       Tile(menu, "Shop", art("🛍️").Into(menu.CustomizeButton), Palette::OrangeShading,
                            {CornerBadge().Scaled(1.25f).Hidden().Into(menu.CustomizeNewIndicator),
-                            DownloadBadge().At(Anchor::TopLeft, {36, -36}).Pivot(Anchor::Center)}),
+                            DownloadBadge().At(Anchor::TopLeft, {48, -24}).Pivot(Anchor::Center)}),
                   })
       .Gap(36);
 }

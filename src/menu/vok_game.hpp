@@ -75,11 +75,17 @@ class VokGame final : public Component {
   void ReconnectClicked();
   void CancelReconnectClicked();
   void QuitClicked();
-  void AccountDoesntExist();
+  /// Also works with no menu loaded.
+  static void AccountDoesntExist();
   /// Ends the login and goes through the reset scene.
-  void ResetGame();
+  static void ResetGame();
   Routine ProfileReadyTimeout();
   void OnFailedToGetAccountReady();
+
+  /// What any scene does with these lines of a "Login" reply.
+  static void AdoptAccount(std::string_view accountText);
+  static void SetQuickMatchSeats(int seats);
+  static void ShowRestartNotice(std::string_view notice);
 
   /// Runs the handler of the message's command, if there is one. The table is in vok_game_messages.cpp.
   void ParseMessage(RJMMessage& message);
@@ -241,7 +247,7 @@ class VokGame final : public Component {
 
   Routine ReconnectDelayed();
   void AbandonMatch();
-  Routine ResetGame_();
+  static Routine ResetGame_();
 
   // The account: vok_game_account.cpp
   void OnLogin(RJMMessage& message);
@@ -304,7 +310,6 @@ class VokGame final : public Component {
   /// Gives a refusal's box a button for the queue of the lobby that the message names next.
   void OfferQueue(MessageBox& box, RJMMessage& message);
   void JoinQueue(const std::string& uid, bool passworded);
-  static void SetQuickMatchSeats(int seats);
 
   // Tournaments: vok_game_tournament.cpp
   void OnTournamentOpen(RJMMessage& message);

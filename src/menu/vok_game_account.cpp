@@ -40,12 +40,6 @@ void SetServerClock(std::string_view stamp) {
   }
 }
 
-void ShowRestartNotice(std::string_view notice) {
-  const std::vector<std::string> pieces = Split(notice, ';');
-  if (pieces.size() < 2) return Connection::HideRestartCanvas();
-  Connection::ShowRestartCanvas(pieces[0], Extensions::FromBase64(pieces[1]));
-}
-
 void StoreCoins(int coins) {
   if (Connection::MyAccount) Connection::MyAccount->SetProperty("Coins", std::to_string(coins));
 }
@@ -87,12 +81,7 @@ void VokGame::AcceptLogin(RJMMessage& message) {
   const bool onMainScreen = mainMenu->content == MainMenu::kMainScreen;
   if ((onMainScreen && !Connection::instance->Reconnecting) || Connection::IsInitialReconnecting) mainMenu->ShowMenu();
 
-  const AccountPtr account = Connection::MyAccount = std::make_shared<VokAccount>(accountText);
-  account->RefreshMutedAndBlockedPlayers();
-  QXFriendList::BelongTo(account->PlayerID);
-  StoreProfile(account->NickName, account->Avatar, account->Token);
-  Log::Debug("Logged in as {}, level {}", account->NickName, account->LevelFromPoints);
-
+  AdoptAccount(accountText);
   Connection::AdsEnabled = adverts;
   ShowEventBanner(event);
   SetQuickMatchSeats(seats);
@@ -107,6 +96,20 @@ void VokGame::AcceptLogin(RJMMessage& message) {
   Instance_OnOpenStarted();
   Connection::instance->LoggedIn = true;
   LoadCount = std::min(LoadCount, 1);
+}
+
+void VokGame::AdoptAccount(std::string_view accountText) {
+  const AccountPtr account = Connection::MyAccount = std::make_shared<VokAccount>(accountText);
+  account->RefreshMutedAndBlockedPlayers();
+  QXFriendList::BelongTo(account->PlayerID);
+  StoreProfile(account->NickName, account->Avatar, account->Token);
+  Log::Debug("Logged in as {}, level {}", account->NickName, account->LevelFromPoints);
+}
+
+void VokGame::ShowRestartNotice(std::string_view notice) {
+  const std::vector<std::string> pieces = Split(notice, ';');
+  if (pieces.size() < 2) return Connection::HideRestartCanvas();
+  Connection::ShowRestartCanvas(pieces[0], Extensions::FromBase64(pieces[1]));
 }
 
 void VokGame::OnRegister(RJMMessage& message) {

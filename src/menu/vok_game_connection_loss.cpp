@@ -11,6 +11,7 @@
 #include "services/background.hpp"
 #include "services/courtains.hpp"
 #include "services/resource_cache.hpp"
+#include "services/routine_owner.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 #include "social/chat/menu_chat.hpp"
@@ -122,18 +123,18 @@ void VokGame::QuitClicked() {
 void VokGame::AccountDoesntExist() {
   ExceptionReporter::Info("AccountDoesntExist()");
   Ask("LOGIN_ERR_DOESNT_EXIST_TITLE", "LOGIN_ERR_DOESNT_EXIST", "BTN_CREATE_NEW_PROFILE", "BTN_QUIT",
-      WhileAlive([this](bool startAnew) {
+      [](bool startAnew) {
         if (startAnew) {
           Settings().DeleteAll();
           LoadCount = 0;
         }
         ResetGame();
-      }));
+      });
 }
 
 void VokGame::ResetGame() {
   ExceptionReporter::Info("ResetGame()");
-  StartRoutine(ResetGame_());
+  RoutineOwner(Stage::Root().AddChild("ResetGame")).Start(ResetGame_());
 }
 
 Routine VokGame::ResetGame_() {

@@ -4,12 +4,12 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <zip.h>
 
 #include "platform/desktop/folder_storage.hpp"
 #include "platform/desktop/settings_file.hpp"
 #include "platform/files.hpp"
 #include "platform/zip.hpp"
+#include "tests/support/make_zip.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace kib {
@@ -21,16 +21,6 @@ using testing::FieldsAre;
 
 class Storage : public testing::Test {
  protected:
-  std::string MakeZip(const std::vector<ZipEntry>& entries) const {
-    const std::string file = folder / "made.zip";
-    zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-    for (const auto& [name, content] : entries) {
-      zip_file_add(archive, name.c_str(), zip_source_buffer(archive, content.data(), content.size(), 0), 0);
-    }
-    zip_close(archive);
-    return ReadFile(file);
-  }
-
   TempFolder folder;
   std::string path = folder / "settings.json";
 };

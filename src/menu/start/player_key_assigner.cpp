@@ -26,7 +26,7 @@ void PlayerKeyAssigner::CheckClicked() {
                                    if (!confirmed) return;
                                    Settings().SetString(SettingKey::kPlayerKey, key);
                                    Settings().SetInt("ForceLogin", 1);
-                                   VokGame::instance->ResetGame();
+                                   VokGame::ResetGame();
                                  });
 }
 
