@@ -8,6 +8,7 @@
 #include "engine/ui/picture.hpp"
 #include "lobby/card_pile_tune_window.hpp"
 #include "lobby/create_avatar_item.hpp"
+#include "lobby/presets_window.hpp"
 #include "lobby/rule_captions.hpp"
 #include "lobby/special_cards_content.hpp"
 #include "model/lobby_rules.hpp"
@@ -48,6 +49,7 @@ void CreateLobbyContent::OnHidden() {
   BotHelperThread.Stop();
   // The server can end the stay while these are open.
   if (CardTuneWindow) CardTuneWindow->SetActive(false);
+  if (PresetsTuneWindow) PresetsTuneWindow->SetActive(false);
   PresetsDropDown->SetActive(false);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/text_editor.hpp"
 #include "lobby/card_pile_tune_window.hpp"
 #include "lobby/create_lobby_content.hpp"
+#include "lobby/presets_window.hpp"
 #include "lobby/special_cards_content.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/vok_game.hpp"
@@ -23,7 +24,6 @@ namespace {
 
 /// Keeps the press that opened the screen, when it is doubled, from changing a rule.
 constexpr float kToggleGuardSeconds = 1;
-constexpr int kLongestPresetName = 32;
 constexpr float kSpinSpeed = 450;
 constexpr float kFullTurn = 360;
 
@@ -98,12 +98,10 @@ void CreateLobbyContent::PresetsClicked() {
 void CreateLobbyContent::SavePresetClicked() {
   VokGame::instance->PasswordRequestType = VokGame::kNewPresetName;
   VokGame::instance->RequestPassword(Translator::Get("BTN_SAVE"), Translator::Get("CLC_ENTER_PRESET_NAME"),
-                                     TextContent::Standard, kLongestPresetName);
+                                     TextContent::Standard, PresetsWindow::kLongestName);
 }
 
-void CreateLobbyContent::LoadPresetClicked() {
-  // TODO(PresetsWindow): Open(*PresetsTuneWindow); BuildOwnLobby adds that window, hidden, under its `canvas`.
-}
+void CreateLobbyContent::LoadPresetClicked() { Open(*PresetsTuneWindow); }
 
 void CreateLobbyContent::CopyPrevLobbyClicked() { Connection::Send("LoadPreset", "last"); }
 

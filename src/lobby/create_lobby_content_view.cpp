@@ -2,6 +2,7 @@
 #include "lobby/create_avatar_item.hpp"
 #include "lobby/create_lobby_content.hpp"
 #include "lobby/lobby_views.hpp"
+#include "lobby/presets_window.hpp"
 #include "menu/menu_layout.hpp"
 #include "menu/vok_game.hpp"
 #include "theme/kit.hpp"
@@ -168,6 +169,7 @@ CreateLobbyContent& BuildOwnLobby(Node& panel, Node& canvas) {
   screen.propsTransform->SetAnchoredPosition(position);
 
   screen.CardTuneWindow = AddCardPileWindow(canvas);
+  screen.PresetsTuneWindow = AddPresetsWindow(canvas);
   return screen;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "lobby/create_lobby_content.hpp"
+#include "lobby/lobbies_content.hpp"
 #include "menu/adverts/ad_blocked_canvas.hpp"
 #include "net/connection.hpp"
 #include "net/exception_reporter.hpp"
@@ -77,7 +78,7 @@ void MainMenu::TranslateLayouts() {
   ExceptionReporter::Guarded("TranslateLayouts()", [this] {
     // TODO(TopMenu): SortingPlatformText = "TITLE_EVERYONE", ShowAllText = "BTN_LEADERBOARDS_SHOW_ALL", translated.
     CreateContent->TranslateLayout();
-    // TODO(LobbiesContent): JoinWithCodeText = "LOBBIES_JOIN_WITH_CODE", translated.
+    kit::SetCaption(*Browser().JoinWithCodeText, Tr("LOBBIES_JOIN_WITH_CODE"));
     kit::SetCaption(*MenuChat_->Get<MenuChat>().SaySomethingNiceText, Tr("CHAT_SAY_SMTN_NICE"));
     kit::SetCaption(PhoneCoinInvitePlayersButton->Child(0).Get<Label>(), Tr("BTN_INVITE_PLAYERS_FOR_COINS_H1"));
     kit::SetCaption(PhoneCoinInvitePlayersButton->Child(1).Get<Label>(), Tr("BTN_INVITE_PLAYERS_FOR_COINS_H2"));
@@ -90,8 +91,7 @@ void MainMenu::TranslateLayouts() {
 
 void MainMenu::TranslateTitle() {
   if (content == kLobbyBrowser) {
-    const std::size_t count =
-        Connection::LobbyList.empty() ? Connection::LobbyListMini.size() : Connection::LobbyList.size();
+    const std::size_t count = ReceivedLobbyCount();
     LogoDescText->SetText(Translator::Get(count == 0   ? "NO_LOBBIES"
                                           : count == 1 ? "ONE_LOBBY"
                                                        : "MORE_LOBBIES",

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.hpp"
 #include "engine/scene/template.hpp"
+#include "lobby/lobby_order.hpp"
 
 namespace kib {
 
@@ -12,6 +15,7 @@ class Button;
 class CreateLobbyContent;
 class Fade;
 class Label;
+class LobbiesContent;
 class LobbyGameStamp;
 class MainMenuAlert;
 class MatchmakingScreen;
@@ -30,7 +34,7 @@ class MainMenu final : public Component {
   static constexpr int kQuickMatch = 6;
   static constexpr int kAchievements = 20;
 
-  static constexpr float kFirstLobbyRowY = -199.3f;
+  static constexpr float kSearchWidth = 455;
   /// The names of `SearchContent` while it is open or opening, and while it is closing.
   static constexpr char kSearchEnabled[] = "Search_Enabled";
   static constexpr char kSearchDisabled[] = "Search_Disabled";
@@ -68,6 +72,21 @@ class MainMenu final : public Component {
   void MobileLobbiesScale();
   /// The browser keeps the size it was built with.
   void NormalLobbiesScale() {}
+
+  /// Downloads the list of lobbies and makes its rows, one after another.
+  Routine RefreshLobbies();
+  /// The same in place of a fill that is running.
+  void RefreshRoomRequest();
+  /// Reads a compact lobby record; null for a broken one.
+  static std::shared_ptr<LobbyGameStamp> GetStampFromMini(std::string_view data);
+  void CreateLobbyItem(const std::shared_ptr<LobbyGameStamp>& lobby);
+  void ToggleSearchContent(bool visible);
+  void OnSearchChanged(const std::string& text);
+  /// Leaves in sight the rows in which a player's name contains `search`.
+  void RepositionLobbiesFromSearch(const std::string& search);
+  /// For an open search, after rows have been added or sorted.
+  void ReapplySearch();
+  void DestroySearch();
 
   /// Acts on the translated title of a pressed button.
   void MainMenuItemClicked(const std::string& title);
@@ -139,7 +158,7 @@ class MainMenu final : public Component {
   Ref<Node> lobbiesContent;
   Ref<Node> lobbiesContentRect;
   Template lobbyItem;
-  float lobbyAppendOffset = kFirstLobbyRowY;
+  float lobbyAppendOffset = LobbyOrder::kFirstRowY;
   bool roomsDownloaded = false;
   Ref<Node> SearchButton;
   Ref<Node> SearchContent;
@@ -191,6 +210,11 @@ class MainMenu final : public Component {
   void HideScreensBut(const Node* kept);
   void PrepareLobbyPanel();
   void LoadStatsIfDue();
+
+  LobbiesContent& Browser() const;
+  static std::size_t ReceivedLobbyCount();
+  Routine FillLobbies(std::vector<std::shared_ptr<LobbyGameStamp>> lobbies, float rowPause);
+  Routine ToggleSearchRoutine(bool visible);
 
   void QuickGameClicked();
   void ShopClicked();

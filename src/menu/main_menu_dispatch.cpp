@@ -1,6 +1,7 @@
 #include "engine/scene/stage.hpp"
 #include "lobby/card_pile_tune_window.hpp"
 #include "lobby/create_lobby_content.hpp"
+#include "lobby/presets_window.hpp"
 #include "lobby/special_cards_content.hpp"
 #include "menu/adverts/ad_blocked_canvas.hpp"
 #include "menu/adverts/my_mobile_ads.hpp"
@@ -74,7 +75,7 @@ bool CloseFrontWindow() {
   if (CloseIfOpen<SuggestionWindow>()) return true;
   if (CloseIfOpen<PhoneChat>()) return true;
   if (CloseIfOpen<PrivateMessagesWindow>()) return true;
-  // TODO(PresetsWindow): when open and not closing, Close() and return true.
+  if (CloseIfOpen<PresetsWindow>()) return true;
   if (auto* friends = Stage::Find<QXFriendList>(); friends && !friends->isClosing) {
     friends->Close();
     return true;
@@ -144,7 +145,7 @@ void MainMenu::LobbiesClicked() {
 void MainMenu::EscapeClicked() {
   // TODO(TournamentLayout): when `last` exists and no ESCMenu is open, LeaveClicked() and return.
   if (Extensions::IsOkay(SearchContent)) {
-    // TODO(LobbiesContent): ToggleSearchContent(false) when the box's name is kSearchEnabled.
+    if (SearchContent->Name() == kSearchEnabled) ToggleSearchContent(false);
     return;
   }
   if (const auto& coinsPanel = VokGame::instance->HowToEarnCoinsObject; Extensions::IsOkay(coinsPanel)) {

@@ -73,7 +73,7 @@ Routine MainMenu::MainToLobbiesAnim() {
   lobbiesContent->SetActive(true);
   ScrollToTop(*lobbiesContent);
   kit::IsScaleUpEnabled() ? MobileLobbiesScale() : NormalLobbiesScale();
-  // TODO(LobbiesContent): co_await RefreshLobbies(), so that stopping the transition stops the download.
+  co_await RefreshLobbies();
 }
 
 void MainMenu::MainToLobby() {
@@ -219,7 +219,7 @@ void MainMenu::BeginTransition(int newContent, Routine routine) {
 void MainMenu::SetTitle(const std::string& text, bool closable) {
   SetLogoDesc(text);
   TitleCloseBtn->SetActive(closable);
-  // TODO(LobbiesContent): DestroySearch().
+  DestroySearch();
 }
 
 void MainMenu::SetLogoAlpha(float alpha) { AlphaOf(*OnlyLogo) = AlphaOf(MainMenuButtons->GetNode()) = alpha; }

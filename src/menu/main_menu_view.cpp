@@ -122,7 +122,7 @@ void BuildMenu(MainMenu& menu, VokGame& game) {
 
   BuildMenuChat(*menu.MenuChat_, game);
   // TODO(TopMenu): build the side panel in menu.MenuTop (game.topMenu).
-  // TODO(LobbiesContent): build the browser and its search box in menu.lobbiesContent.
+  BuildLobbyBrowser(menu);
   AddLobbyScreens(menu);
   // TODO(WinTicker): build the ticker in the menu's child "Ticker".
 }

@@ -101,6 +101,7 @@ class VokGame final : public Component {
 
   void StartMatchmaking();
   void StopMatchmaking();
+  static void QueueWithoutPassword(const std::string& uid);
   /// Leaves the waiting queue of a running lobby.
   void StopQueue();
   void JoinDirectlyDelayed(const std::string& directCode);

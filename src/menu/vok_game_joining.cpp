@@ -128,6 +128,10 @@ void VokGame::OfferQueue(MessageBox& box, RJMMessage& message) {
 void VokGame::JoinQueue(const std::string& uid, bool passworded) {
   Connection::instance->aboutJoinID = Connection::instance->aboutJoinName = uid;
   if (passworded) return RequestLobbyPassword(kQueuePassword, Translator::Get("BTN_JOIN"));
+  QueueWithoutPassword(uid);
+}
+
+void VokGame::QueueWithoutPassword(const std::string& uid) {
   const std::string none = Extensions::ToBase64("0");
   OngoingQueueData = RJMMessage::Create("JoinQueue", {Extensions::ToBase64(uid), none, none});
   Connection::SocketMessage(*OngoingQueueData);

@@ -5,6 +5,7 @@
 #include "catalogue/props.hpp"
 #include "engine/ui/text_input.hpp"
 #include "lobby/create_lobby_content.hpp"
+#include "lobby/presets_window.hpp"
 #include "menu/adverts/my_mobile_ads.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/menu_notices.hpp"
@@ -183,7 +184,7 @@ void VokGame::OnSavePreset(RJMMessage& message) {
   }
   const std::string name = PasswordInputText->Text();
   AlertGood(Translator::Get("PRESET_WAS_SAVED", name));
-  // TODO(PresetsWindow): the lobby's PresetsTuneWindow->CreatePresetRow(idOrReason, name, today as kShortDate, 0, 0).
+  mainMenu->CreateContent->PresetsTuneWindow->CreatePresetRow(idOrReason, name, Moment::Now().Format(kShortDate), 0, 0);
 }
 
 void VokGame::OnLoadPreset(RJMMessage& message) {
@@ -194,9 +195,10 @@ void VokGame::OnLoadPreset(RJMMessage& message) {
   TellError(Translator::Get("ERROR_LOADING_PRESET", nameOrReason));
 }
 
-void VokGame::OnLoadAllPresets(RJMMessage&) {
+void VokGame::OnLoadAllPresets(RJMMessage& message) {
   ExceptionReporter::Info("Vars saved");
-  // TODO(PresetsWindow): when Stage::Find finds one, LoadPresets(int line 1: count, text line 2: pack).
+  const int count = message.GetAnotherInt();
+  mainMenu->CreateContent->PresetsTuneWindow->LoadPresets(count, message.GetAnotherString());
 }
 
 void VokGame::OnReloadSavedLobbySettings(RJMMessage& message) {

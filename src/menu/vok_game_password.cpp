@@ -4,6 +4,8 @@
 #include "engine/scene/time.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/text_input.hpp"
+#include "lobby/create_lobby_content.hpp"
+#include "lobby/presets_window.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/vok_game.hpp"
 #include "model/value_packs.hpp"
@@ -34,8 +36,11 @@ bool AcceptPresetName(const std::string& name) {
   return false;
 }
 
-void RenamePreset(const std::string& /*name*/) {
-  // TODO(PresetsWindow): when one exists, send "RenamePreset" with GetLastRow()'s id and name; RenameConfirm(name).
+void RenamePreset(PresetsWindow& window, const std::string& name) {
+  const auto [id, row] = window.GetLastRow();
+  if (!row) return;
+  Connection::Send("RenamePreset", id, name);
+  window.RenameConfirm(name);
 }
 
 void SendOwnPassword(std::string pin) {
@@ -78,7 +83,7 @@ void VokGame::PasswordSubmit() {
       if (AcceptPresetName(text)) Connection::Send("SavePreset", text);
       return;
     case kPresetRename:
-      if (AcceptPresetName(text)) RenamePreset(text);
+      if (AcceptPresetName(text)) RenamePreset(*mainMenu->CreateContent->PresetsTuneWindow, text);
       return;
     case kQueuePassword:
       Connection::instance->aboutJoinPassword = text;

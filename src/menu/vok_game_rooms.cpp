@@ -202,6 +202,8 @@ void VokGame::OnGetRoomList(RJMMessage& message) {
 }
 
 void VokGame::OnGetRoomListMini(RJMMessage& message) {
+  // The answer to an earlier request may have come just before.
+  Connection::LobbyListMini.clear();
   const bool any = ReadRoomList(message, [](const std::string& text) { Connection::LobbyListMini.push_back(text); });
   ExceptionReporter::Info(any ? "RoomCount has items" : "roomcount 0");
 }

@@ -1,5 +1,9 @@
 #include "tests/harness/sample_lobby.hpp"
 
+#include <fmt/format.h>
+
+#include "base/base64.hpp"
+#include "base/text.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "lobby/create_lobby_content.hpp"
 #include "menu/main_menu.hpp"
@@ -48,6 +52,25 @@ Node& ScrollTo(CreateLobbyContent& screen, Node& row) {
   const float way = screen.Scroll->Viewport().CanvasBounds().Center().y - row.CanvasBounds().Center().y;
   content.SetCanvasPosition(content.CanvasPosition() + Vec2{0, way});
   return row;
+}
+
+std::string CompactLobby(std::string_view uid, const std::vector<std::string>& names, std::string_view rest) {
+  std::vector<std::string> players;
+  for (const std::string& name : names) players.push_back(fmt::format("{}\\{}", ToBase64(name), name.front() % 26));
+  return ToBase64(fmt::format("{},{},1,{}", uid, ToBase64(Join(players, ",")), rest));
+}
+
+void BrowseLobbies(Harness& game, const std::vector<std::string>& entries) {
+  VokGame::instance->mainMenu->LobbiesClicked();
+  game.Run(1);
+  ReportLobbyList(game, entries);
+  game.Run(2);
+}
+
+void ReportLobbyList(Harness& game, const std::vector<std::string>& entries) {
+  RJMMessage reply = RJMMessage::Create("GetRoomListMini", {entries.size()});
+  for (const std::string& entry : entries) reply.Append(entry);
+  game.Receive(reply);
 }
 
 }  // namespace kib

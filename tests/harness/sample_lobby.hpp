@@ -17,4 +17,10 @@ CreateLobbyContent& EnterLobby(Harness& game, const LobbyGameStamp& lobby);
 /// Scrolls that screen until `row` is in the middle of the view, and gives `row`.
 Node& ScrollTo(CreateLobbyContent& screen, Node& row);
 
+/// A lobby as the browser's list gives it. `rest` is the record from its password flag on, such as "0,InLobby,,1,12".
+std::string CompactLobby(std::string_view uid, const std::vector<std::string>& names, std::string_view rest);
+/// From the logged-in menu to the browser, which is answered with these entries.
+void BrowseLobbies(Harness& game, const std::vector<std::string>& entries);
+void ReportLobbyList(Harness& game, const std::vector<std::string>& entries);
+
 }  // namespace kib

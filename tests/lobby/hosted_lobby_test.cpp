@@ -1,10 +1,13 @@
 #include "catalogue/props.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "lobby/create_avatar_item.hpp"
 #include "lobby/create_lobby_content.hpp"
 #include "lobby/matchmaking_screen.hpp"
+#include "lobby/presets_window.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/vok_game.hpp"
+#include "model/handshake.hpp"
 #include "net/connection.hpp"
 #include "services/courtains.hpp"
 #include "services/translator.hpp"
@@ -12,6 +15,7 @@
 #include "tests/harness/local_hosts.hpp"
 #include "tests/harness/sample_lobby.hpp"
 #include "tests/harness/set_up.hpp"
+#include "widgets/ui_radio_button.hpp"
 #include "widgets/ui_slider.hpp"
 
 namespace kib {
@@ -31,6 +35,30 @@ class HostedLobbyTest : public ClientTest {
     Run(2);
   }
 
+  /// Registers a second player, whose client is the test.
+  void ConnectGuest(const std::string& name) {
+    hosts.SentToOthers.Add(*this, [this](standin::ConnectionId, const std::string& payload) {
+      const RJMMessage message(payload);
+      guestInbox.Set(message.Command(), message.lines);
+    });
+    hosts.standIn.Connect(LocalHosts::kFirstOtherConnection);
+    const std::string challenge = guestInbox.At("AuthorizeRequest").at(1);
+    GuestSends("AuthorizeProcessAnswer", {EncryptionHelper::Encrypt(challenge, FakePlatform::kPassPhrase)});
+    GuestSends("Register", {name, 3, 870000, true});
+  }
+
+  void GuestSends(std::string_view command, std::initializer_list<RJMMessage::Line> arguments = {}) {
+    hosts.standIn.Receive(LocalHosts::kFirstOtherConnection, RJMMessage::Create(command, arguments).Serialize());
+  }
+
+  void Submit(const std::string& text) {
+    Run(1);
+    Type(text);
+    PressKey(Key::Enter);
+  }
+
+  /// The lines of the latest message of each command.
+  OrderedMap<std::string, Lines> guestInbox;
   LocalHosts hosts{*this};
 };
 
@@ -77,6 +105,63 @@ TEST_F(HostedLobbyTest, ALobbyIsCreatedTunedAndStarted) {
 
   Press("Start");
   RunUntil([] { return Courtains::ChangingScene; });
+}
+
+TEST_F(HostedLobbyTest, ALobbyWithAPasswordIsFoundJoinedAndItsRulesSeen) {
+  ConnectGuest("Theo");
+  GuestSends("CreateRoom");
+  GuestSends("SetPassword", {true, "4821"});
+  GuestSends("PropertyChange", {"BombMode", "1"});
+  GuestSends("PropertyChange", {"CardCount", "9"});
+
+  VokGame::instance->mainMenu->LobbiesClicked();
+  RunUntilShown("Theo");
+  Run(1);
+  EXPECT_TRUE(CanPress("BombMode"));
+  Press("Join");
+  Submit("1111");
+  RunUntilShown(Translator::Get("CANT_QUEUE_BAD_PASS"));
+  Press("Got it");
+  Run(1);
+  Press("Join");
+  Submit("4821");
+  RunUntilShown("Players: 2 of 8");
+  Run(2);
+
+  const CreateLobbyContent& screen = *CreateLobbyContent::o;
+  EXPECT_EQ(screen.PasswordText->Text(), "4821");
+  EXPECT_EQ(screen.Sliders[CreateLobbyContent::kCardCount]->slider->Value(), 9);
+  EXPECT_TRUE(screen.propsTransform->Child("BombMode").FindBelow<UIRadioButton>()->buttonChecked);
+}
+
+TEST_F(HostedLobbyTest, APresetIsSavedRenamedAndLoaded) {
+  VokGame::instance->Menu_CreateGame();
+  Press("Understood");
+  Run(2);
+  CreateLobbyContent& screen = *CreateLobbyContent::o;
+  const auto switchBombs = [&](bool on) {
+    Press(ScrollTo(screen, screen.propsTransform->Child("BombMode")));
+    RunUntil([on] { return Connection::MyLobby->IsOn("BombMode") == on; });
+  };
+
+  switchBombs(true);
+  screen.SavePresetClicked();
+  Submit("Bombs");
+  RunUntilShown("Saved the preset Bombs");
+  Run(1);
+  switchBombs(false);
+
+  screen.LoadPresetClicked();
+  Run(1);
+  EXPECT_EQ(screen.PresetsTuneWindow->Scroll->Content->ChildCount(), 1);
+  Press("Rename");
+  Press("Yes");
+  Submit("Fireworks");
+  Press("Fireworks");
+  Press("Yes");
+  RunUntilShown("Loaded the preset Fireworks");
+  RunUntil([] { return Connection::MyLobby->IsOn("BombMode"); });
+  RunUntil([&] { return !screen.PresetsTuneWindow->IsActive(); });
 }
 
 TEST_F(HostedLobbyTest, AQuickMatchFillsAndCountsDown) {
