@@ -6,6 +6,7 @@
 #include "engine/scene/stage.hpp"
 #include "match/results/achievement_unlocked_window.hpp"
 #include "match/results/xp_changed_window.hpp"
+#include "menu/boards/achievements_content.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/vok_game.hpp"
 #include "net/link_events.hpp"
@@ -44,7 +45,9 @@ void WireLinkEvents() {
   LinkEvents::FriendAdded.Add(
       [](const std::string&) { VokGame::LastFriendTime = Moment::Now().AddSeconds(-kOverduePollSeconds); });
   Props::ServerClock = VokGame::CurrentServerTime;
-  // TODO(AchievementsContent): AchievementsLoadedInMenu -> LoadAchievements().
+  LinkEvents::AchievementsLoadedInMenu.Add([] {
+    if (VokGame::instance) VokGame::instance->mainMenu->FullAchievements->Get<AchievementsContent>().LoadAchievements();
+  });
   LinkEvents::AchievementUnlocked.Add(AchievementUnlockedWindow::Show);
   LinkEvents::ExperienceGained.Add(XPChangedWindow::Show);
   LinkEvents::PrivateMessageSent.Add([] {

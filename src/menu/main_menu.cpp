@@ -8,6 +8,7 @@
 #include "lobby/create_lobby_content.hpp"
 #include "lobby/lobbies_content.hpp"
 #include "menu/adverts/ad_blocked_canvas.hpp"
+#include "menu/boards/top_menu.hpp"
 #include "net/connection.hpp"
 #include "net/exception_reporter.hpp"
 #include "services/translator.hpp"
@@ -76,7 +77,9 @@ void MainMenu::Drift() {
 
 void MainMenu::TranslateLayouts() {
   ExceptionReporter::Guarded("TranslateLayouts()", [this] {
-    // TODO(TopMenu): SortingPlatformText = "TITLE_EVERYONE", ShowAllText = "BTN_LEADERBOARDS_SHOW_ALL", translated.
+    const auto& sidePanel = MenuTop->Get<TopMenu>();
+    kit::SetCaption(*sidePanel.SortingPlatformText, Tr("TITLE_EVERYONE"));
+    kit::SetCaption(*sidePanel.ShowAllText, Tr("BTN_LEADERBOARDS_SHOW_ALL"));
     CreateContent->TranslateLayout();
     kit::SetCaption(*Browser().JoinWithCodeText, Tr("LOBBIES_JOIN_WITH_CODE"));
     kit::SetCaption(*MenuChat_->Get<MenuChat>().SaySomethingNiceText, Tr("CHAT_SAY_SMTN_NICE"));

@@ -6,6 +6,7 @@
 #include "menu/adverts/ad_blocked_canvas.hpp"
 #include "menu/adverts/my_mobile_ads.hpp"
 #include "menu/adverts/rewarded_video_wait_box.hpp"
+#include "menu/boards/poll_window.hpp"
 #include "menu/feedback/suggestion_window.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/options/sound_settings_window.hpp"
@@ -75,13 +76,7 @@ bool CloseFrontWindow() {
   if (CloseIfOpen<SuggestionWindow>()) return true;
   if (CloseIfOpen<PhoneChat>()) return true;
   if (CloseIfOpen<PrivateMessagesWindow>()) return true;
-  if (CloseIfOpen<PresetsWindow>()) return true;
-  if (auto* friends = Stage::Find<QXFriendList>(); friends && !friends->isClosing) {
-    friends->Close();
-    return true;
-  }
-  // TODO(PollWindow): when open, close it and return true.
-  return false;
+  return CloseIfOpen<PresetsWindow>() || CloseIfOpen<QXFriendList>() || CloseIfOpen<PollWindow>();
 }
 
 }  // namespace

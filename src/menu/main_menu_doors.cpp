@@ -1,6 +1,10 @@
 #include "base/text.hpp"
 #include "engine/scene/stage.hpp"
+#include "engine/ui/label.hpp"
 #include "lobby/create_lobby_content.hpp"
+#include "menu/boards/achievements_content.hpp"
+#include "menu/boards/full_tops.hpp"
+#include "menu/boards/top_menu.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/main_player_bar.hpp"
 #include "menu/vok_game.hpp"
@@ -54,10 +58,13 @@ constexpr RateAnswer kRateAnswers[] = {
 void ChoosePlatform(const std::string& label) {
   const bool friends = label == Translator::Get("TITLE_FRIEND_LIST");
   Settings().SetInt("TopToFriends", friends);
-  // TODO(TopMenu): ToggleFriendMode(friends).
+  TopMenu& panel = *VokGame::instance->topMenu;
+  panel.ToggleFriendMode(friends);
   if (friends) return;
   Connection::Send("TopPlatformChanged", label);
-  // TODO(TopMenu): ToggleLoading(true), Clear(), and the label in capitals as SortingPlatformText.
+  panel.ToggleLoading(true);
+  panel.Clear();
+  panel.SortingPlatformText->SetText(ToUpper(label));
 }
 
 }  // namespace
@@ -66,7 +73,7 @@ void MainMenu::ShowFullTops() {
   ExceptionReporter::Guarded("ShowFullTops()", [this] {
     if (FullTop->IsActive()) return;
     FullTop->SetActive(true);
-    // TODO(FullTops): Load().
+    FullTop->Get<FullTops>().Load();
     VokGame::instance->mainBar->SetActive(false);
     SetActive(false);
   });
@@ -76,7 +83,7 @@ void MainMenu::ShowAchievements() {
   ExceptionReporter::Guarded("ShowAchievements()", [this] {
     if (FullAchievements->IsActive()) return;
     FullAchievements->SetActive(true);
-    // TODO(AchievementsContent): Reset().
+    FullAchievements->Get<AchievementsContent>().Reset();
     VokGame::instance->mainBar->SetActive(false);
     SetActive(false);
     Connection::Send("AchLoad");

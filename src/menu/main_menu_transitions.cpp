@@ -7,6 +7,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text_input.hpp"
 #include "lobby/create_lobby_content.hpp"
+#include "menu/boards/top_menu.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/menu_layout.hpp"
 #include "menu/qx_main_menu.hpp"
@@ -191,8 +192,8 @@ Routine MainMenu::LobbiesToMainAnin() { return ReturnToMain(lobbiesContent, kFas
 Routine MainMenu::LobbyToMainAnim() { return ReturnToMain(LobbyPanel, kSlow); }
 
 Routine MainMenu::MatchmakingToMainAnim() {
-  // TODO(TopMenu): add the own avatar to usedAvatars when it is missing, and spare all of those in place of this one.
-  if (Connection::MyAccount) TextureDownloader::ClearAllExceptAvatar(Connection::MyAccount->Avatar);
+  if (Connection::MyAccount) TopMenu::UseAvatar(Connection::MyAccount->Avatar);
+  TextureDownloader::ClearAllExceptAvatars(TopMenu::usedAvatars);
   return ReturnToMain(MatchmakingPanel, kSlow);
 }
 

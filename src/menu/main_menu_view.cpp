@@ -4,6 +4,11 @@
 #include "lobby/create_lobby_content.hpp"
 #include "lobby/lobby_views.hpp"
 #include "lobby/matchmaking_screen.hpp"
+#include "menu/boards/achievements_content.hpp"
+#include "menu/boards/activity_feed.hpp"
+#include "menu/boards/full_tops.hpp"
+#include "menu/boards/phone_activity.hpp"
+#include "menu/boards/top_menu.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/main_player_bar.hpp"
 #include "menu/main_screen_view.hpp"
@@ -121,10 +126,12 @@ void BuildMenu(MainMenu& menu, VokGame& game) {
   menu.MovePhoneButtonsAway(false);
 
   BuildMenuChat(*menu.MenuChat_, game);
-  // TODO(TopMenu): build the side panel in menu.MenuTop (game.topMenu).
+  game.topMenu = BuildTopMenu(*menu.MenuTop, menu);
   BuildLobbyBrowser(menu);
   AddLobbyScreens(menu);
-  // TODO(WinTicker): build the ticker in the menu's child "Ticker".
+  Node& ticker = menu.GetNode().Child("Ticker");
+  BuildPhoneActivity(ticker);
+  AddActivityFeed(ticker);
 }
 
 kit::Element QueueNotice(VokGame& game) {
@@ -157,8 +164,8 @@ MainMenu& AddMainMenu(Node& canvas, VokGame& game) {
                             QueueNotice(game).Into(menu.inQueueAlert),
                             AlertStrip(true).Attach<Canvas>(Layer::Notice).Into(menu.menuAlert),
                         });
-    // TODO(FullTops): build the leaderboard in menu.FullTop, which covers the screen.
-    // TODO(AchievementsContent): build the achievements in menu.FullAchievements, which covers the screen.
+    BuildFullTops(*menu.FullTop, menu);
+    BuildAchievements(*menu.FullAchievements);
   });
   return *game.mainMenu;
 }

@@ -55,8 +55,7 @@ Routine VokGame::DownloadCurrentPollData() {
   co_await Until([&request] { return request.IsDone(); });
   if (!request.Succeeded()) co_return;
 
-  // TODO(PollWindow): poll = ReadPollData(request.Body());
-  const PropertyMap poll;
+  const PropertyMap poll = ReadPollData(request.Body());
   const std::string* id = poll.Find("ID");
   if (!id || *id == "-1") co_return;
   chatMenu->PollButton->SetActive(true);

@@ -2,6 +2,7 @@
 #include "engine/scene/input.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/text_input.hpp"
+#include "menu/boards/phone_activity.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/main_player_bar.hpp"
 #include "menu/menu_notices.hpp"
@@ -63,7 +64,7 @@ void VokGame::OnChat(RJMMessage& message) {
   ExceptionReporter::Info("Getting visit link");
   if (record.NickName == kWinEvent) {
     ExceptionReporter::Info("ItsGameWinEvent");
-    // TODO(PhoneActivity): PhoneActivity::AppendMessage(record.Message);
+    PhoneActivity::AppendMessage(record.Message);
   } else {
     ExceptionReporter::Info("Its not GameWinEvent");
     QueueChatLine(record, lobbyOnly);

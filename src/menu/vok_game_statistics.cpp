@@ -43,10 +43,9 @@ Action ReadSidePanelRow(const Ref<TopMenu>& panel, std::string_view line) {
     const auto number = [&](RowField field) { return TryParseInt(fields[field]).value_or(0); };
     const auto text = [&](RowField field) { return Extensions::FromBase64(fields[field]); };
     const ChatBarStyle& style = Props::GetChatBarStyle(*styleIndex);
-    // TODO(TopMenu): call panel->AddTopItem with these values.
-    (void)std::make_tuple(panel, number(kAvatar), text(kNickname), number(kWins), number(kOnline), text(kPlayerId),
-                          style.BackgroundColor, style.NickForeground, style.MessageForeground,
-                          UsableAvatarAddress(text(kCustomAvatar)));
+    panel->AddTopItem(number(kAvatar), text(kNickname), number(kWins), number(kOnline), text(kPlayerId),
+                      style.BackgroundColor, style.NickForeground, style.MessageForeground,
+                      UsableAvatarAddress(text(kCustomAvatar)));
   };
 }
 
@@ -67,7 +66,7 @@ void VokGame::OnGetChatAndStats(RJMMessage& message) {
   QueueChatHistory(history);
   if (Settings().GetInt("TopToFriends") == 1) {
     ExceptionReporter::Info("Showing friends is true");
-    // TODO(TopMenu): topMenu->actions.emplace_back(Bind(*topMenu, &TopMenu::ToggleFriendMode, true));
+    topMenu->actions.emplace_back(Bind(*topMenu, &TopMenu::ToggleFriendMode, true));
   } else {
     ExceptionReporter::Info("Showing friends is false");
     QueueSidePanelRows(sidePanelRows);
@@ -98,9 +97,8 @@ void VokGame::QueueSidePanelRows(std::string_view rows) {
     if (Action addRow = ReadSidePanelRow(topMenu, line)) topMenu->actions.push_back(std::move(addRow));
   }
   topMenu->actions.emplace_back([panel = topMenu] {
-    panel->BottomSpacingObject->SetActive(true);
-    panel->BottomSpacingObject->BringToFront();
-    panel->loadingAnim->SetActive(false);
+    panel->ResizeContent();
+    panel->ToggleLoading(false);
   });
 }
 
@@ -117,8 +115,7 @@ void VokGame::OnTopPlatformChanged(RJMMessage& message) {
 
 void VokGame::OnGetLeaderboardChunk(RJMMessage& message) {
   ExceptionReporter::Info("Vars saved");
-  // TODO(FullTops): mainMenu->FullTop->Get<FullTops>().lastChunk = message.GetAnotherString();
-  (void)message;
+  mainMenu->FullTop->Get<FullTops>().LeaderboardChunkReceived(message.GetAnotherString());
 }
 
 void VokGame::OnLeaderboardPersonalStats(RJMMessage& message) {
@@ -126,7 +123,7 @@ void VokGame::OnLeaderboardPersonalStats(RJMMessage& message) {
   const std::string winPercentage = message.GetAnotherString();
   const std::string games = message.GetAnotherString();
   ExceptionReporter::Info("Vars saved saved");
-  // TODO(FullTops): mainMenu->FullTop->Get<FullTops>().PersonalStatsReceived(position, winPercentage, games);
+  mainMenu->FullTop->Get<FullTops>().PersonalStatsReceived(position, winPercentage, games);
 }
 
 }  // namespace kib

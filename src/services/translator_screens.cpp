@@ -1,5 +1,6 @@
 #include "catalogue/props.hpp"
 #include "engine/scene/stage.hpp"
+#include "menu/boards/top_menu.hpp"
 #include "menu/feedback/suggestion_window.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/options/sound_settings_window.hpp"
@@ -21,7 +22,7 @@ void Translator::ForceReloadLanguageUI() {
 
   MainMenu& menu = *VokGame::instance->mainMenu;
   menu.MainMenuButtons->GenerateButtons(QXMainMenu::MainTitles());
-  // TODO(TopMenu): TranslateTopRowsCounters(), if the panel exists.
+  if (const auto& sidePanel = VokGame::instance->topMenu) sidePanel->TranslateTopRowsCounters();
   menu.TranslateLayouts();
   Connection::Send("GetGlobalStats");
   menu.TranslateTitle();

@@ -21,7 +21,6 @@ std::string PollData(Database& database) {
     const auto votes = database.Run("SELECT count(*) FROM votes WHERE answer = ?", number);
     text += fmt::format("[{0}]{1}\n[Count{0}]{2}\n", number++, answer, votes[0][0]);
   }
-  // No line feed at the end: the client gives up at the first line without a key.
   return text + "[Count]" + database.Run("SELECT count(*) FROM votes")[0][0];
 }
 

@@ -36,11 +36,18 @@ class FullTops final : public Component {
   Ref<Label> CaptionText;
 
  private:
+  struct Standing {
+    std::string winPercentage;
+    std::string games;
+  };
+
   void Start() override;
   void Step() override;
   Routine LoadChunks();
+  void ShowMyStats();
 
   int myposition = 0;
+  std::optional<Standing> standing_;
   RoutineHandle loading_;
 };
 

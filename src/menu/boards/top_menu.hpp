@@ -25,6 +25,10 @@ class TopMenu final : public Component {
  public:
   enum FriendAction { kWrite = 0, kWatch = 1, kJoin = 2, kJoinWithPassword = 3, kInvite = 5, kProfile = 6 };
 
+  /// Between the rows of each mode.
+  static constexpr float kTopSpacing = 20;
+  static constexpr float kFriendSpacing = 5;
+
   /// The colours are HTML colours, and `bgcolor` may be two joined by "/". `customavatar` is empty for none.
   void AddTopItem(int avatarid, const std::string& name, int wins, int online, const std::string& playerid,
                   const std::string& bgcolor, const std::string& forecolor, const std::string& foremsgcolor,
@@ -67,9 +71,10 @@ class TopMenu final : public Component {
 
  private:
   void Step() override;
+  void OnHidden() override;
   Node& Container() const;
   static Routine ScaleIn(Ref<Node> row);
-  static Routine FadeAvatarIn(Ref<Picture> image, int avatar);
+  static Routine FadeAvatarIn(Ref<Picture> image);
 
   Routine UpdateFriendsRoutine(bool initialLoad);
   void DrawFriend(AccountPresence& presence);

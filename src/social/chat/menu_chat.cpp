@@ -3,6 +3,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/ui/picture.hpp"
+#include "menu/boards/top_menu.hpp"
 #include "menu/vok_game.hpp"
 #include "services/avatars.hpp"
 #include "social/chat/chat_line.hpp"
@@ -16,7 +17,7 @@ constexpr double kAvatarDelay = 0.25;
 }  // namespace
 
 void MenuChat::AddChatItem(const ChatLine& line) {
-  // TODO(TopMenu): TopMenu::UseAvatar(line.avatar);
+  TopMenu::UseAvatar(line.avatar);
   auto& row = PlaceRow(chatItem, line).Get<MenuChatItem>();
   row.Paint(line, LobbyFilterColors[0]);
   if (!IsRunning()) return;

@@ -1,0 +1,24 @@
+#include "menu/boards/poll_data.hpp"
+
+#include "base/text.hpp"
+
+namespace kib {
+namespace {
+
+constexpr int kMaxKeys = 200;
+
+}  // namespace
+
+PropertyMap ReadPollData(std::string_view text) {
+  PropertyMap data;
+  for (const std::string_view line : SplitViews(text, '\n')) {
+    if (IsBlank(line)) continue;
+    const std::size_t keyEnd = line.find(']');
+    if (keyEnd == line.npos) return {};
+    if (data.Count() == kMaxKeys) break;
+    data.Set(Replace(line.substr(0, keyEnd), "[", ""), Replace(line.substr(keyEnd + 1), "\r", ""));
+  }
+  return data;
+}
+
+}  // namespace kib
