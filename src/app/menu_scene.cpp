@@ -1,5 +1,6 @@
 #include "base/text.hpp"
 #include "engine/scene/stage.hpp"
+#include "lobby/tournament/tournament_views.hpp"
 #include "menu/adverts/my_mobile_ads.hpp"
 #include "menu/feedback/feedback_views.hpp"
 #include "menu/main_menu_view.hpp"
@@ -50,6 +51,7 @@ void BuildMenuScene(Node& root) {
   AddBackground();
   auto& game = root.AddChild("VokGame").Add<VokGame>();
   game.CleanNames = Trim(ReadFile(DataPath("clean_names.txt")));
+  game.TournamentCanvasTemplate = {"TournamentCanvas", BuildTournamentLayout};
   game.MobileAdsObject = root.AddChild("MobileAds");
   game.MobileAdsObject->SetActive(false);
   game.MobileAdsObject->Add<MyMobileAds>();

@@ -9,9 +9,8 @@
 
 namespace kib::MatchExit {
 
-void ShowLeavingWindow() {
-  constexpr int kTimeout = 10;
-  Connection::ShowLoading(Translator::Get("ABANDONING_GAME_WAIT"), true, kTimeout, [] {
+void ShowLeavingWindow(int timeoutSeconds) {
+  Connection::ShowLoading(Translator::Get("ABANDONING_GAME_WAIT"), true, timeoutSeconds, [] {
     MessageBox::Show(Translator::Get("TITLE_ERROR"), Translator::Get("ABANDONING_GAME_ERR"),
                      Translator::Get("BTN_WHATEVER"));
   });

@@ -4,7 +4,7 @@
 namespace kib::MatchExit {
 
 /// Covers the screen while the server is told; an error box follows when that takes too long.
-void ShowLeavingWindow();
+void ShowLeavingWindow(int timeoutSeconds = 10);
 /// Goes through the reset scene to the menu, which logs in again at once.
 void ReturnToMenu();
 /// The same, after closing the loading windows and forgetting the room.

@@ -3,6 +3,7 @@
 #include "lobby/create_lobby_content.hpp"
 #include "lobby/presets_window.hpp"
 #include "lobby/special_cards_content.hpp"
+#include "lobby/tournament/tournament_layout.hpp"
 #include "menu/adverts/ad_blocked_canvas.hpp"
 #include "menu/adverts/my_mobile_ads.hpp"
 #include "menu/adverts/rewarded_video_wait_box.hpp"
@@ -18,6 +19,7 @@
 #include "services/extensions.hpp"
 #include "services/sound_system.hpp"
 #include "services/translator.hpp"
+#include "services/windows/esc_menu.hpp"
 #include "services/windows/message_box.hpp"
 #include "shop/media/external_downloader.hpp"
 #include "shop/media/external_downloader_indicator.hpp"
@@ -138,7 +140,7 @@ void MainMenu::LobbiesClicked() {
 }
 
 void MainMenu::EscapeClicked() {
-  // TODO(TournamentLayout): when `last` exists and no ESCMenu is open, LeaveClicked() and return.
+  if (TournamentLayout::last && !Stage::Find<ESCMenu>()) return TournamentLayout::last->LeaveClicked();
   if (Extensions::IsOkay(SearchContent)) {
     if (SearchContent->Name() == kSearchEnabled) ToggleSearchContent(false);
     return;

@@ -1,4 +1,6 @@
 #include "base/log.hpp"
+#include "engine/scene/stage.hpp"
+#include "lobby/tournament/tournament_layout.hpp"
 #include "match/game_scene.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/vok_game.hpp"
@@ -26,14 +28,17 @@ void VokGame::OnTournamentOpen(RJMMessage& message) {
   OnTournamentStarted(message);
 }
 
-void VokGame::OnTournamentStarted(RJMMessage&) {
-  // TODO(TournamentLayout): TournamentLayout::TournamentUID = text line 1; TournamentLayout::Layout64 = text line 2.
+void VokGame::OnTournamentStarted(RJMMessage& message) {
+  TournamentLayout::TournamentUID = message.GetAnotherString();
+  TournamentLayout::Layout64 = message.GetAnotherString();
   mainMenu->LobbyToMainSilent();
   OpenTournamentCanvas();
 }
 
 void VokGame::OpenTournamentCanvas() {
-  // TODO(TournamentLayout): last->Show(), or without one TournamentCanvasTemplate.Instantiate(Stage::Root()).
+  if (TournamentLayout::last) return TournamentLayout::last->Show();
+  // As a child of the main canvas it covers the menu, and every window that opens later covers it.
+  TournamentCanvasTemplate.Instantiate(Stage::Get("Canvas"));
 }
 
 void VokGame::OnTournamentGameStarted(RJMMessage& message) {
@@ -49,27 +54,34 @@ void VokGame::NotifyAndStartTournamentGame(const std::string& stage) {
 Routine VokGame::NotifyAndStartTournamentGame_(std::string stage) {
   ExceptionReporter::Info("NotifyAndStartTournamentGame_()");
   co_await Seconds(kSecondsBeforeNotice);
-  [[maybe_unused]] const std::string lines[] = {Translator::Get("TOUR_ABOUT_TO_START"),
-                                                Translator::Get("TOUR_MATCH_IS_READY"), StageName(stage)};
-  // TODO(TournamentLayout): when last is active in the scene, ShowFullScreenNotify(the three lines, spinner on).
+  if (const auto screen = TournamentLayout::last; screen && screen->IsRunning()) {
+    screen->ShowFullScreenNotify(Translator::Get("TOUR_ABOUT_TO_START"), Translator::Get("TOUR_MATCH_IS_READY"),
+                                 StageName(stage), true);
+  }
   co_await Seconds(kNoticeSeconds);
   LoadLevel(SceneIndex::kMatch);
 }
 
-void VokGame::OnTournamentSerializedDataReceived(RJMMessage&) {
-  // TODO(TournamentLayout): with last: Info("UpdateBarRecordsFromBase64."), then that call(text, int, flag, flag).
+void VokGame::OnTournamentSerializedDataReceived(RJMMessage& message) {
+  if (!TournamentLayout::last) return;
+  ExceptionReporter::Info("UpdateBarRecordsFromBase64.");
+  const std::string records = message.GetAnotherString();
+  const int stage = message.GetAnotherInt();
+  const bool finished = message.GetAnotherBool();
+  const bool ongoingMatch = message.GetAnotherBool();
+  TournamentLayout::last->UpdateBarRecordsFromBase64(records, stage, finished, ongoingMatch);
 }
 
 void VokGame::OnTournamentBettingStart(RJMMessage&) {
-  // TODO(TournamentLayout): when last exists, last->ShowBettingLayout().
+  if (TournamentLayout::last) TournamentLayout::last->ShowBettingLayout();
 }
 
 void VokGame::OnTournamentBettingStop(RJMMessage&) {
-  // TODO(TournamentLayout): when last exists, last->HideBettingLayout().
+  if (TournamentLayout::last) TournamentLayout::last->HideBettingLayout();
 }
 
-void VokGame::OnTournamentBetAccepted(RJMMessage&) {
-  // TODO(TournamentLayout): when last exists, last->OnBetConfirmed(message.GetAnotherInt()).
+void VokGame::OnTournamentBetAccepted(RJMMessage& message) {
+  if (TournamentLayout::last) TournamentLayout::last->OnBetConfirmed(message.GetAnotherInt());
 }
 
 }  // namespace kib

@@ -4,9 +4,6 @@
 namespace kib::Layer {
 
 inline constexpr int Backdrop = -100;
-inline constexpr int Tournament = 100;
-/// Windows that open over the tournament's bracket.
-inline constexpr int OverTournament = 200;
 /// Toasts and other notices that show in any scene.
 inline constexpr int Notice = 900;
 inline constexpr int MessageBox = 999;

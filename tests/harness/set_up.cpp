@@ -72,6 +72,15 @@ void StartClient(Harness& game) {
   game.RunFrames(1);
 }
 
+void RegisterAnn(Harness& game) {
+  StartClient(game);
+  game.RunUntil([] { return VokGame::instance->profileEditor->IsActiveInScene(); });
+  Connection::registerDatas = {PendingProfile::Kind::Register, "Ann", 1};
+  Connection::instance->NeedRegister = true;
+  VokGame::instance->ProfileCreated();
+  game.RunUntil([] { return Connection::instance->LoggedIn; });
+}
+
 void StoreProfile() {
   const AccountPtr ann = MakeAnn();
   Settings().SetString(SettingKey::kPlayerKey, ann->Token);

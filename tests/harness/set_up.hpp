@@ -14,6 +14,8 @@ void SignIn(Harness& game);
 
 /// The real start, up to the welcome window or, on a device without a profile, the profile maker.
 void StartClient(Harness& game);
+/// The real start on a new device, up to the login of a new Ann. It needs `LocalHosts`.
+void RegisterAnn(Harness& game);
 /// Stores Ann's name, avatar and key, as an earlier login would have.
 void StoreProfile();
 /// Plays the host's side of the handshake, once the client has opened the socket.

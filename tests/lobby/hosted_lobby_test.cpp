@@ -25,12 +25,7 @@ namespace {
 class HostedLobbyTest : public ClientTest {
  protected:
   void SetUp() override {
-    StartClient(*this);
-    RunUntil([] { return VokGame::instance->profileEditor->IsActiveInScene(); });
-    Connection::registerDatas = {PendingProfile::Kind::Register, "Ann", 1};
-    Connection::instance->NeedRegister = true;
-    VokGame::instance->ProfileCreated();
-    RunUntil([] { return Connection::instance->LoggedIn; });
+    RegisterAnn(*this);
     Press("OK");
     Run(2);
   }

@@ -9,7 +9,6 @@
 #include "net/connection.hpp"
 #include "net/scene_index.hpp"
 #include "services/windows/esc_menu.hpp"
-#include "services/windows/message_box.hpp"
 #include "social/qx_player_profile.hpp"
 #include "tests/harness/client_test.hpp"
 #include "tests/harness/local_hosts.hpp"
@@ -73,10 +72,10 @@ TEST_F(TournamentTest, BarsShowTheirStateAndRedrawOnlyWhenItChanges) {
   EXPECT_EQ(Bar("0x1").BetCoin->GetNode().FindBelow<Label>()->Text(), "20");
   EXPECT_EQ(Bar("0x1").BetCoin->GetColor(), Screen().CoinColors[1]);
 
-  auto moved = SamplePlace("0x0", 4, Playing);
+  auto moved = SamplePlace("0x0", 7, Playing);
   moved.PlayingRoomUID = "room-8";
   ReportPlaces(*this, {moved});
-  EXPECT_FALSE(Shows("Eve"));
+  EXPECT_FALSE(Shows("Hugo"));
   Press(*Bar("0x0").WatchButton);
   EXPECT_THAT(Sent("WatchRequest"), ElementsAre(Lines{"room-8"}));
 
@@ -148,8 +147,10 @@ class HostedTournamentTest : public ClientTest {
 TEST_F(HostedTournamentTest, RunsFromBetToWinner) {
   frameSeconds = 1.0f / 20;
   RegisterAnn(*this);
+  Press("OK");
   VokGame::instance->Menu_CreateGame();
-  Run(3);
+  RunUntilShown("Players: 1 of 8");
+  Press("Understood");
   Connection::Send("PropertyChange", "Tournament", 1);
   for (int bot = 0; bot < 3; ++bot) Connection::Send("LobbyAddBot");
   const int coinsBefore = Coins();

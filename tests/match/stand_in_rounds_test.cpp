@@ -1,16 +1,12 @@
-#include <map>
+#include <algorithm>
 
 #include "base/text.hpp"
 #include "engine/scene/stage.hpp"
-#include "match/fast_pick_window.hpp"
-#include "match/switch_with_window.hpp"
-#include "match/turn_buttons.hpp"
 #include "menu/vok_game.hpp"
 #include "net/scene_index.hpp"
-#include "platform/platform.hpp"
-#include "table/qx_card_pile.hpp"
 #include "tests/harness/local_hosts.hpp"
 #include "tests/harness/set_up.hpp"
+#include "tests/harness/table_player.hpp"
 #include "tests/match/table_test.hpp"
 
 namespace kib {
@@ -36,19 +32,13 @@ std::vector<std::string> Uids(const std::vector<CardPtr>& cards) {
 class RoundAgainstStandIn : public TableTest, public testing::WithParamInterface<Round> {
  protected:
   void OpenLobby() {
-    StartClient(*this);
-    RunUntil([] { return VokGame::instance->profileEditor->IsActiveInScene(); });
-    Connection::registerDatas = {PendingProfile::Kind::Register, "Ann", 1};
-    Connection::instance->NeedRegister = true;
-    VokGame::instance->ProfileCreated();
-    RunUntil([] { return Connection::instance->LoggedIn; });
+    RegisterAnn(*this);
     VokGame::instance->Menu_CreateGame();
     Run(3);
     for (const std::string& rule : SplitNonEmpty(GetParam().rules, ' ')) Connection::Send("PropertyChange", rule, 1);
     Connection::Send("PropertyChange", "TurnTime", 30);
     Connection::Send("PropertyChange", "OneWinner", 1);
     for (int bot = 0; bot < GetParam().bots; ++bot) Connection::Send("LobbyAddBot");
-    Connection::instance->OnMessage.Add(*this, [this](const auto& event) { ++heard[event.Message.Command()]; });
   }
 
   static void ExpectTableAsTheHostSays() {
@@ -62,61 +52,17 @@ class RoundAgainstStandIn : public TableTest, public testing::WithParamInterface
     EXPECT_EQ(laid.back()->Get<QXCard>().GetActualCardData().Type, Scene().TurnProgress.LastTableCard->Type);
   }
 
-  void AnswerWindows() {
-    if (Stage::Find<FastPickWindow>() || Stage::Find<SwitchWithWindow>()) {
-      if (CanPress("Random")) Press("Random");
-    } else if (Scene().TurnButtons->colorsVisible) {
-      Press("Colors/Red");
-    }
-  }
-
-  void TakeTurn() {
-    const auto cards = Hand(Connection::MySessionSlot).GetCardList();
-    const auto fitting =
-        std::ranges::find_if(cards, [](const CardPtr& card) { return Scene().TurnProgress.ValidateTurn(card); });
-    if (fitting == cards.end()) {
-      Press(Scene().CardPileObject->GetNode());
-    } else {
-      if (cards.size() == 2) Press("VokButton");
-      Press(Card((*fitting)->UID).GetNode());
-    }
-  }
-
-  bool IsMyMove() const {
-    return Scene().TurnButtons->turnsVisible && !Scene().IsInputBlocked() && CanPress("VokButton") &&
-           !Scene().TurnButtons->colorsVisible && heard.at("StartFastPicking") == heard.at("StopFastPicking");
-  }
-
   LocalHosts hosts{*this};
-  std::map<std::string, int> heard{{"StartFastPicking", 0}, {"StopFastPicking", 0}};
 };
 
 TEST_P(RoundAgainstStandIn, IsPlayedToItsEndWithEveryHandAsTheHostHasIt) {
-  constexpr int kLongestRoundSeconds = 1500;
   frameSeconds = 1.0f / 20;
-  Settings().SetInt("DragEnabled", 0);
   OpenLobby();
+  TablePlayer ann(*this);
   VokGame::instance->SendStartRequest(false);
-  RunUntil([] { return GameScene::instance && GameScene::MatchInitialized; }, 90);
-
-  int playedTurn = -1;
-  for (int second = 0; second < kLongestRoundSeconds && !HasFailure(); ++second) {
-    Run(1);
-    if (heard["PlayerWon"] + heard["RoundEnd"] > 0) break;
-    AnswerWindows();
-    if (!IsMyMove()) continue;
-    const int turn = heard["NextTurn"];
-    Run(1);
-    if (!IsMyMove() || turn != heard["NextTurn"] || heard["PlayerWon"] > 0) continue;
-    if (std::exchange(playedTurn, turn) == turn) {
-      Press("SkipTurnButton");
-    } else {
-      ExpectTableAsTheHostSays();
-      TakeTurn();
-    }
-  }
-  EXPECT_GT(heard["PlayerWon"], 0);
-  EXPECT_EQ(heard["PlaceFail"], 0);
+  ann.PlayRound([] { ExpectTableAsTheHostSays(); });
+  EXPECT_GT(ann.Heard("PlayerWon"), 0);
+  EXPECT_EQ(ann.Heard("PlaceFail"), 0);
 
   RunUntilScene(SceneIndex::kResults, 60);
   RunUntilShown("losses");

@@ -23,7 +23,8 @@ constexpr float kClickVolume = 0.5f;
 void TournamentLayout::ShowFullScreenNotify(const std::string& h1, const std::string& h2, const std::string& h3,
                                             bool loading) {
   FullScreenNotification->SetActive(true);
-  for (std::size_t line = 0; const std::string& text : {h1, h2, h3}) FullScreenNotificationLines.at(line++)->SetText(text);
+  for (std::size_t line = 0; const std::string& text : {h1, h2, h3})
+    FullScreenNotificationLines.at(line++)->SetText(text);
   FullScreenNotificationLoading->SetActive(loading);
   RestartRoutine(FullscreenNotifyRoutine, FadeInOverBracket(FullScreenNotificationGroup));
   noticeFade_ = FullscreenNotifyRoutine;

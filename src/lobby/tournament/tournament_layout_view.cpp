@@ -13,15 +13,17 @@ using namespace kit;
 
 constexpr float kInfoWidth = 392;
 constexpr float kStageGap = 56;
+constexpr float kLargestBracketScale = 1.35f;
 constexpr float kSpinSpeed = 100;
 
-/// Scales its node down until it fits into the parent.
-class ShrinkToParent final : public Component {
+/// Scales its node to the room in its parent, enlarging it only a little.
+class FitToParent final : public Component {
  private:
   void Animate() override {
     const Vec2 size = GetNode().Size();
     const Vec2 room = GetNode().Parent().Size();
-    GetNode().SetScale(std::min(room.x / std::max(size.x, room.x), room.y / std::max(size.y, room.y)));
+    GetNode().SetScale(
+        std::min({kLargestBracketScale, room.x / std::max(size.x, 1.0f), room.y / std::max(size.y, 1.0f)}));
   }
 };
 
@@ -35,12 +37,13 @@ void BuildGroup(Node& root) {
   const bool followsAStage = index > 0 && !column.Parent().Child(index - 1).IsDoomed();
 
   Elements parts{Panel().Named("Places").Pad(10).Gap(Metrics::SmallGap).Radius(Metrics::ControlRadius + 10)};
-  if (followsAStage) parts.push_back(Icon("chevron_right", kStageGap).Tint(Palette::Hint).At(Anchor::Left, {-kStageGap, 0}));
+  if (followsAStage)
+    parts.push_back(Icon("chevron_right", kStageGap).Tint(Palette::Hint).At(Anchor::Left, {-kStageGap, 0}));
   Apply(root, Column(parts).AlignY(Align::Center).Grow());
 }
 
 Element Bracket(TournamentLayout& screen) {
-  const Element stages = Row().Named("Stages").Gap(kStageGap).AlignY(Align::Stretch).Attach<ShrinkToParent>();
+  const Element stages = Row().Named("Stages").Gap(kStageGap).AlignY(Align::Stretch).Attach<FitToParent>();
   constexpr float kMargin = Metrics::ScreenMargin;
   return Box({stages.Into(screen.DynamicGroupsTransform), Loading(144).Into(screen.BigLoading)})
       .Named("Bracket")
@@ -62,25 +65,33 @@ Element LeaveButton(TournamentLayout& screen) {
 
 Element InfoPanel(TournamentLayout& screen) {
   constexpr float kMargin = Metrics::ScreenMargin;
-  return Panel({
-                   Row({Emoji("🏆", 176)}).AlignX(Align::Center).Pad(0, Metrics::Gap),
-                   Title(Tr("TOURMODE_TITLE")).Centered().OneLine(),
-                   Hint(Tr("TOUR_HOW_IT_GOES")).Centered(),
-                   Well({
-                            Hint(Tr("TOUR_ID")).Centered().OneLine(),
-                            Text().Verbatim().Tint(Palette::Main).FontSize(TypeScale::Large).Centered().OneLine().Height(48).Into(screen.TourIDValueText),
-                        })
-                       .Gap(0)
-                       .Pad(Metrics::Gap),
-                   Spacer(),
-                   MainButton(Tr("REJOIN_BUTTON"), "play_arrow")
-                       .OnClick(Bind(screen, &TournamentLayout::ReconnectClicked))
-                       .ClickSound()
-                       .Hidden()
-                       .Into(screen.ReconnectButton),
-                   QuietButton(Tr("TOUR_MENU"), "menu").OnClick([] { Connection::ShowEscapeMenu("Tour"); }).ClickSound(),
-                   LeaveButton(screen),
-               })
+  return Panel(
+             {
+                 Row({Emoji("🏆", 176)}).AlignX(Align::Center).Pad(0, Metrics::Gap),
+                 Title(Tr("TOURMODE_TITLE")).Centered().OneLine(),
+                 Hint(Tr("TOUR_HOW_IT_GOES")).Centered(),
+                 Well({
+                          Hint(Tr("TOUR_ID")).Centered().OneLine(),
+                          Text()
+                              .Verbatim()
+                              .Tint(Palette::Main)
+                              .FontSize(TypeScale::Large)
+                              .Centered()
+                              .OneLine()
+                              .Height(48)
+                              .Into(screen.TourIDValueText),
+                      })
+                     .Gap(0)
+                     .Pad(Metrics::Gap),
+                 Spacer(),
+                 MainButton(Tr("REJOIN_BUTTON"), "play_arrow")
+                     .OnClick(Bind(screen, &TournamentLayout::ReconnectClicked))
+                     .ClickSound()
+                     .Hidden()
+                     .Into(screen.ReconnectButton),
+                 QuietButton(Tr("TOUR_MENU"), "menu").OnClick([] { Connection::ShowEscapeMenu("Tour"); }).ClickSound(),
+                 LeaveButton(screen),
+             })
       .Named("Info")
       .Pad(kMargin)
       .Gap(Metrics::WideGap)
@@ -98,14 +109,21 @@ Element Betting(TournamentLayout& screen) {
       Title(Tr("TOUR_BET_TITLE")).Centered().OneLine(),
       Text(Tr("TOUR_BET_DESC")).Tint(Palette::SoftText).Centered(),
       Row({
-              RoundButton("remove", Tone::Quiet, kButtonSize).Named("Less").OnClick(Bind(screen, &TournamentLayout::OnBetDecreaseClicked)),
+              RoundButton("remove", Tone::Quiet, kButtonSize)
+                  .Named("Less")
+                  .OnClick(Bind(screen, &TournamentLayout::OnBetDecreaseClicked)),
               amount.Grow(),
-              RoundButton("add", Tone::Main, kButtonSize).Named("More").OnClick(Bind(screen, &TournamentLayout::OnBetIncreaseClicked)),
+              RoundButton("add", Tone::Main, kButtonSize)
+                  .Named("More")
+                  .OnClick(Bind(screen, &TournamentLayout::OnBetIncreaseClicked)),
           })
           .Gap(Metrics::WideGap),
       Row({Icon("timer", 40).Tint(Palette::Hint), ProgressBar(screen.BettingTimeleftProgress, 1).Height(20)}),
   });
-  return Veil(screen).Named("Betting").Into(screen.BettingGroup).Children({panel.Width(820).Gap(Metrics::ScreenMargin)});
+  return Veil(screen)
+      .Named("Betting")
+      .Into(screen.BettingGroup)
+      .Children({panel.Width(820).Gap(Metrics::ScreenMargin)});
 }
 
 Element Notice(TournamentLayout& screen) {

@@ -35,8 +35,20 @@ Element Banner(TournamentPlayerBar& bar) {
       .Fill()
       .Into(bar.Banner)
       .Children({
-          Heading().Tint(Palette::Hint).FontSize(TypeScale::Hint).Centered().OneLine().Size(width, 36).Into(bar.BannerCaption),
-          Hint().FontSize(TypeScale::Small).Centered().OneLine().Size(width, 28).At(Anchor::Center, {0, -18}).Into(bar.BannerDescription),
+          Heading()
+              .Tint(Palette::Hint)
+              .FontSize(TypeScale::Hint)
+              .Centered()
+              .OneLine()
+              .Size(width, 36)
+              .Into(bar.BannerCaption),
+          Hint()
+              .FontSize(TypeScale::Small)
+              .Centered()
+              .OneLine()
+              .Size(width, 28)
+              .At(Anchor::Center, {0, -18})
+              .Into(bar.BannerDescription),
           Icon("sync").Tint(Palette::Hint).Attach<SpinningUI>(kLoadingSpeed).Into(bar.LoadingCircle),
       });
 }
@@ -51,7 +63,8 @@ Element Details(TournamentPlayerBar& bar) {
       Heading().FontSize(TypeScale::Small).OneLine().Grow().Into(bar.NotificationText),
   });
   return Column({
-                    Column({Heading().OneLine().Height(36).Into(bar.DisplayNameText), level.Gap(Metrics::SmallGap).Height(24)})
+                    Column({Heading().OneLine().Height(36).Into(bar.DisplayNameText),
+                            level.Gap(Metrics::SmallGap).Height(24)})
                         .Gap(0)
                         .Pad({.right = kWatchSize + Metrics::SmallGap}),
                     strip.Background(Palette::Quiet, kFullyRound)
@@ -72,7 +85,11 @@ Element Details(TournamentPlayerBar& bar) {
 
 Element Portrait(TournamentPlayerBar& bar) {
   return Box({
-                 Image(Rays()).Size(kAvatarSize * 1.55f).Tint(Palette::Gold).Attach<SpinningUI>(kRaysSpeed).Into(bar.AvatarRays),
+                 Image(Rays())
+                     .Size(kAvatarSize * 1.55f)
+                     .Tint(Palette::Gold)
+                     .Attach<SpinningUI>(kRaysSpeed)
+                     .Into(bar.AvatarRays),
                  Avatar(kAvatarSize).Solid().Into(bar.DisplayAvatar),
              })
       .Named("Portrait")

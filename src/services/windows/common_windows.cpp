@@ -1,4 +1,5 @@
 #include "engine/scene/stage.hpp"
+#include "lobby/tournament/tournament_layout.hpp"
 #include "net/connection.hpp"
 #include "platform/platform.hpp"
 #include "services/resource_cache.hpp"
@@ -14,7 +15,7 @@ namespace {
 
 Node& ParentFor(const std::string& origin) {
   if (origin == "Canvas") return Stage::Get("Canvas");
-  // TODO(TournamentLayout): for "Tour", the node of `last`, if there is one.
+  if (origin == "Tour" && TournamentLayout::last) return TournamentLayout::last->GetNode();
   return Stage::Root();
 }
 

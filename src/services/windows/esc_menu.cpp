@@ -6,6 +6,7 @@
 #include "engine/scene/stage.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/ui/label.hpp"
+#include "lobby/tournament/tournament_layout.hpp"
 #include "match/game_scene.hpp"
 #include "match/results/winners_scene.hpp"
 #include "net/connection.hpp"
@@ -30,7 +31,7 @@ void LeaveScene() {
       if (auto* results = Stage::Find<WinnersScene>()) results->CloseClicked();
       break;
     case SceneIndex::kMenu:
-      // TODO(TournamentLayout): LeaveClicked() on `last`, if there is one.
+      if (TournamentLayout::last) TournamentLayout::last->LeaveClicked();
       break;
   }
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/time.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
+#include "lobby/tournament/tournament_layout.hpp"
 #include "net/scene_index.hpp"
 #include "services/resource_cache.hpp"
 #include "services/sound_system.hpp"
@@ -110,7 +111,7 @@ void MessageBox::Destroy() {
 void MessageBox::Start() { kit::ScaleUp(GetNode(), kButtonsScaleUp); }
 
 void MessageBox::Place() {
-  // TODO(TournamentLayout): when one exists, SetParent(Stage::Root()) and give the canvas Layer::MessageBox.
+  if (TournamentLayout::last) GetNode().SetParent(Stage::Root());
   const int scene = Stage::LoadedScene();
   if (scene == SceneIndex::kMenu || scene == SceneIndex::kMatch) GetNode().Get<Canvas>().Order = Layer::MessageBox;
 }
