@@ -10,13 +10,12 @@
 #include "model/chat_record.hpp"
 #include "net/connection.hpp"
 #include "net/exception_reporter.hpp"
-#include "net/setting_keys.hpp"
-#include "platform/platform.hpp"
 #include "services/background.hpp"
 #include "services/reason_texts.hpp"
 #include "social/chat/chat_line.hpp"
 #include "social/chat/menu_chat.hpp"
 #include "social/chat/phone_chat.hpp"
+#include "social/admin_pass.hpp"
 
 namespace kib {
 namespace {
@@ -99,7 +98,7 @@ void VokGame::ChatInputConfirm() {
   chatTextInput->SetText("");
 
   const bool pin = Input::IsHeld(Key::Shift);
-  Connection::Send("Chat", text, pin, Settings().GetString(SettingKey::kAdminPass, "0"), MenuChat::LobbyMode);
+  Connection::Send("Chat", text, pin, StoredAdminPass(), MenuChat::LobbyMode);
 }
 
 void VokGame::ChatMention(const std::string& nickname) {

@@ -8,8 +8,6 @@
 #include "engine/ui/picture.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
-#include "net/setting_keys.hpp"
-#include "platform/platform.hpp"
 #include "services/extensions.hpp"
 #include "services/text_sprites.hpp"
 #include "services/translator.hpp"
@@ -17,6 +15,7 @@
 #include "social/chat/chat_text.hpp"
 #include "social/chat/menu_chat.hpp"
 #include "social/qx_player_profile.hpp"
+#include "social/admin_pass.hpp"
 
 namespace kib {
 namespace {
@@ -27,8 +26,6 @@ constexpr float kFlashSeconds = 2;
 constexpr float kFlashFadePerFrame = 0.02f;
 constexpr Color kHighlightLeft = Color::Hex(0x9F4A2C);
 constexpr Color kHighlightRight = Color::Hex(0xB45182);
-
-std::string AdminPass() { return Settings().GetString(SettingKey::kAdminPass, "0"); }
 
 }  // namespace
 
@@ -114,12 +111,12 @@ void MenuChatItem::Clicked() {
 void MenuChatItem::MentionClicked() { VokGame::instance->ChatMention(nickName_); }
 
 void MenuChatItem::DeleteClicked() {
-  Connection::Send("DeleteChatMessage", Extensions::ToBase64(messageId_), AdminPass());
+  Connection::Send("DeleteChatMessage", Extensions::ToBase64(messageId_), StoredAdminPass());
 }
 
 void MenuChatItem::ManageClicked() {
   Log::Debug("Managing playerid: {}.", playerId_);
-  Connection::Send("ManagePlayer", playerId_, AdminPass());
+  Connection::Send("ManagePlayer", playerId_, StoredAdminPass());
 }
 
 }  // namespace kib
