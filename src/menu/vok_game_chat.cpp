@@ -12,10 +12,10 @@
 #include "net/exception_reporter.hpp"
 #include "services/background.hpp"
 #include "services/reason_texts.hpp"
+#include "social/admin_pass.hpp"
 #include "social/chat/chat_line.hpp"
 #include "social/chat/menu_chat.hpp"
 #include "social/chat/phone_chat.hpp"
-#include "social/admin_pass.hpp"
 
 namespace kib {
 namespace {

@@ -92,7 +92,6 @@ void VokGame::FollowInvitation() {
 }
 
 void VokGame::QueueSidePanelRows(std::string_view rows) {
-  if (!topMenu) return;
   for (const std::string_view line : SplitViews(rows, '\n')) {
     if (Action addRow = ReadSidePanelRow(topMenu, line)) topMenu->actions.push_back(std::move(addRow));
   }

@@ -30,6 +30,18 @@ TEST_F(MenuActions, TheTutorialIsOfferedUntilItIsDeclined) {
   EXPECT_TRUE(Courtains::ChangingScene);
 }
 
+TEST_F(MenuActions, ThePollsCountShowsOnlyForAnOpenPoll) {
+  const auto shownCount = [this](const char* reply) {
+    platform.fakeWeb.Serve("polldata.php", reply);
+    Game().LoadCurrentPoll();
+    RunFrames(5);
+    return Game().chatMenu->PollButton->IsActive() ? Menu().PollCounter->FindBelow<Label>()->Text() : "";
+  };
+  EXPECT_EQ(shownCount("[ID]-1\n[Count]12"), "");
+  EXPECT_EQ(shownCount("[ID]7\nnonsense\n[Count]12"), "");
+  EXPECT_EQ(shownCount("[ID]7\r\n\n[Count]12\n"), "12");
+}
+
 TEST_F(MenuActions, TheShopsBadgeCountsWhatWasNotSeen) {
   const auto count = [](const char* seen) {
     Settings().SetString("SeenStoreItems", seen);

@@ -11,11 +11,11 @@
 #include "services/extensions.hpp"
 #include "services/text_sprites.hpp"
 #include "services/translator.hpp"
+#include "social/admin_pass.hpp"
 #include "social/chat/chat_line.hpp"
 #include "social/chat/chat_text.hpp"
 #include "social/chat/menu_chat.hpp"
 #include "social/qx_player_profile.hpp"
-#include "social/admin_pass.hpp"
 
 namespace kib {
 namespace {
