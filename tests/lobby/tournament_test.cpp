@@ -141,7 +141,9 @@ class HostedTournamentTest : public ClientTest {
     return nullptr;
   }
 
-  LocalHosts hosts{*this};
+  /// Ann reaches the final and wins it with this one, though the test holds whoever wins.
+  static constexpr int kSeed = 29;
+  LocalHosts hosts{*this, kSeed};
 };
 
 TEST_F(HostedTournamentTest, RunsFromBetToWinner) {
@@ -170,6 +172,8 @@ TEST_F(HostedTournamentTest, RunsFromBetToWinner) {
   for (const char* place : {"0x0", "0x1", "0x2", "0x3"}) pot += Bar(place).LastRecord->BetValue;
   if (Champion()->LastRecord->DisplayName == "Ann") EXPECT_GE(Coins(), coinsBefore - 5 + pot);
   EXPECT_TRUE(Shows("Champion"));
+  Run(2);
+  if (CanPress("Not now")) Press("Not now");
   Press("Back to the main menu");
   Press("Yes");
   Run(7);
