@@ -320,6 +320,8 @@ class GameScene final : public Component {
   void RestoreGame(RJMMessage& message);
   void RefuseRestore(RJMMessage& message);
   void DismissWaitingPanel();
+  bool IsWaitingPanelShown() const;
+  bool IsSeatChooserShown() const;
 
   // Turns: game_scene_turns.cpp
   void OnFirstTurn(RJMMessage& message);

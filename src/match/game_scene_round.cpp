@@ -7,6 +7,8 @@
 #include "match/game_actor.hpp"
 #include "match/game_scene.hpp"
 #include "match/seat_layout.hpp"
+#include "match/seating/choose_spot_scene.hpp"
+#include "match/seating/waiting_for_players_panel.hpp"
 #include "net/exception_reporter.hpp"
 #include "services/resource_cache.hpp"
 #include "services/sound_system.hpp"
@@ -75,13 +77,16 @@ void GameScene::StartRoundRemotely(CardPtr startcard, bool isreconnecting, int a
 Routine GameScene::StartRound(CardPtr startcard, bool isreconnecting, int actualplayer, int timeleft, int watchers) {
   DestroyAllCards();
   ExceptionReporter::Info("StartRound 1");
-  // TODO(WaitingForPlayersPanel): when it exists and is active: LateChecked = true, HideTexts.
+  if (IsWaitingPanelShown()) {
+    WaitingPanel->LateChecked = true;
+    WaitingPanel->HideTexts();
+  }
   if (isreconnecting) DismissWaitingPanel();
   if (!isreconnecting) co_await Seconds(kSetUpPause);
 
   co_await SeatPlayers(isreconnecting);
   co_await EndOfFrame();
-  // TODO(ChooseSpotScene): when ChooseSpotWindow exists and is active: Close it and forget it.
+  if (IsSeatChooserShown()) std::exchange(ChooseSpotWindow, nullptr)->Close();
   if (!isreconnecting) co_await Seconds(kSetUpPause);
   if (IsActing()) {
     ActualGameActor->RoundPrepared();

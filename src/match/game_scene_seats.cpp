@@ -3,6 +3,8 @@
 #include "base/log.hpp"
 #include "match/game_scene.hpp"
 #include "match/match_exit.hpp"
+#include "match/seating/choose_spot_scene.hpp"
+#include "match/seating/waiting_for_players_panel.hpp"
 #include "net/exception_reporter.hpp"
 #include "net/scene_index.hpp"
 #include "services/courtains.hpp"
@@ -16,18 +18,24 @@ namespace kib {
 void GameScene::OnChooseSpotStart(RJMMessage& message) {
   const int seats = std::clamp(message.GetAnotherInt(), 0, kMaxSeats - offeredSeats_);
   offeredSeats_ += seats;
-  // TODO(ChooseSpotScene): when ChooseSpotWindow exists: activate it, and CreateSpot `seats` times.
-  // TODO(WaitingForPlayersPanel): when it exists and is active: HideTexts.
+  if (ChooseSpotWindow) {
+    ChooseSpotWindow->SetActive(true);
+    for (int seat = 0; seat < seats; ++seat) ChooseSpotWindow->CreateSpot();
+  }
+  if (IsWaitingPanelShown()) WaitingPanel->HideTexts();
 }
 
-void GameScene::OnPlayersOnSceneState(RJMMessage&) {
-  // TODO(WaitingForPlayersPanel): when it exists and is active: UpdateState(ready = line 1, total = line 2).
+void GameScene::OnPlayersOnSceneState(RJMMessage& message) {
+  const int ready = message.GetAnotherInt();
+  const int total = message.GetAnotherInt();
+  if (IsWaitingPanelShown()) WaitingPanel->UpdateState(ready, total);
 }
 
 void GameScene::OnPlayerSessions(RJMMessage& message) {
   if (message.GetAnotherInt() == 0) return;
   ApplySeatList(message.GetAnotherString());
-  // TODO(ChooseSpotScene): when ChooseSpotWindow exists and is active: UseSpot(slot, SeatAt(slot)) for slots 0 to 7.
+  if (!IsSeatChooserShown()) return;
+  for (int slot = 0; slot < kMaxSeats; ++slot) ChooseSpotWindow->UseSpot(slot, SeatAt(slot).get());
 }
 
 void GameScene::OnPreparedAndStarted(RJMMessage& message) {
@@ -103,8 +111,12 @@ void GameScene::OnIWasLate(RJMMessage&) {
 }
 
 void GameScene::DismissWaitingPanel() {
-  // TODO(WaitingForPlayersPanel): when it exists and is active: FadeoutDestroy.
+  if (IsWaitingPanelShown()) WaitingPanel->FadeoutDestroy();
 }
+
+bool GameScene::IsWaitingPanelShown() const { return WaitingPanel && WaitingPanel->IsActive(); }
+
+bool GameScene::IsSeatChooserShown() const { return ChooseSpotWindow && ChooseSpotWindow->IsActive(); }
 
 void GameScene::OnStartGame(RJMMessage& message) {
   const std::string first = message.GetAnotherString();

@@ -1,6 +1,8 @@
 #include "engine/scene/stage.hpp"
 #include "match/game_scene.hpp"
 #include "match/results/results_views.hpp"
+#include "match/seating/choose_spot_scene.hpp"
+#include "match/seating/waiting_for_players_panel.hpp"
 #include "match/table_backgrounds.hpp"
 #include "match/table_places.hpp"
 #include "match/turn_buttons.hpp"
@@ -136,8 +138,8 @@ void AddOverlays(Node& canvas, GameScene& scene) {
   kit::Add(canvas, ReactionPickerView().Into(scene.ChatReactionDialog));
   kit::Add(canvas, CardInfoBarView().Into(scene.TutorialBar));
   scene.MyWinResults = kit::Add(canvas, ResultNoticeView());
-  // TODO(WaitingForPlayersPanel): add it as scene.WaitingPanel.
-  // TODO(ChooseSpotScene): add it, hidden, as scene.ChooseSpotWindow.
+  kit::Add(canvas, WaitingPanelView().Into(scene.WaitingPanel));
+  kit::Add(canvas, SeatChooserView().Into(scene.ChooseSpotWindow));
   kit::Add(canvas, SpectatorListView().Into(scene.WhosWatchingDialog));
   kit::Add(canvas, TypedChatView().Into(scene.CustomChat));
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/input.hpp"
 #include "engine/scene/stage.hpp"
 #include "engine/scene/time.hpp"
+#include "match/seasonal/bunbun_peeker.hpp"
 #include "menu/start/admin_pass_window.hpp"
 #include "net/connection.hpp"
 #include "net/exception_reporter.hpp"
@@ -48,7 +49,7 @@ void VokGame::OnDestroyed() {
 }
 
 void VokGame::HandleKeys() {
-  // TODO(BunbunPeeker): when Key{'A'} was pressed, CreateRandomPeeker.
+  if (Input::WasPressed(Key{'A'})) BunbunPeeker::CreateRandomPeeker();
   if (Input::IsHeld(Key{'A'}) && Input::IsHeld(Key{'B'}) && Input::IsHeld(Key{'C'})) {
     Settings().SetInt("TopToFriends", -1);
     if (!Stage::Find<AdminPassWindow>()) ResourceCache::Create("AdminPasswordPanel", Stage::Get("Canvas"));

@@ -8,6 +8,7 @@
 #include "match/game_scene.hpp"
 #include "match/results/end_player_bar.hpp"
 #include "match/results/winners_scene.hpp"
+#include "match/seasonal/easter_unlocker.hpp"
 #include "net/exception_reporter.hpp"
 #include "services/avatars.hpp"
 #include "services/extensions.hpp"
@@ -88,9 +89,11 @@ void WinnersScene::ShowSummary() {
     return ShowFinalSummary();
   }
   Log::Debug("Showing easter first");
-  // TODO(EasterUnlocker): show EasterSummary, StartHatching; its finish destroys EasterSummary, then runs the next
-  // line.
-  ShowFinalSummary();
+  EasterSummary->SetActive(true);
+  EasterSummary->Child(0).Get<EasterUnlocker>().StartHatching(WhileAlive([this] {
+    EasterSummary->Destroy();
+    ShowFinalSummary();
+  }));
 }
 
 void WinnersScene::ShowFinalSummary() {

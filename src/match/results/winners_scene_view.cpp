@@ -1,6 +1,7 @@
 #include "engine/scene/stage.hpp"
 #include "match/results/results_views.hpp"
 #include "match/results/winners_scene.hpp"
+#include "match/seasonal/easter_unlocker.hpp"
 #include "net/connection.hpp"
 #include "net/scene_index.hpp"
 #include "services/resource_cache.hpp"
@@ -107,6 +108,7 @@ void BuildResultsScene(Node& root) {
   kit::AddAll(canvas, {
                           WinnerPanel(scene).Into(scene.WinnerContainer),
                           Summary(scene).Into(scene.SummaryContainer),
+                          HatchingPanelView().Into(scene.EasterSummary),
                           Countdown(scene),
                           kit::GoodButton(Tr("WINNERS_JOIN_AS_PLAYER"), "person_add")
                               .Named("JoinButton")
@@ -121,7 +123,6 @@ void BuildResultsScene(Node& root) {
                               .OnClick(Bind(scene, &WinnersScene::ChatClicked))
                               .At(Anchor::BottomRight, {-kCornerMargin.x - 10, kCornerMargin.y + 8}),
                           LeaveButton(scene),
-                          // TODO(EasterUnlocker): add the hatching panel, hidden, as scene.EasterSummary.
                           PasswordPanel(scene).Into(scene.PasswordMakerObject),
                       });
 }

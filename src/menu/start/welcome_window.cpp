@@ -4,6 +4,7 @@
 #include "engine/scene/input.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
+#include "match/seasonal/bunbun_peeker.hpp"
 #include "menu/adverts/ad_blocked_canvas.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
@@ -20,6 +21,14 @@ constexpr float kPanelScale = 1.4f;
 constexpr float kKeyWindowScale = 1.2f;
 constexpr Vec2 kKeyWindowPosition{0, -100};
 constexpr std::size_t kBlanksAfterKey = 11;
+constexpr float kBunnyScale = 0.4f;
+
+void InviteBunnies(Node& frame) {
+  BunbunPeeker::RegisterPeekData({frame, 0, {75.4f, 57.8f}, {75.4f, 142.5f}, 0, kBunnyScale});
+  BunbunPeeker::RegisterPeekData({frame, 0, {-51, -8}, {-139, -8}, 90, kBunnyScale});
+  BunbunPeeker::RegisterPeekData({frame, 0, {49, -8}, {138, -8}, -90, kBunnyScale});
+  BunbunPeeker::CreateRandomPeeker();
+}
 
 }  // namespace
 
@@ -35,7 +44,7 @@ void WelcomeWindow::Start() {
     return Play();
   }
   ShowKey(false);
-  // TODO(BunbunPeeker): RegisterPeekData for the three spots on Avatar's parent, then CreateRandomPeeker.
+  InviteBunnies(Avatar->GetNode().Parent());
 }
 
 void WelcomeWindow::Step() {

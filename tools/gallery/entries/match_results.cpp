@@ -72,6 +72,21 @@ const GalleryEntry kFullTable(
     },
     9);
 
+GallerySetUp Hatching(int egg, bool won) {
+  return [egg, won](Harness& game) {
+    WinnersScene::SessionStats = {{"HatchingIndex", std::to_string(egg)},
+                                  {"HatchScoreBefore", won ? "990" : "480"},
+                                  {"HALL_RANDOMBONUS_COUNTER", "60"}};
+    if (won) WinnersScene::SessionStats.Set("WonCard", "0");
+    OpenResults(game, 4, {});
+  };
+}
+
+const GalleryEntry kFirstEgg("results-hatching-0", Hatching(0, false), 2);
+const GalleryEntry kSecondEgg("results-hatching-1", Hatching(1, false), 2);
+const GalleryEntry kThirdEgg("results-hatching-2", Hatching(2, true), 1);
+const GalleryEntry kPrize("results-hatching-prize", Hatching(2, true), 4);
+
 const GalleryEntry kPassword("results-password",
                              [](Harness& game) { OpenResults(game, 2, {}).PasswordMakerObject->SetActive(true); });
 
