@@ -190,7 +190,7 @@ void GameScene::BlockInput(int seconds) {
 bool GameScene::IsInputBlocked() const { return Time::Now() - InputBlockedTime < InputBlockDuration; }
 
 void GameScene::StartActing(const std::string& actorName) {
-  ActualGameActor = ResourceCache::Create<IGameActor>("Actors/" + actorName, Stage::Root());
+  ActualGameActor = ResourceCache::Create<IGameActor>("Actors/" + actorName, *mainCanvas);
   ActualGameActor->OnStart();
 }
 

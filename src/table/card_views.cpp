@@ -85,7 +85,13 @@ void BuildDirectionArrow(Node& root) {
   kit::Apply(root, kit::Image(Sprite::Asset("art/cards/direction.svg")).Faded(0).Attach<DirectionArrow>());
 }
 
-kit::Element PointingArrow() { return kit::Image(Sprite::Asset("art/cards/pointer.svg")).Attach<GameArrowIndicator>(); }
+kit::Element ArrowLook() { return kit::Image(Sprite::Asset("art/cards/pointer.svg")); }
+
+/// It points left of the card's middle, which in a hand lies under the next card.
+void BuildCardArrow(Node& root) {
+  root.Add<GameArrowIndicator>();
+  kit::Add(root, ArrowLook().At(Anchor::Center, {-QXCard::kSize.x / 4, 0}));
+}
 
 kit::Element PileMarks(QXCardPile& pile) {
   constexpr Vec2 kAbove{0, 262};
@@ -120,7 +126,7 @@ kit::Element PileMarks(QXCardPile& pile) {
           .Named("StatusPanel")
           .Hidden()
           .Into(pile.StatusPanel),
-      PointingArrow()
+      ArrowLook().Attach<GameArrowIndicator>()
           .Edit<GameArrowIndicator>([=](GameArrowIndicator& arrow) { arrow.ShowOnPosition(kAbove); })
           .Named("Indicator")
           .Hidden()
@@ -173,7 +179,7 @@ void AssignCardTemplates(GameScene& scene) {
   scene.BombGM_SparklingAntena = {"SparklingAntena", BuildAntenna};
   scene.BombGM_BombCover = {"BombCover", BuildBombCover};
   scene.DirectionArrowTemplate = {"DirectionArrow", BuildDirectionArrow};
-  scene.ArrowIndicatorTemplate = {"ArrowIndicator", [](Node& root) { kit::Apply(root, PointingArrow()); }};
+  scene.ArrowIndicatorTemplate = {"ArrowIndicator", BuildCardArrow};
   for (const auto name : kNormalFaceNames) scene.NormalCardTemplates.push_back(CardFaceTemplate(name));
   for (const auto name : kFlipFaceNames) scene.FlipCardTemplates.push_back(CardFaceTemplate(name));
 }
