@@ -5,7 +5,6 @@
 #include "catalogue/props.hpp"
 #include "engine/scene/stage.hpp"
 #include "engine/scene/time.hpp"
-#include "engine/ui/label.hpp"
 #include "match/game_actor.hpp"
 #include "match/match_exit.hpp"
 #include "match/results/winners_scene.hpp"
@@ -27,7 +26,6 @@
 #include "table/qx_card.hpp"
 #include "table/qx_card_holder.hpp"
 #include "table/qx_card_pile.hpp"
-#include "theme/palette.hpp"
 #include "widgets/qx_button.hpp"
 
 namespace kib {
@@ -162,7 +160,6 @@ void GameScene::PaintColorButtons() {
       NormalCardColor[index] = Color::Parse(colors.at(index)).value();
       QXButton& button = *TurnButtons->ColorButtons.at(index);
       button.AnimateAround(NormalCardColor[index]);
-      button.GetNode().FindBelow<Label>()->SetColor(Palette::InkOn(NormalCardColor[index]));
     }
   });
 }
@@ -190,6 +187,7 @@ void GameScene::BlockInput(int seconds) {
 bool GameScene::IsInputBlocked() const { return Time::Now() - InputBlockedTime < InputBlockDuration; }
 
 void GameScene::StartActing(const std::string& actorName) {
+  // TODO(WaitingForPlayersPanel): destroy it here; no first turn comes to take its cover off the table.
   ActualGameActor = ResourceCache::Create<IGameActor>("Actors/" + actorName, *mainCanvas);
   ActualGameActor->OnStart();
 }

@@ -126,7 +126,8 @@ kit::Element PileMarks(QXCardPile& pile) {
           .Named("StatusPanel")
           .Hidden()
           .Into(pile.StatusPanel),
-      ArrowLook().Attach<GameArrowIndicator>()
+      ArrowLook()
+          .Attach<GameArrowIndicator>()
           .Edit<GameArrowIndicator>([=](GameArrowIndicator& arrow) { arrow.ShowOnPosition(kAbove); })
           .Named("Indicator")
           .Hidden()

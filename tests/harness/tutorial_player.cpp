@@ -40,7 +40,8 @@ void PlayTutorialTo(Harness& game, int step) {
   for (int tries = 0, last = actor->step; actor->step != step; ++tries) {
     if (std::exchange(last, actor->step) != actor->step) tries = 0;
     if (tries > kMostTries) throw std::runtime_error(fmt::format("The tutorial is stuck at step {}", actor->step));
-    for (double waited = 0; waited < kReadingTime && actor->step == last; waited += game.frameSeconds) game.RunFrames(1);
+    for (double waited = 0; waited < kReadingTime && actor->step == last; waited += game.frameSeconds)
+      game.RunFrames(1);
     if (actor->step == last) FollowTheScreen(game);
   }
 }

@@ -62,8 +62,9 @@ SeatPtr MakeBotSeat() {
 LobbyPtr MakeLobby() {
   auto lobby = std::make_shared<LobbyGameStamp>();
   lobby->Properties = {
-      {"TurnTime", "9999"}, {"TeamPlay", "0"}, {"SortCards", "1"}, {"CardCount", std::to_string(kHandSize)},
-      {"Flip", "0"}, {"SceneBackground", "Default"},
+      {"TurnTime", "9999"}, {"TeamPlay", "0"},
+      {"SortCards", "1"},   {"CardCount", std::to_string(kHandSize)},
+      {"Flip", "0"},        {"SceneBackground", "Default"},
   };
   return lobby;
 }

@@ -21,19 +21,31 @@ void SimpleTutorialActor::OnCardLeave(QXCard& card) { card.ToggleHoverState(fals
 bool SimpleTutorialActor::IsCardToLay(const QXCard& card) const {
   if (!card.isMine || !card.IsInHand()) return false;
   switch (step) {
-    case kLayBlueOne: return card.UID == kBlueOne;
+    case kLayBlueOne:
+      return card.UID == kBlueOne;
     case kLaySecondOne:
-    case kLayThirdOne: return card.UID == kRedOne || card.UID == kYellowOne;
-    case kLayRedFive: return card.UID == kRedFive;
-    case kLayWild: return card.UID == kWild;
-    case kLayGreen: return IsGreen(card);
-    case kLayOtherGreen: return afterKibCard == &card;
-    case kLayLastCard: return card.UID == kYellowSeven;
-    case kLaySkip: return card.UID == kSkip;
-    case kLayReverse: return card.UID == kReverse;
-    case kLayDraw2: return card.UID == kDraw2;
-    case kLayDraw4: return card.UID == kDraw4;
-    default: return false;
+    case kLayThirdOne:
+      return card.UID == kRedOne || card.UID == kYellowOne;
+    case kLayRedFive:
+      return card.UID == kRedFive;
+    case kLayWild:
+      return card.UID == kWild;
+    case kLayGreen:
+      return IsGreen(card);
+    case kLayOtherGreen:
+      return afterKibCard == &card;
+    case kLayLastCard:
+      return card.UID == kYellowSeven;
+    case kLaySkip:
+      return card.UID == kSkip;
+    case kLayReverse:
+      return card.UID == kReverse;
+    case kLayDraw2:
+      return card.UID == kDraw2;
+    case kLayDraw4:
+      return card.UID == kDraw4;
+    default:
+      return false;
   }
 }
 
@@ -48,14 +60,22 @@ void SimpleTutorialActor::OnCardClick(QXCard& card) {
   switch (step) {
     case kLayBlueOne:
     case kLaySecondOne:
-    case kLayThirdOne: numberOnePlaced.push_back(card.UID); break;
+    case kLayThirdOne:
+      numberOnePlaced.push_back(card.UID);
+      break;
     case kLayGreen:
       for (const char* uid : {kGreenThree, kGreenFour}) game.DeleteArrowIndicatorForObject(Card(uid).GetNode());
       break;
-    case kLaySkip: GameScene::BarAt(kBotSlot)->SkipAnimation(); break;
-    case kLayReverse: game.SpawnDirectionArrow(1); break;
+    case kLaySkip:
+      GameScene::BarAt(kBotSlot)->SkipAnimation();
+      break;
+    case kLayReverse:
+      game.SpawnDirectionArrow(1);
+      break;
     case kLayWild:
-    case kLayDraw4: game.TurnButtons->colorsVisible = true; return;
+    case kLayDraw4:
+      game.TurnButtons->colorsVisible = true;
+      return;
     case kLayDraw2:
       step = kBotTakesPenalty;
       StartRoutine(BotDraw2());

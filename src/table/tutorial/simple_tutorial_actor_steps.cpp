@@ -64,10 +64,9 @@ constexpr int kSilentSteps[]{kBotLaysOne,    kLayRedFive,    kBotLaysTwo,   kBot
 
 /// The cards that get an arrow as a step begins.
 constexpr std::pair<int, const char*> kArrows[]{
-    {kLayBlueOne, kBlueOne}, {kLaySecondOne, kRedOne},     {kLaySecondOne, kYellowOne},
-    {kLayRedFive, kRedFive}, {kLayWild, kWild},            {kLayGreen, kGreenThree},
-    {kLayGreen, kGreenFour}, {kLayLastCard, kYellowSeven}, {kLaySkip, kSkip},
-    {kLayReverse, kReverse}, {kCallAgain, kDraw2},         {kLayDraw2, kDraw2},
+    {kLayBlueOne, kBlueOne}, {kLaySecondOne, kRedOne}, {kLaySecondOne, kYellowOne}, {kLayRedFive, kRedFive},
+    {kLayWild, kWild},       {kLayGreen, kGreenThree}, {kLayGreen, kGreenFour},     {kLayLastCard, kYellowSeven},
+    {kLaySkip, kSkip},       {kLayReverse, kReverse},  {kCallAgain, kDraw2},        {kLayDraw2, kDraw2},
     {kLayDraw4, kDraw4},
 };
 
@@ -100,19 +99,45 @@ void SimpleTutorialActor::EnterStep() {
   GameScene& game = *GameScene::instance;
   TurnButtons& buttons = *game.TurnButtons;
   switch (step) {
-    case kPlayers: StartRoutine(Step1()); break;
-    case kDeal: StartRoutine(Step2()); break;
-    case kPile: Step3(); break;
-    case kFirstCard: Step4(); break;
-    case kTopCard: game.ShowArrowIndicatorForCard(*theFirstCard); break;
-    case kWhatFits: game.DeleteArrowIndicatorForObject(theFirstCard->GetNode()); break;
-    case kLayBlueOne: Step7(); break;
-    case kTurnEnds: GameScene::BarAt(kMySlot)->StopTicking(); break;
-    case kBotLaysOne: StartRoutine(Step12()); break;
-    case kBotLaysTwo: StartRoutine(Step14()); break;
-    case kDraw: game.CardPileObject->ToggleIndicator(true); break;
-    case kDrawn: game.CardPileObject->ToggleIndicator(false); break;
-    case kBotLaysFive: StartRoutine(Step17()); break;
+    case kPlayers:
+      StartRoutine(Step1());
+      break;
+    case kDeal:
+      StartRoutine(Step2());
+      break;
+    case kPile:
+      Step3();
+      break;
+    case kFirstCard:
+      Step4();
+      break;
+    case kTopCard:
+      game.ShowArrowIndicatorForCard(*theFirstCard);
+      break;
+    case kWhatFits:
+      game.DeleteArrowIndicatorForObject(theFirstCard->GetNode());
+      break;
+    case kLayBlueOne:
+      Step7();
+      break;
+    case kTurnEnds:
+      GameScene::BarAt(kMySlot)->StopTicking();
+      break;
+    case kBotLaysOne:
+      StartRoutine(Step12());
+      break;
+    case kBotLaysTwo:
+      StartRoutine(Step14());
+      break;
+    case kDraw:
+      game.CardPileObject->ToggleIndicator(true);
+      break;
+    case kDrawn:
+      game.CardPileObject->ToggleIndicator(false);
+      break;
+    case kBotLaysFive:
+      StartRoutine(Step17());
+      break;
     case kBotDrawsGreen:
       buttons.colorsVisible = false;
       StartRoutine(Step20());
@@ -122,24 +147,36 @@ void SimpleTutorialActor::EnterStep() {
       StartRoutine(Step22());
       break;
     case kTryOtherGreen:
-    case kLayOtherGreen: game.ShowArrowIndicatorForCard(*afterKibCard); break;
+    case kLayOtherGreen:
+      game.ShowArrowIndicatorForCard(*afterKibCard);
+      break;
     case kCall:
       Say("'KIB!'", "TUT_STEP15_DESC", false);
       buttons.turnsVisible = true;
       break;
-    case kBotLaysWild: StartRoutine(Step26()); break;
-    case kRoundWon: GameScene::BarAt(kMySlot)->ToggleWinAnimation(true); break;
+    case kBotLaysWild:
+      StartRoutine(Step26());
+      break;
+    case kRoundWon:
+      GameScene::BarAt(kMySlot)->ToggleWinAnimation(true);
+      break;
     case kPoints:
       game.StartWatching();
       game.ShowCardRewards();
       break;
-    case kActionCards: game.StopWatching(); break;
+    case kActionCards:
+      game.StopWatching();
+      break;
     case kDealActionCards:
       HowToCanvas->ContinueButton->SetActive(false);
       StartRoutine(Step31());
       break;
-    case kCallAgain: buttons.turnsVisible = true; break;
-    case kLayDraw4: buttons.turnsVisible = false; break;
+    case kCallAgain:
+      buttons.turnsVisible = true;
+      break;
+    case kLayDraw4:
+      buttons.turnsVisible = false;
+      break;
     case kFarewell:
       buttons.colorsVisible = false;
       StartRoutine(Step37());

@@ -14,7 +14,8 @@ constexpr float kTrackScale = (kControlsWidth - 2 * Metrics::WideGap) / HowToPla
 
 kit::Element MessageCard(HowToPlayCanvas& panel) {
   return kit::Panel({kit::Text().Tint(Palette::Text).TopAligned().Grow().Into(panel.MessageText)})
-      .Named("Message").Outlined(Palette::Selected)
+      .Named("Message")
+      .Outlined(Palette::Selected)
       .Pad(Metrics::ScreenMargin, Metrics::WideGap)
       .Size(kMessageCardSize.x, kMessageCardSize.y)
       .At(Anchor::TopLeft, {kMargin, -kMargin})
@@ -48,7 +49,8 @@ kit::Element Controls(HowToPlayCanvas& panel, SimpleTutorialActor& actor) {
                             .Into(panel.ContinueButton)
                             .Into(panel.ContinueText),
                     })
-      .Named("Controls").Outlined(Palette::Quiet)
+      .Named("Controls")
+      .Outlined(Palette::Quiet)
       .Pad(Metrics::WideGap)
       .Gap(Metrics::Gap)
       .Width(kControlsWidth)
