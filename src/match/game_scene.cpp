@@ -8,6 +8,7 @@
 #include "match/game_actor.hpp"
 #include "match/match_exit.hpp"
 #include "match/results/winners_scene.hpp"
+#include "match/seating/waiting_for_players_panel.hpp"
 #include "match/table_backgrounds.hpp"
 #include "match/turn_buttons.hpp"
 #include "model/vok_account.hpp"
@@ -187,7 +188,8 @@ void GameScene::BlockInput(int seconds) {
 bool GameScene::IsInputBlocked() const { return Time::Now() - InputBlockedTime < InputBlockDuration; }
 
 void GameScene::StartActing(const std::string& actorName) {
-  // TODO(WaitingForPlayersPanel): destroy it here; no first turn comes to take its cover off the table.
+  // No first turn will be announced to take its cover off the table.
+  if (WaitingPanel) WaitingPanel->GetNode().Destroy();
   ActualGameActor = ResourceCache::Create<IGameActor>("Actors/" + actorName, *mainCanvas);
   ActualGameActor->OnStart();
 }

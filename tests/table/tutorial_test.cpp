@@ -40,6 +40,7 @@ TEST_F(TutorialTest, IsPlayedOfflineToItsEndByFollowingTheScreen) {
     PlayTo(step);
     SCOPED_TRACE(step);
     EXPECT_FALSE(Connection::instance);
+    EXPECT_FALSE(GameScene::instance->WaitingPanel);
     EXPECT_FALSE(Shows("???"));
     EXPECT_FALSE(actor->HowToCanvas->MessageText->Overflows());
     if (step > kDeal) EXPECT_EQ(BotIsCovered(), step != kPoints);
