@@ -2,6 +2,8 @@
 
 #include "app/device_overlays.hpp"
 #include "app/link_wiring.hpp"
+#include "catalogue/props.hpp"
+#include "menu/vok_game.hpp"
 #include "net/scene_index.hpp"
 #include "platform/platform.hpp"
 #include "services/shared_services.hpp"
@@ -11,6 +13,7 @@ namespace kib {
 Client::Client() {
   InstallServiceHooks();
   WireLinkEvents();
+  Props::ServerClock = VokGame::CurrentServerTime;
 }
 
 void Client::Start() {

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "catalogue/props.hpp"
 #include "engine/scene/stage.hpp"
 #include "match/results/achievement_unlocked_window.hpp"
 #include "match/results/xp_changed_window.hpp"
@@ -24,43 +23,55 @@ namespace {
 
 constexpr double kOverduePollSeconds = 50;
 
+void ShowNotice(const Notice& notice) {
+  MessageBox& box = MessageBox::Show(notice.caption, notice.text, Translator::Get("BTN_WHATEVER"));
+  box.YesButton->SetActive(notice.hasButton);
+}
+
+void ShowConnectionProblem() {
+  if (VokGame::instance && VokGame::instance->IsRunning()) VokGame::instance->ConnectionProblem();
+}
+
+void ResumeMenu() {
+  if (VokGame::instance) VokGame::instance->AfterReconnected();
+}
+
+void ReloadAchievements() {
+  if (VokGame::instance) VokGame::instance->mainMenu->FullAchievements->Get<AchievementsContent>().LoadAchievements();
+}
+
+void ReloadOpenInbox() {
+  auto* window = Stage::Find<PrivateMessagesWindow>();
+  if (window && window->ListPage->IsActive()) window->ReloadMyMessages();
+}
+
+void AnnouncePrivateMessage() {
+  if (VokGame::instance) VokGame::instance->mainMenu->UpdateMyMessagesCounter();
+  SoundSystem::PlayBubbleSound(1);
+}
+
+void WelcomeFriend(const std::string& playerId) {
+  for (auto* profile : Stage::FindAll<QXPlayerProfile>()) profile->TurnIntoFriend(playerId);
+  VokGame::LastFriendTime = Moment::Now().AddSeconds(-kOverduePollSeconds);
+}
+
 }  // namespace
 
 void WireLinkEvents() {
   static bool wired = false;
   if (std::exchange(wired, true)) return;
 
-  LinkEvents::NoticeGiven.Add([](const Notice& notice) {
-    MessageBox::Show(notice.caption, notice.text, Translator::Get("BTN_WHATEVER"))
-        .YesButton->SetActive(notice.hasButton);
-  });
+  LinkEvents::NoticeGiven.Add(ShowNotice);
   LinkEvents::RestartAnnounced.Add(ServerRestartCanvas::Show);
   LinkEvents::RestartCalledOff.Add(ServerRestartCanvas::Hide);
-  LinkEvents::ConnectionFailed.Add([] {
-    if (VokGame::instance && VokGame::instance->IsRunning()) VokGame::instance->ConnectionProblem();
-  });
-  LinkEvents::ReconnectedInMenu.Add([] {
-    if (VokGame::instance) VokGame::instance->AfterReconnected();
-  });
-  LinkEvents::FriendAdded.Add(
-      [](const std::string&) { VokGame::LastFriendTime = Moment::Now().AddSeconds(-kOverduePollSeconds); });
-  Props::ServerClock = VokGame::CurrentServerTime;
-  LinkEvents::AchievementsLoadedInMenu.Add([] {
-    if (VokGame::instance) VokGame::instance->mainMenu->FullAchievements->Get<AchievementsContent>().LoadAchievements();
-  });
+  LinkEvents::ConnectionFailed.Add(ShowConnectionProblem);
+  LinkEvents::ReconnectedInMenu.Add(ResumeMenu);
+  LinkEvents::AchievementsLoadedInMenu.Add(ReloadAchievements);
   LinkEvents::AchievementUnlocked.Add(AchievementUnlockedWindow::Show);
   LinkEvents::ExperienceGained.Add(XPChangedWindow::Show);
-  LinkEvents::PrivateMessageSent.Add([] {
-    auto* window = Stage::Find<PrivateMessagesWindow>();
-    if (window && window->ListPage->IsActive()) window->ReloadMyMessages();
-  });
-  LinkEvents::PrivateMessageReceived.Add([] {
-    if (VokGame::instance) VokGame::instance->mainMenu->UpdateMyMessagesCounter();
-  });
-  LinkEvents::PrivateMessageReceived.Add([] { SoundSystem::PlayBubbleSound(1); });
-  LinkEvents::FriendAdded.Add([](const std::string& playerId) {
-    for (auto* profile : Stage::FindAll<QXPlayerProfile>()) profile->TurnIntoFriend(playerId);
-  });
+  LinkEvents::PrivateMessageSent.Add(ReloadOpenInbox);
+  LinkEvents::PrivateMessageReceived.Add(AnnouncePrivateMessage);
+  LinkEvents::FriendAdded.Add(WelcomeFriend);
   LinkEvents::FriendRequestReceived.Add(GotafriendMessage::FriendRequestReceived);
   LinkEvents::Invited.Add(InviteToast::Show);
 }

@@ -10,7 +10,6 @@ namespace kib {
 namespace {
 
 constexpr std::size_t kShortestCardText = 6;
-constexpr std::size_t kShortestSeatText = 5;
 
 void ReadGains(std::vector<int>& gains, std::string_view line) {
   gains.clear();
@@ -94,9 +93,7 @@ std::string SerializeSeatList(const std::vector<PlayerSession>& seats) {
 }
 
 std::vector<std::string> SplitSeatList(std::string_view line) {
-  auto seats = Split(Extensions::FromBase64(line), '\n');
-  std::erase_if(seats, [](const std::string& seat) { return seat.size() < kShortestSeatText; });
-  return seats;
+  return SplitNonEmpty(Extensions::FromBase64(line), '\n');
 }
 
 }  // namespace kib

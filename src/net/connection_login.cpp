@@ -5,14 +5,12 @@
 #include "model/value_packs.hpp"
 #include "net/connection.hpp"
 #include "net/link_events.hpp"
-#include "net/notice_texts.hpp"
 #include "net/setting_keys.hpp"
 #include "platform/platform.hpp"
+#include "services/translator.hpp"
 
 namespace kib {
 namespace {
-
-using namespace NoticeTexts;
 
 constexpr bool kIsPhone = true;
 
@@ -40,13 +38,15 @@ void Connection::OnAuthorizeProcess(RJMMessage& message) {
   const bool accepted = message.GetAnotherBool();
   const std::string serverVersion = message.GetAnotherString();
   if (!accepted) {
-    LinkEvents::NoticeGiven.Raise(
-        {.caption = Text("CANTAUTHORISE_CAPTION"), .text = Text("CANTAUTHORISE_MESSAGE"), .hasButton = false});
+    LinkEvents::NoticeGiven.Raise({.caption = Translator::Get("CANTAUTHORISE_CAPTION"),
+                                   .text = Translator::Get("CANTAUTHORISE_MESSAGE"),
+                                   .hasButton = false});
     return;
   }
   Authorized = true;
   if (serverVersion != KibVersion) {
-    LinkEvents::NoticeGiven.Raise({Text("TITLE_OLDVERSION"), Highlighted(Text("OLDVERSION_MESSAGE", KibVersion))});
+    LinkEvents::NoticeGiven.Raise(
+        {Translator::Get("TITLE_OLDVERSION"), Notice::Highlighted(Translator::Get("OLDVERSION_MESSAGE", KibVersion))});
   }
   AfterAuthorize();
 }

@@ -6,13 +6,11 @@
 #include "net/command_table.hpp"
 #include "net/connection.hpp"
 #include "net/link_events.hpp"
-#include "net/notice_texts.hpp"
 #include "net/scene_index.hpp"
+#include "services/translator.hpp"
 
 namespace kib {
 namespace {
-
-using namespace NoticeTexts;
 
 VokAccount& OwnAccount() {
   if (!Connection::MyAccount) throw std::runtime_error("No account is logged in");
@@ -76,7 +74,8 @@ void Connection::OnXPProgress(RJMMessage& message) {
 void Connection::OnServerMessage(RJMMessage& message) {
   const std::string text = message.GetAnotherString();
   if (!text.starts_with("SERVERRESTART")) {
-    LinkEvents::NoticeGiven.Raise({Text("SERVERMSG_CAPTION"), Highlighted(Text("SERVERMSG_MESSAGE", text))});
+    LinkEvents::NoticeGiven.Raise(
+        {Translator::Get("SERVERMSG_CAPTION"), Notice::Highlighted(Translator::Get("SERVERMSG_MESSAGE", text))});
     return;
   }
   const std::vector<std::string> pieces = Split(text, ';');
@@ -84,7 +83,7 @@ void Connection::OnServerMessage(RJMMessage& message) {
 }
 
 void Connection::ShowRestartCanvas(const std::string& minutesLeft, const std::string& description) {
-  const std::string title = Text(minutesLeft == "1" ? "RESTART_ONEMIN" : "RESTART_MOREMIN", minutesLeft);
+  const std::string title = Translator::Get(minutesLeft == "1" ? "RESTART_ONEMIN" : "RESTART_MOREMIN", minutesLeft);
   LinkEvents::RestartAnnounced.Raise(ToUpper(title), description);
 }
 

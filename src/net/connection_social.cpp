@@ -4,20 +4,23 @@
 #include "model/friend_request_data.hpp"
 #include "net/connection.hpp"
 #include "net/link_events.hpp"
-#include "net/notice_texts.hpp"
+#include "services/reason_texts.hpp"
+#include "services/translator.hpp"
 
 namespace kib {
 namespace {
 
-using namespace NoticeTexts;
+constexpr ReasonText kMessageRefusals[] = {{"TooFast", "PM_TOOFAST"}, {"LowLevel", "PM_LOWLEVEL"}};
 
-const PropertyMap kMessageRefusals{{"TooFast", "PM_TOOFAST"}, {"LowLevel", "PM_LOWLEVEL"}};
+constexpr ReasonText kFriendRefusals[] = {{"DoesntExist", "FRIENDADDERR_NOEXIST"},
+                                          {"Offline", "FRIENDADDERR_OFFLINE"},
+                                          {"ItsYou", "FRIENDADDERR_YOURSELF"},
+                                          {"Cooldown", "FRIENDADDERR_TOOFAST"}};
 
-const PropertyMap kFriendRefusals{{"DoesntExist", "FRIENDADDERR_NOEXIST"},
-                                  {"Offline", "FRIENDADDERR_OFFLINE"},
-                                  {"ItsYou", "FRIENDADDERR_YOURSELF"},
-                                  {"Cooldown", "FRIENDADDERR_TOOFAST"},
-                                  {"Full", "FRIENDADDERR_FULL"}};
+std::string ExplainMessageRefusal(const std::string& reason) {
+  const std::string text = ExplainReason(reason, kMessageRefusals);
+  return text == reason ? text : "<color=#eb346b>" + text + "</color>";
+}
 
 PrivateMessage* FindInInbox(int id) {
   const auto found = std::ranges::find(*Connection::Inbox, id, &PrivateMessage::Id);
@@ -37,8 +40,8 @@ void Connection::OnWritePrivateMessage(RJMMessage& message) {
   const bool sent = message.GetAnotherBool();
   const std::string reason = message.GetAnotherString();
   if (sent) return;
-  const std::string* key = kMessageRefusals.Find(reason);
-  LinkEvents::NoticeGiven.Raise({Text("TITLE_ERROR"), Text("PM_ERRORSENDING", key ? Alarming(Text(*key)) : reason)});
+  LinkEvents::NoticeGiven.Raise(
+      {Translator::Get("TITLE_ERROR"), Translator::Get("PM_ERRORSENDING", ExplainMessageRefusal(reason))});
 }
 
 void Connection::OnPrivateMessageReceived(RJMMessage& message) {
@@ -59,15 +62,17 @@ void Connection::OnSendFriendRequest(RJMMessage& message) {
   if (message.GetAnotherBool()) {
     const std::string playerId = message.GetAnotherString();
     const std::string nickname = message.GetAnotherString();
-    LinkEvents::NoticeGiven.Raise({Text("FRIENDADDED_CAPTION") + "!", Text("FRIENDADDED_MESSAGE", nickname)});
+    LinkEvents::NoticeGiven.Raise(
+        {Translator::Get("FRIENDADDED_CAPTION") + "!", Translator::Get("FRIENDADDED_MESSAGE", nickname)});
     LinkEvents::FriendAdded.Raise(playerId);
     return;
   }
   const std::string reason = message.GetAnotherString();
   const int friendLimit = message.GetAnotherInt();
-  const std::string* key = kFriendRefusals.Find(reason);
-  const std::string explanation = key ? Text(*key, std::to_string(friendLimit)) : reason;
-  LinkEvents::NoticeGiven.Raise({Text("FRIENDADDERR_CAPTION"), Text("FRIENDADDERR_UNKNOWNMESSAGE", explanation)});
+  const std::string explanation =
+      reason == "Full" ? Translator::Get("FRIENDADDERR_FULL", friendLimit) : ExplainReason(reason, kFriendRefusals);
+  LinkEvents::NoticeGiven.Raise(
+      {Translator::Get("FRIENDADDERR_CAPTION"), Translator::Get("FRIENDADDERR_UNKNOWNMESSAGE", explanation)});
 }
 
 void Connection::OnFriendRequestReceived(RJMMessage& message) {

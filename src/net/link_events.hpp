@@ -10,6 +10,8 @@ struct FriendRequestData;
 
 /// A message box that only informs. Its texts are translated already.
 struct Notice {
+  static std::string Highlighted(const std::string& text) { return "<color=#FFE369>" + text + "</color>"; }
+
   std::string caption;
   std::string text;
   bool hasButton = true;

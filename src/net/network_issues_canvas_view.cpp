@@ -1,15 +1,14 @@
 #include "net/network_issues_canvas.hpp"
 #include "theme/kit.hpp"
+#include "theme/layers.hpp"
 
 namespace kib {
 namespace {
 
-constexpr int kAboveWindows = 1000;
-
 void BuildNetworkIssuesCanvas(Node& root) {
   auto& overlay = root.Add<NetworkIssuesCanvas>();
   root.Stretch();
-  root.Add<Canvas>(kAboveWindows);
+  root.Add<Canvas>(Layer::NetworkIssues);
   root.Add<Fade>().TakesHits = false;
 
   const kit::Element texts = kit::Column({

@@ -2,7 +2,7 @@
 
 #include "base/color.hpp"
 #include "engine/scene/component.hpp"
-#include "model/vok_card_color.hpp"
+#include "model/local/vok.hpp"
 
 namespace kib {
 

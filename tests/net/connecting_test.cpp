@@ -58,6 +58,16 @@ TEST_F(Connecting, SendsAPendingProfile) {
                           Lines{"Login", "", "1", "Ana", "7", "sesame", "Android", "870000", "1", kAbilities}));
 }
 
+TEST_F(Connecting, AHeldRRegistersATestProfileButNotDuringAttempts) {
+  stage.Feed(KeyChanged{Key{'R'}, true});
+  LogIn();
+  EXPECT_EQ(TakeSent().back().at(0), "Login");
+
+  link->AfterAuthorize();
+  EXPECT_THAT(TakeSent(),
+              ElementsAre(ElementsAre("Register", testing::StartsWith("Gedra_"), testing::_, "870000", "1")));
+}
+
 TEST_F(Connecting, AnotherVersionOnlyInformsButARefusalEndsIt) {
   socket.Open();
   Deliver({"AuthorizeProcess", "0", "73"});

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/text.hpp"
 #include "catalogue/props.hpp"
 #include "engine/scene/stage.hpp"
 #include "net/android_socket.hpp"
@@ -9,6 +10,7 @@
 #include "net/exception_reporter.hpp"
 #include "net/link_events.hpp"
 #include "net/web_socket_mini_client.hpp"
+#include "services/translator.hpp"
 #include "tests/support/fake_platform.hpp"
 
 namespace kib {
@@ -32,7 +34,8 @@ class LinkTest : public testing::Test, public Tracked {
     Connection::LastSimpleProfileRequestTime = Connection::LastHiTime = {};
     ExceptionReporter::Clear();
     Props::Load();
-    Props::Translate = [](const std::string& key) { return key + "(%1)"; };
+    Translator::ParseLanguage({});
+    for (auto& [key, text] : Translator::Texts) text = key + (Contains(text, "%1") ? "(%1)" : "()");
 
     Stage::Root().AddChild("AndroidSocket").Add<AndroidSocket>();
     Stage::Root().AddChild().Add<WebSocketMiniClient>();
@@ -43,8 +46,6 @@ class LinkTest : public testing::Test, public Tracked {
     LinkEvents::NoticeGiven.Add(*this, [this](const Notice& notice) { notices.push_back(notice); });
     Run(kFrame);
   }
-
-  ~LinkTest() override { Props::Translate = nullptr; }
 
   void Run(float seconds) {
     for (float time = 0; time < seconds; time += kFrame) {

@@ -92,6 +92,24 @@ TEST_F(LinkServices, CopiesTheSelectedFieldUnlessItIsMasked) {
   }
 }
 
+TEST_F(LinkServices, TellsTheStepsOfAReviewOnlyWhenAskedTo) {
+  for (const bool diagnostic : {false, true}) {
+    AndroidSocket::instance->RequestReviewPanel(diagnostic);
+    Run(1);
+    EXPECT_TRUE(platform.fakeReview.IsShowing());
+    platform.fakeReview.Close();
+    Run(1);
+  }
+  ASSERT_EQ(notices.size(), 2u);
+  EXPECT_EQ(notices[1].text, "Request Step 2 Success");
+
+  platform.fakeReview.requestError = "NoStore";
+  AndroidSocket::instance->RequestReviewPanel(true);
+  Run(1);
+  ASSERT_EQ(notices.size(), 3u);
+  EXPECT_EQ(notices[2].text, "NoStore");
+}
+
 TEST_F(LinkServices, CleanNamesStayWithTheirPlayersAndSpareTheOwn) {
   Connection::MyAccount->PlayerID = "me";
   Connection::MyAccount->NickName = "Ana";
