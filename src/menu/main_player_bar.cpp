@@ -10,6 +10,7 @@
 #include "net/connection.hpp"
 #include "services/extensions.hpp"
 #include "services/sound_system.hpp"
+#include "services/text_sprites.hpp"
 #include "services/texture_downloader.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
@@ -96,7 +97,7 @@ void MainPlayerBar::ShowDailyBonus(int coins, int coinsAfter) {
   if (!DailyBonusObject) return CoinsText->SetText(std::to_string(coinsAfter));
   DailyBonusObject->SetActive(true);
   Extensions::SetText(DailyBonusObject->Child(0),
-                      fmt::format("{}: {} <sprite=63>", Translator::Get("DAILYBONUS"), coins));
+                      fmt::format("{}: {} {}", Translator::Get("DAILYBONUS"), coins, SpriteTag(kCoinSprite)));
   RestartRoutine(bonus_, DailyBonus(coinsAfter));
 }
 

@@ -1,11 +1,11 @@
 #include "engine/scene/stage.hpp"
 #include "services/background.hpp"
 #include "theme/kit.hpp"
+#include "theme/layers.hpp"
 
 namespace kib {
 namespace {
 
-constexpr int kBehindEverything = -1000;
 /// Lets just enough of the drifting colour through to be noticed, and keeps the contrast of all text.
 constexpr float kVeilAlpha = 0.9f;
 
@@ -53,7 +53,7 @@ kit::Element EndLayer() { return kit::Box({kit::Shape(Palette::Ground).Fill(), L
 }  // namespace
 
 Background& AddBackground() {
-  Node& root = Stage::AddCanvas("Background", kBehindEverything);
+  Node& root = Stage::AddCanvas("Background", Layer::Backdrop);
   auto& background = root.Add<Background>();
   kit::AddAll(root, {
                         kit::Shape(Palette::Ground.WithAlpha(kVeilAlpha)).Named("Veil").Fill(),

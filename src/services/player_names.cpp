@@ -4,6 +4,7 @@
 #include "catalogue/name_tags.hpp"
 #include "catalogue/props.hpp"
 #include "net/connection.hpp"
+#include "services/text_sprites.hpp"
 
 namespace kib {
 namespace {
@@ -21,8 +22,8 @@ std::string BadgedName(const std::string& playerId, const std::string& nickname,
   if (Contains(nickname, NameTag::kBot) || Contains(nickname, NameTag::kKicked)) return name;
 
   std::string sprites;
-  if (honours.vip) sprites += NameTag::kVip;
-  if (honours.gameMaster) sprites += NameTag::kGameMaster;
+  if (honours.vip) sprites += SpriteTag(kVipSprite);
+  if (honours.gameMaster) sprites += SpriteTag(kAdminSprite);
   const ShopItem* badge = Props::GetShopItem(ShopCategory::kBadges, honours.badge);
   if (badge && badge->Index != kNoBadge) sprites += "<sprite=" + badge->Data + ">";
   return sprites + name;

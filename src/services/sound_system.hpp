@@ -21,8 +21,8 @@ class SoundSystem final : public Component {
   static void PlayOneShot(const ClipPtr& clip, float volume = 1, float pitch = 1);
   /// The stretch between two times, in seconds, of a sound pack.
   static void PlayOneShotAtPosition(const ClipPtr& clip, float start, float end, float volume = 1, float pitch = 1);
-  static void PlayClickSound(float pitch = 1) { Play("click", kSoftVolume, pitch); }
-  static void PlayBubbleSound(float pitch = 1, float volume = kSoftVolume) { Play("bubble", volume, pitch); }
+  static void PlayClickSound(float pitch = 1) { Play(ClickSound, kSoftVolume, pitch); }
+  static void PlayBubbleSound(float pitch = 1, float volume = kSoftVolume) { Play(BubbleSound, volume, pitch); }
 
   /// A fade's speed is its easing rate, not its length.
   static void PlayMusic(const ClipPtr& clip, bool looping, float fadeSpeed);
@@ -41,6 +41,8 @@ class SoundSystem final : public Component {
   static inline bool BehindTheCourtainEffect = false;
 
  private:
+  static constexpr std::string_view ClickSound = "click";
+  static constexpr std::string_view BubbleSound = "bubble";
   static constexpr float kSoftVolume = 0.25f;
   static constexpr float kOpenCutoff = 10;
 

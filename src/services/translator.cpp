@@ -67,6 +67,10 @@ void Translator::ReloadLanguage() {
 
 void Translator::ReloadMyLanguage() {
   Language = ChooseLanguage();
+  LoadLanguageFile();
+}
+
+void Translator::LoadLanguageFile() {
   const std::string address = Config().webHost + "/Helpers/Translations/fetchlanguage.php?language=" + Language;
   RestartRoutine(fetch_, RoutineHelpers::GetRequestRoutine(address, ParseLanguage));
 }

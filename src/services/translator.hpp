@@ -46,6 +46,8 @@ class Translator final : public Component {
   void Start() override { CreateSingleton(); }
   void CreateSingleton();
   void ReloadMyLanguage();
+  void LoadLanguageFile();
+  /// Defined beside the menu screens that it translates.
   static void ForceReloadLanguageUI();
 
   RoutineHandle fetch_;

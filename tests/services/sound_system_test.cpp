@@ -15,6 +15,8 @@ class SoundTest : public ClientTest {
   const ClipPtr tone = AudioClip::Decode(MakeWav(10));
 };
 
+using MenuMusic = ClientTest;
+
 TEST_F(SoundTest, ABusyPoolIsTakenOverFromItsSecondSource) {
   for (int count = 0; count < 12; ++count) SoundSystem::PlayOneShot(tone);
   int next = 6;
@@ -57,6 +59,19 @@ TEST_F(SoundTest, OutsideTheMenuNoTrackFollows) {
     ASSERT_EQ(played.size(), 1u);
     EXPECT_EQ(played[0].name, track);
   }
+}
+
+TEST_F(MenuMusic, TheTwoTracksTakeTurns) {
+  platform.fakeFiles.contents = {{"Audio/Music/Menu1.mp3", MakeWav(1)}, {"Audio/Music/Menu2.mp3", MakeWav(1)}};
+  StartAtMenu(*this);
+  Run(3);
+  std::vector<std::string> tracks;
+  for (const FakeAudio::Sound& sound : platform.fakeAudio.played) {
+    if (sound.name.starts_with("Music/")) tracks.push_back(sound.name);
+  }
+  ASSERT_GE(tracks.size(), 3u);
+  tracks.resize(3);
+  EXPECT_THAT(tracks, testing::ElementsAre("Music/Menu2.mp3", "Music/Menu1.mp3", "Music/Menu2.mp3"));
 }
 
 TEST_F(SoundTest, ANewSystemReplacesTheOldAndWithoutOneNothingPlays) {

@@ -56,6 +56,15 @@ TEST_F(TranslatorTest, TheBuiltInTableStandsInForAnEmptyOrMissingAnswer) {
   EXPECT_EQ(platform.fakeWeb.CountRequests("language=FR"), 5);
 }
 
+TEST_F(TranslatorTest, AChangeInTheMenuRewritesTheCaptionAndAsksForTheCounters) {
+  StartAtMenu(*this);
+  platform.fakeWeb.Serve("language=ES", Translator::FallbackLanguageFile() + "ORRIMEL=Bienvenido");
+  Choose("ES");
+  Run(1);
+  EXPECT_TRUE(Shows("BIENVENIDO"));
+  EXPECT_THAT(Sent("GetGlobalStats"), testing::Not(testing::IsEmpty()));
+}
+
 TEST_F(TranslatorTest, AChangeOutsideTheMenuReachesLabelsAndAchievements) {
   SignIn(*this);
   kit::Add(MainCanvas(), kit::Text(Tr("BTN_YES")));

@@ -1,3 +1,4 @@
+#include "engine/ui/label.hpp"
 #include "net/connection.hpp"
 #include "services/windows/loading_window.hpp"
 #include "services/windows/main_menu_alert.hpp"
@@ -38,6 +39,22 @@ TEST_F(Windows, AppendedButtonsKeepTheirCaseAndReportTheirClicks) {
   EXPECT_THAT(Texts(), ElementsAre("PICK", "ONE", "First", "Second"));
   Press("Second");
   EXPECT_TRUE(box.IsClosing());
+}
+
+TEST_F(Windows, ThreeEnlargedButtonsKeepTheirLabelsOnOneLineInsideThePanel) {
+  MessageBox& box = MessageBox::Create();
+  box.ShowMessage("Lobby", "It is full.", "Watch the game", "Cancel");
+  const Node& row = box.AppendButton("WAIT IN THE QUEUE", "#e0bb57").GetNode().Parent();
+  Run(0.6);
+  const Node& panel = box.GetNode().Child("Panel");
+  EXPECT_FLOAT_EQ(row.Scale().x, 1.2f);
+  EXPECT_FLOAT_EQ(panel.Scale().x, 1);
+  EXPECT_LT(row.Size().x * row.Scale().x, panel.Size().x);
+  for (Node* button : row.Children()) {
+    const Label& label = *button->FindBelow<Label>();
+    EXPECT_EQ(label.LineCount(), 1) << label.Text();
+    EXPECT_GE(label.GetNode().Size().x, label.MeasureWidth()) << label.Text();
+  }
 }
 
 TEST_F(Windows, AClosingBoxCannotBeFilledAgain) {

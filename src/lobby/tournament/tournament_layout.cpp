@@ -15,6 +15,7 @@
 #include "net/scene_index.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
+#include "services/windows/window_origin.hpp"
 
 namespace kib {
 namespace {
@@ -185,5 +186,7 @@ void TournamentLayout::Abandon() {
 void TournamentLayout::ReconnectClicked() {
   if (!FullScreenNotification->IsActive() && VokGame::instance) VokGame::instance->ReconnectClicked();
 }
+
+Node* LastTournamentNode() { return TournamentLayout::last ? &TournamentLayout::last->GetNode() : nullptr; }
 
 }  // namespace kib

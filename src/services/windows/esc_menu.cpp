@@ -3,14 +3,9 @@
 #include <numbers>
 
 #include "engine/scene/layering.hpp"
-#include "engine/scene/stage.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/ui/label.hpp"
-#include "lobby/tournament/tournament_layout.hpp"
-#include "match/game_scene.hpp"
-#include "match/results/winners_scene.hpp"
 #include "net/connection.hpp"
-#include "net/scene_index.hpp"
 #include "services/sound_system.hpp"
 #include "theme/window.hpp"
 
@@ -21,20 +16,6 @@ constexpr float kAnimationSeconds = 0.5f;
 constexpr float kFadeSpeed = 3;
 /// Five units a second along the diagonal of three axes.
 constexpr float kScaleSpeed = 5 / std::numbers::sqrt3_v<float>;
-
-void LeaveScene() {
-  switch (Stage::LoadedScene()) {
-    case SceneIndex::kMatch:
-      GameScene::instance->LeaveClicked();
-      break;
-    case SceneIndex::kResults:
-      if (auto* results = Stage::Find<WinnersScene>()) results->CloseClicked();
-      break;
-    case SceneIndex::kMenu:
-      if (TournamentLayout::last) TournamentLayout::last->LeaveClicked();
-      break;
-  }
-}
 
 }  // namespace
 

@@ -35,6 +35,9 @@ class ESCMenu final : public Component {
   Ref<Node> MessagesCounter;
 
  private:
+  /// Defined beside the scenes that it leaves.
+  static void LeaveScene();
+
   void Choose(const Action& action);
   Routine MoveTo(float target);
 

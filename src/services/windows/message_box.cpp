@@ -5,10 +5,10 @@
 #include "engine/scene/time.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
-#include "lobby/tournament/tournament_layout.hpp"
 #include "net/scene_index.hpp"
 #include "services/resource_cache.hpp"
 #include "services/sound_system.hpp"
+#include "services/windows/window_origin.hpp"
 #include "theme/layers.hpp"
 #include "theme/palette.hpp"
 #include "theme/window.hpp"
@@ -19,7 +19,6 @@ namespace {
 constexpr float kFadeSpeed = 5;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kOpeningPitch = 2;
-constexpr float kButtonsScaleUp = 1.2f;
 
 void AddClickSound(Button& button) {
   button.OnClick.Add([] { SoundSystem::PlayClickSound(1); });
@@ -76,13 +75,14 @@ void MessageBox::ShowMessage(const std::string& caption, const std::string& mess
   Message->SetText(ToUpper(message));
   Fill(*YesButton, yes);
   Fill(*NoButton, no);
+  FitToButtons();
   SoundSystem::PlayClickSound(kOpeningPitch);
   Group->Alpha = 0;
   RestartRoutine(fade_, ShowAnimation(1));
 }
 
 Button& MessageBox::AppendButton(const std::string& label, const std::string& color) {
-  auto& button = ButtonTemplate.Instantiate<Button>(YesButton->GetNode().Parent());
+  auto& button = ButtonTemplate.Instantiate<Button>(ButtonRow());
   Label& caption = *button.GetNode().FindBelow<Label>();
   caption.SetText(label);
   if (const auto face = Color::Parse(color)) {
@@ -91,6 +91,7 @@ Button& MessageBox::AppendButton(const std::string& label, const std::string& co
   }
   AddClickSound(button);
   AnnounceClicksOf(button);
+  FitToButtons();
   return button;
 }
 
@@ -102,16 +103,15 @@ void MessageBox::RemoveListeners() {
 void MessageBox::Destroy() {
   if (std::exchange(destroyed, true)) return;
   kit::StopTakingInput(GetNode());
-  // A box that was never filled has nothing to fade.
-  if (Group->Alpha == 0) return GetNode().Destroy();
   Group->Alpha = 1;
   RestartRoutine(fade_, ShowAnimation(0));
 }
 
-void MessageBox::Start() { kit::ScaleUp(GetNode(), kButtonsScaleUp); }
+void MessageBox::Start() { kit::ScaleUp(ButtonRow(), kButtonsScaleUp); }
 
 void MessageBox::Place() {
-  if (TournamentLayout::last) GetNode().SetParent(Stage::Root());
+  const Node* tournament = LastTournamentNode();
+  if (tournament && tournament->IsActiveInScene()) GetNode().SetParent(Stage::Root());
   const int scene = Stage::LoadedScene();
   if (scene == SceneIndex::kMenu || scene == SceneIndex::kMatch) GetNode().Get<Canvas>().Order = Layer::MessageBox;
 }

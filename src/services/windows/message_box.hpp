@@ -50,8 +50,13 @@ class MessageBox : public Component {
   Template ButtonTemplate;
 
  private:
+  static constexpr float kButtonsScaleUp = 1.2f;
+
   void Start() override;
 
+  Node& ButtonRow() const { return YesButton->GetNode().Parent(); }
+  /// Widens the panel until every button has room for its label on one line.
+  void FitToButtons();
   void Place();
   void AnnounceClicksOf(Button& button);
   Routine ShowAnimation(float targetAlpha);

@@ -4,25 +4,35 @@
 namespace kib {
 namespace {
 
-void BuildAppendedButton(Node& root) { kit::Apply(root, kit::QuietButton().Capitals(false).Grow()); }
+constexpr float kLeastRowWidth = 760;
+constexpr float kMostRowWidth = 1360;
+
+kit::Element InRow(const kit::Element& button) {
+  return button.Grow().OneLine().With(
+      [](Node& node) { node.Child("Face").Get<Layout>().EditStyle().padding = Insets::Sides(Metrics::WideGap, 0); });
+}
+
+void BuildAppendedButton(Node& root) { kit::Apply(root, InRow(kit::QuietButton().Capitals(false))); }
 
 void BuildMessageBox(Node& root) {
   auto& box = root.Add<MessageBox>();
   box.ButtonTemplate = Template("Button", BuildAppendedButton);
   root.Add<Canvas>();
-  kit::StillWindow(
-      root, {.width = 900},
-      kit::Column({
-                      kit::Title().Centered().Named("Caption").Into(box.Caption),
-                      kit::Text().Centered().TextColor(Palette::SoftText).Named("Message").Into(box.Message),
-                      kit::Spacer(0),
-                      kit::Row({
-                                   kit::MainButton().Named("Yes").Grow().Into(box.YesButton),
-                                   kit::QuietButton().Named("No").Grow().Into(box.NoButton),
-                               })
-                          .Gap(Metrics::WideGap),
-                  })
-          .Gap(Metrics::WideGap));
+  const kit::Element buttons = kit::Row({
+      InRow(kit::MainButton()).Named("Yes").Into(box.YesButton),
+      InRow(kit::QuietButton()).Named("No").Into(box.NoButton),
+  });
+  const kit::Element content = kit::Column({
+      kit::Title().Centered().Named("Caption").Into(box.Caption),
+      kit::Text()
+          .FontSize(TypeScale::Button)
+          .Centered()
+          .TextColor(Palette::SoftText)
+          .Named("Message")
+          .Into(box.Message),
+      buttons.Pad(0, Metrics::Gap).Width(kLeastRowWidth),
+  });
+  kit::StillWindow(root, {}, content.Gap(Metrics::WideGap));
   box.Group = root.Get<Fade>();
   box.Group->Alpha = 0;
 }
@@ -30,4 +40,11 @@ void BuildMessageBox(Node& root) {
 const RegisteredTemplate kTemplate("MessageBox", BuildMessageBox);
 
 }  // namespace
+
+void MessageBox::FitToButtons() {
+  const float width = std::clamp(ButtonRow().Get<Layout>().MeasureWidth().value_or(0), kLeastRowWidth, kMostRowWidth);
+  FixWidth(ButtonRow(), width);
+  FixWidth(GetNode().Child("Panel"), width * kButtonsScaleUp + 2 * Metrics::PanelPadding);
+}
+
 }  // namespace kib

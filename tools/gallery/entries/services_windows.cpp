@@ -22,6 +22,12 @@ const GalleryEntry kAppended("services-message-box-appended", [](Harness& game) 
   box.AppendButton("WATCH A VIDEO", "#d457d6");
 });
 
+const GalleryEntry kServerDown("services-message-box-pale", [](Harness& game) {
+  StartServices(game);
+  MessageBox& box = MessageBox::ShowSimpleQuestion(":(", "The server cannot be reached.", "Discord.", "Quit");
+  box.AppendButton("TRY AGAIN", "#B2B2B2");
+});
+
 const GalleryEntry kLoading("services-loading", [](Harness& game) {
   StartServices(game);
   Connection::ShowLoading("JOINING THE LOBBY");
