@@ -39,7 +39,7 @@ Routine CloseSocket() {
 
 /// It looks like the connecting screen that follows it.
 void BuildResetScene(Node& /*root*/) {
-  Node& canvas = Stage::AddCanvas("ResetScene");
+  Node& canvas = Stage::AddCanvas("Canvas");
   canvas.Add<ResetScene>();
   kit::AddAll(canvas, {kit::Backdrop(), ConnectingScreen(kit::Heading())});
 }

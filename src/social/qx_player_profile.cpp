@@ -171,7 +171,11 @@ void QXPlayerProfile::DownloadFlag() {
   CountryImage->SetActive(true);
   CountryImage->SetAlpha(0);
   StartRoutine(FetchFlag(country, [this](const Sprite& flag) {
-    if (flag) CountryImage->SetSprite(CountryWavy->texture = flag);
+    FlagTexture = flag;
+    if (FlagTexture) {
+      CountryImage->SetSprite(FlagTexture);
+      CountryWavy->texture = FlagTexture;
+    }
     CountryImage->SetAlpha(1);
   }));
 }

@@ -62,6 +62,7 @@ class QXPlayerProfile final : public Popup {
   Ref<Picture> CountryImage;
   Ref<WavySprite> CountryWavy;
   Ref<TooltipShower> CountryTooltip;
+  Sprite FlagTexture;
   std::vector<Ref<Node>> PrivateProfileExclude;
 
   Ref<Node> ProgressFill;

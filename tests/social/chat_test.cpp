@@ -1,5 +1,7 @@
+#include "catalogue/props.hpp"
 #include "engine/ui/picture.hpp"
 #include "engine/ui/text_input.hpp"
+#include "engine/ui/text_surface.hpp"
 #include "model/chat_record.hpp"
 #include "social/chat/menu_chat.hpp"
 #include "social/chat/menu_chat_item.hpp"
@@ -144,6 +146,27 @@ TEST_F(Chat, TheViewsWordLinesInTheirOwnWays) {
     RunFrames(2);
     EXPECT_EQ(Newest<MenuChatItem>(Panel()).MessageText->Text(), panel);
     EXPECT_EQ(Newest<PhoneChatItem>(Phone()).MessageText->Text(), "<color=#ffffff99>" + phone + "</color>");
+  }
+}
+
+TEST_F(Chat, EveryInkCanBeReadOnEveryStyle) {
+  Panel().SetActive(true);
+  OpenPhone();
+  const Color mention = Color::Hex(0x000000);
+  const Color age = Color::Bytes(255, 255, 255, 0x50);
+  for (const ChatBarStyle& style : Props::ChatBarStyles) {
+    ChatRecord record = Line(style.Index);
+    record.Style = style.Index;
+    Hear(record);
+    RunFrames(2);
+    const auto& inWindow = Newest<PhoneChatItem>(Phone());
+    const auto& onPanel = Newest<MenuChatItem>(Panel());
+    for (const auto& label : {inWindow.NickNameText, inWindow.MessageText, onPanel.NameText, onPanel.MessageText}) {
+      const auto& surface = label->GetNode().Get<TextSurface>();
+      for (const Color ink : {label->GetColor(), mention, age}) {
+        EXPECT_GE(surface.Contrast(surface.Legible(ink)), 3.5f) << style.Name;
+      }
+    }
   }
 }
 

@@ -6,6 +6,8 @@
 #include "menu/main_menu.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
+#include "net/scene_index.hpp"
+#include "services/courtains.hpp"
 #include "social/friend_row.hpp"
 #include "social/friend_status.hpp"
 #include "social/gotafriend_message.hpp"
@@ -242,6 +244,24 @@ TEST_F(Friends, ToastsStackExpireAndOfferBlockingFromTheThird) {
   Press("YES");
   EXPECT_EQ(Sent("BlockInvitations").size(), 1u);
   RunUntil([] { return !Stage::Find<InviteToast>(); }, 10);
+}
+
+TEST_F(Friends, AcceptingInTheShopKeepsTheCodeAndReturnsToTheMenu) {
+  StartAtMenu(*this);
+  Courtains::ChangeScene(SceneIndex::kShop);
+  RunUntil([] { return VokGame::LoadedLevel() == SceneIndex::kShop; });
+  Run(2);
+  Receive("GotInvited", {"CODE", "Bo"});
+  Run(1);
+  Press("Accept");
+  EXPECT_EQ(VokGame::DirectJoin, "CODE");
+  EXPECT_EQ(Settings().GetInt("ForceLogin"), 1);
+
+  RunUntil([] { return VokGame::LoadedLevel() == SceneIndex::kReset; });
+  InviteToast::Show("LATE", "Cy");
+  Stage::Find<InviteToast>()->AcceptClicked();
+  EXPECT_EQ(VokGame::DirectJoin, "CODE");
+  RunUntil([] { return VokGame::LoadedLevel() == SceneIndex::kMenu; });
 }
 
 TEST_F(Friends, AcceptingAtTheTableAsksAndKeepsTheCode) {

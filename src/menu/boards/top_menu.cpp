@@ -13,6 +13,7 @@
 #include "services/avatars.hpp"
 #include "services/extensions.hpp"
 #include "services/translator.hpp"
+#include "widgets/chat_bar.hpp"
 
 namespace kib {
 namespace {
@@ -25,12 +26,6 @@ constexpr Color kOnline = Color::Hex(0xd5de58);
 constexpr Color kOffline = Color::Hex(0xe1e1e1);
 
 void TranslateCounter(Label& wins) { wins.SetText(Translator::Get("COUNTER_WINS", wins.GetNode().Name())); }
-
-void PaintBackground(Picture& background, const std::string& colors) {
-  const auto ends = SplitViews(colors, '/');
-  if (ends.size() == 1) return background.SetColor(Extensions::ToColor(colors));
-  Extensions::TurnIntoHorizontalGradient(background, Extensions::ToColor(ends[0]), Extensions::ToColor(ends[1]));
-}
 
 }  // namespace
 
@@ -70,7 +65,7 @@ void TopMenu::AddTopItem(int avatarid, const std::string& name, int wins, int on
   row.Wins->GetNode().SetName(std::to_string(wins));
   TranslateCounter(*row.Wins);
   row.OnlineDot->SetColor(online == 1 ? kOnline : kOffline);
-  PaintBackground(*row.Background, bgcolor);
+  ChatBar::Parse(bgcolor).Paint(*row.Background, {row.Name});
   row.GetNode().Get<Button>().OnClick.Add([playerid] { OpenLeaderboardProfile(playerid); });
   PaintMiniAvatar(*row.Avatar, avatarid, customavatar);
 

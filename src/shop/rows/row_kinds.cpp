@@ -1,7 +1,6 @@
 #include "shop/rows/row_kinds.hpp"
 
 #include "base/random.hpp"
-#include "base/text.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/ui/picture.hpp"
@@ -10,6 +9,7 @@
 #include "services/texture_downloader.hpp"
 #include "shop/appearance_confetty_helper.hpp"
 #include "shop/appearance_window.hpp"
+#include "widgets/chat_bar.hpp"
 
 namespace kib {
 namespace {
@@ -28,12 +28,7 @@ ShopItem ChatBarSchemeItem::Item() const {
 }
 
 void ChatBarSchemeItem::PaintItem() {
-  const std::vector<std::string> colors = Split(MyItem.BackgroundColor, '/');
-  if (colors.size() > 1) {
-    Extensions::TurnIntoHorizontalGradient(*Bar, Extensions::ToColor(colors[0]), Extensions::ToColor(colors[1]));
-  } else {
-    Bar->SetColor(Extensions::ToColor(colors[0]));
-  }
+  ChatBar::Parse(MyItem.BackgroundColor).Paint(*Bar, {Nick, Message});
   Nick->SetText("TALVANE");
   Nick->SetColor(Extensions::ToColor(MyItem.NickForeground));
   Message->SetColor(Extensions::ToColor(MyItem.MessageForeground));

@@ -103,11 +103,5 @@ SystemLine ReadSystemLine(const std::string& message) {
   return {LobbyEvent::None, message};
 }
 
-Background ReadBackground(std::string_view text) {
-  const std::size_t slash = text.find('/');
-  if (slash == text.npos) return {Extensions::ToColor(text), std::nullopt};
-  return {Extensions::ToColor(text.substr(0, slash)), Extensions::ToColor(text.substr(slash + 1))};
-}
-
 }  // namespace ChatText
 }  // namespace kib

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "base/color.hpp"
-
-/// How the chat views read links, system lines and a style's background.
+/// How the chat views read links and system lines.
 namespace kib::ChatText {
 
 enum class LinkKind { Invitation, CommunityChat, Other };
@@ -29,14 +26,5 @@ struct SystemLine {
 };
 
 SystemLine ReadSystemLine(const std::string& message);
-
-struct Background {
-  Color color;
-  /// Where a gradient that starts with `color` ends.
-  std::optional<Color> right;
-};
-
-/// One colour, or two joined by "/".
-Background ReadBackground(std::string_view text);
 
 }  // namespace kib::ChatText

@@ -6,6 +6,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
+#include "engine/ui/text_surface.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
 #include "services/extensions.hpp"
@@ -16,6 +17,7 @@
 #include "social/chat/chat_text.hpp"
 #include "social/chat/menu_chat.hpp"
 #include "social/qx_player_profile.hpp"
+#include "widgets/chat_bar.hpp"
 
 namespace kib {
 namespace {
@@ -24,8 +26,12 @@ constexpr Color kFlash = Color::Hex(0xFFD500);
 constexpr float kGrowSpeed = 3;
 constexpr float kFlashSeconds = 2;
 constexpr float kFlashFadePerFrame = 0.02f;
-constexpr Color kHighlightLeft = Color::Hex(0x9F4A2C);
-constexpr Color kHighlightRight = Color::Hex(0xB45182);
+constexpr ChatBar kHighlight{Color::Hex(0x9F4A2C), Color::Hex(0xB45182)};
+
+std::string Word(const ChatText::SystemLine& news) {
+  using enum ChatText::LobbyEvent;
+  return news.text + (news.event == None || news.event == Left ? "" : "!");
+}
 
 }  // namespace
 
@@ -34,14 +40,9 @@ void MenuChatItem::Paint(const ChatLine& line, Color arrivalColor) {
   playerId_ = line.playerId;
   nickName_ = line.nickName;
 
-  const auto [color, right] = ChatText::ReadBackground(line.style.BackgroundColor);
-  Background->SetColor(color);
-  if (right) Extensions::TurnIntoHorizontalGradient(*Background, color, *right);
-
   NameText->SetColor(Extensions::ToColor(line.style.NickForeground));
   NameText->SetText((line.gm ? SpriteTag(kAdminSprite) : "") + line.BadgedName() + ":");
   PinIcon->SetActive(line.pinned);
-  PinIcon->SetColor(NameText->GetColor());
   AdminGroup->SetActive(Connection::IsAdmin);
 
   std::string message = line.message;
@@ -50,11 +51,18 @@ void MenuChatItem::Paint(const ChatLine& line, Color arrivalColor) {
     message = Replace(message, *line.visitLink, "");
   }
   MessageText->SetColor(Extensions::ToColor(line.style.MessageForeground));
+  ChatBar bar = ChatBar::Parse(line.style.BackgroundColor);
   if (line.IsSystemLine()) {
-    PaintSystemLine(line, message, arrivalColor);
+    const ChatText::SystemLine news = ChatText::ReadSystemLine(message);
+    NameGroup->SetActive(false);
+    MessageText->SetText(Word(news));
+    if (news.IsArrival()) bar = {arrivalColor};
+    if (line.IsHighlightedSystemLine()) bar = kHighlight;
   } else {
     MessageText->SetText(ToUpper(message));
   }
+  bar.Paint(*Background, {NameText, MessageText});
+  PinIcon->SetColor(NameText->GetNode().Get<TextSurface>().Legible(NameText->GetColor()));
   restColor_ = Background->GetColor();
 }
 
@@ -68,17 +76,6 @@ void MenuChatItem::PaintLink(const std::string& link) {
     LinkAddress->SetText(Translator::Get("TITLE_GAME") + " " + ChatText::InvitationCode(link));
   } else {
     LinkAddress->SetText(kind == CommunityChat ? "TALVANE FEMILY" : link);
-  }
-}
-
-void MenuChatItem::PaintSystemLine(const ChatLine& line, const std::string& message, Color arrivalColor) {
-  using enum ChatText::LobbyEvent;
-  const ChatText::SystemLine news = ChatText::ReadSystemLine(message);
-  NameGroup->SetActive(false);
-  MessageText->SetText(news.text + (news.event == None || news.event == Left ? "" : "!"));
-  if (news.IsArrival()) Background->SetColor(arrivalColor);
-  if (line.IsHighlightedSystemLine()) {
-    Extensions::TurnIntoHorizontalGradient(*Background, kHighlightLeft, kHighlightRight);
   }
 }
 

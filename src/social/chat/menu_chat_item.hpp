@@ -40,7 +40,6 @@ class MenuChatItem final : public Component {
   void OnHidden() override { Settle(); }
 
   void PaintLink(const std::string& link);
-  void PaintSystemLine(const ChatLine& line, const std::string& message, Color arrivalColor);
   Routine ChatItemShow();
   void Settle();
 

@@ -6,12 +6,14 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/ui/picture.hpp"
+#include "engine/ui/text_surface.hpp"
 #include "net/connection.hpp"
 #include "services/extensions.hpp"
 #include "social/chat/chat_line.hpp"
 #include "social/chat/chat_text.hpp"
 #include "social/chat/menu_chat.hpp"
 #include "theme/palette.hpp"
+#include "widgets/chat_bar.hpp"
 
 namespace kib {
 namespace {
@@ -21,6 +23,8 @@ constexpr float kFitterMargins = 35;
 constexpr float kTextMargins = 53;
 constexpr float kRowMargins = 50;
 constexpr int kDaysWithAge = 1;
+/// How far the left end of a row of one colour leans to that of every other list's rows.
+constexpr float kLeanToRowColor = 0.15f;
 
 /// The translations have the type size of the desktop's panel.
 std::string Word(const ChatText::SystemLine& news) {
@@ -53,7 +57,7 @@ void PhoneChatItem::Paint(const ChatLine& line) {
   NickNameText->GetNode().Get<Button>().OnClick.Add([id = line.playerId] { Connection::RequestSimpleProfile(id); });
 
   PinnedIcon->SetActive(line.pinned);
-  PaintBackground(background, NickNameText->GetColor());
+  PaintBackground(background);
   RefreshWidth();
 }
 
@@ -67,11 +71,11 @@ std::string PhoneChatItem::PaintLink(const ChatLine& line) {
   return kind == ChatText::LinkKind::Other ? line.message : Replace(line.message, link, "");
 }
 
-void PhoneChatItem::PaintBackground(const std::string& background, Color ink) {
-  const auto [color, right] = ChatText::ReadBackground(background);
-  // A single colour starts from a surface on which the letters can be read.
-  const Color start = Palette::InkOn(ink) == Palette::Text ? Palette::White : Palette::Row;
-  Extensions::TurnIntoHorizontalGradient(*Gradient, right ? color : start, right.value_or(color));
+void PhoneChatItem::PaintBackground(const std::string& background) {
+  ChatBar bar = ChatBar::Parse(background);
+  if (!bar.right) bar = {Lerp(bar.color, Palette::Row, kLeanToRowColor), bar.color};
+  bar.Paint(*Gradient, {NickNameText, MessageText});
+  PinnedIcon->Get<Graphic>().SetColor(NickNameText->GetNode().Get<TextSurface>().Legible(NickNameText->GetColor()));
 }
 
 void PhoneChatItem::RefreshWidth() {

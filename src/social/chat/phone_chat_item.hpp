@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "base/color.hpp"
 #include "engine/scene/component.hpp"
 
 namespace kib {
 
-class Button;
 class Label;
 class Picture;
 struct ChatLine;
@@ -35,7 +33,7 @@ class PhoneChatItem final : public Component {
 
   /// Gives the message, without the link where the button says it all.
   std::string PaintLink(const ChatLine& line);
-  void PaintBackground(const std::string& background, Color ink);
+  void PaintBackground(const std::string& background);
 
   float lastSetWidth = 0;
 };

@@ -1,11 +1,19 @@
+#include "catalogue/props.hpp"
+#include "engine/scene/stage.hpp"
 #include "engine/ui/text_input.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/vok_game.hpp"
 #include "model/chat_record.hpp"
 #include "model/value_packs.hpp"
+#include "services/translator.hpp"
+#include "social/chat/chat_line.hpp"
 #include "social/chat/menu_chat.hpp"
+#include "social/chat/menu_chat_item.hpp"
+#include "social/chat/phone_chat.hpp"
+#include "social/chat/phone_chat_item.hpp"
 #include "social/messages/private_messages_window.hpp"
 #include "tests/harness/set_up.hpp"
+#include "theme/kit.hpp"
 #include "tools/gallery/gallery.hpp"
 
 namespace kib {
@@ -79,6 +87,48 @@ const GalleryEntry kPanel(
       chat.StopLoading();
     },
     3);
+
+std::vector<ChatLine> LinesInEveryStyle() {
+  std::vector<ChatLine> lines;
+  for (const ChatBarStyle& style : Props::ChatBarStyles) {
+    lines.push_back({.nickName = style.Name,
+                     .message = "<color=black>Ann, </color>good game!",
+                     .messageTime = VokGame::CurrentServerTime().AddSeconds(-42),
+                     .pinned = style.Index % 3 == 0,
+                     .style = style});
+  }
+  const auto news = [&lines](const char* kind, const std::string& message, int style = 0) {
+    lines.push_back({.playerId = kind, .message = message, .style = Props::GetChatBarStyle(style)});
+  };
+  news("%NOTITLE", "%JOINED%," + Extensions::ToBase64("Mila"));
+  news("%NOTITLE", "%LEFT%," + Extensions::ToBase64("Mila"));
+  news("%NOTITLE", "%CREATED%");
+  news("%NOTITLECOLOR", "A tournament begins!");
+  news("%NOTITLE", Translator::Get("CHAT_SWITCHED_TO", Translator::Get("CHAT_LOBBY_CHAT")), 17);
+  return lines;
+}
+
+/// The window's rows on the left, the panel's on the right.
+const GalleryEntry kStyles("social-chat-styles", [](Harness& game) {
+  constexpr std::size_t kRowsInAColumn = 8;
+  StartAtMenu(game);
+  Node& sheet = kit::Add(Stage::Get("Canvas"), kit::Row({}).Background(Palette::Panel).Gap(Metrics::SmallGap).Fill());
+  const auto addColumns = [&sheet](float width, const auto& addRow) {
+    const std::vector<ChatLine> lines = LinesInEveryStyle();
+    Node* column = nullptr;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+      if (index % kRowsInAColumn == 0) column = &kit::Add(sheet, kit::Column({}).Gap(Metrics::SmallGap).Width(width));
+      addRow(*column, lines[index]);
+    }
+  };
+  addColumns(400, [](Node& column, const ChatLine& line) {
+    VokGame::instance->phoneChatMenu->ChatItemPrefab.Instantiate<PhoneChatItem>(column).Paint(line);
+  });
+  addColumns(224, [](Node& column, const ChatLine& line) {
+    const MenuChat& panel = *VokGame::instance->chatMenu;
+    panel.chatItem.Instantiate<MenuChatItem>(column).Paint(line, panel.LobbyFilterColors[0]);
+  });
+});
 
 void OpenInbox(Harness& game) {
   StartAtMenu(game);
