@@ -109,7 +109,7 @@ RJMMessage TestTable::NextTurn(int slot, bool mayTryLuck, int drawCount) {
   return RJMMessage::Create("NextTurn", {0, slot, turn.Serialize(), SeatList(), mayTryLuck, drawCount});
 }
 
-RJMMessage TestTable::Place(int slot, const std::string& uid) {
+RJMMessage TestTable::Place(int slot, std::string uid) {
   PlayerSession& seat = seats.at(slot);
   const auto card = std::ranges::find(seat.Cards, uid, &QXDoubleSidedData::UID);
   if (card != seat.Cards.end()) turn.LastTableCard = (*card)->Face(turn.FlipSide);

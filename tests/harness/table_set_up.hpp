@@ -44,7 +44,7 @@ struct TestTable {
   RJMMessage RestoreGameConnection(int slotOnTurn, int secondsLeft) const;
   RJMMessage NextTurn(int slot, bool mayTryLuck = false, int drawCount = 0);
   /// Also takes the card from the seat.
-  RJMMessage Place(int slot, const std::string& uid);
+  RJMMessage Place(int slot, std::string uid);
 
   TableOptions options;
   /// By slot. Ann is the lobby's master.
