@@ -22,6 +22,7 @@
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 #include "table/bars/qx_player_bar.hpp"
+#include "table/direction_arrow.hpp"
 #include "table/overlays/game_console_window.hpp"
 #include "table/overlays/in_game_chat_window.hpp"
 #include "table/qx_card.hpp"
@@ -145,6 +146,7 @@ void GameScene::SettingsChanged() {
   Log::Debug("Settings changed.");
   PaintColorButtons();
   UserRepositions();
+  DirectionArrow::DestroyAll();
   RefreshDirectionArrow();
   for (const Ref<QXCard>& card : allCards.Values()) {
     if (card && card->actualState != QXCardState::OnTable) Guard([&] { card->RefreshMyContent(); });

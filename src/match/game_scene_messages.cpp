@@ -6,7 +6,8 @@
 namespace kib {
 
 void GameScene::ParseMessage(RJMMessage& message) {
-  static const CommandTable<GameScene> kHandlers{
+  using Table = CommandTable<GameScene>;
+  static const Table kHandlers{
       {"ChooseSpotStart", &GameScene::OnChooseSpotStart},
       {"PlayersOnSceneState", &GameScene::OnPlayersOnSceneState},
       {"PlayerSessions", &GameScene::OnPlayerSessions},
@@ -80,6 +81,12 @@ void GameScene::ParseMessage(RJMMessage& message) {
       {"GetWatchers", &GameScene::OnGetWatchers},
       {"ShowSimpleProfile", &GameScene::OnShowSimpleProfile},
       {"Login", &GameScene::OnLogin},
+
+      {"FlipSideChanged", Table::kIgnored},
+      {"WildSightStart", Table::kIgnored},
+      {"WildSightStop", Table::kIgnored},
+      {"WildWatcherStop", Table::kIgnored},
+      {"TournamentGameStarted", Table::kIgnored},
   };
   ExceptionReporter::Guarded("GameScene ParseMessage " + message.Command(),
                              [&] { kHandlers.Dispatch(*this, message); });

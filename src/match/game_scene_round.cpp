@@ -120,7 +120,6 @@ Routine GameScene::SeatPlayers(bool isreconnecting) {
   if (!ExceptionReporter::Guarded("StartRound 2", [&] { MapSeats(seats); })) {
     MessageBox::Show(Translator::Get("TITLE_ERROR"), Translator::Get("GAME_ERROR_PREPARING"),
                      Translator::Get("BTN_WHATEVER"));
-    co_return;
   }
 
   float pitch = 1;

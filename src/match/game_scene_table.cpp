@@ -5,7 +5,6 @@
 #include "base/text.hpp"
 #include "catalogue/props.hpp"
 #include "engine/scene/layering.hpp"
-#include "engine/scene/stage.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
 #include "match/game_scene.hpp"
@@ -40,8 +39,14 @@ constexpr std::array<std::string_view, 3> kRudeWords{"grow up", "omg", "wth"};
 
 bool ArrowStaysOnScreen() { return Settings().GetInt("DirectionStayOnScreen") == 1; }
 
-void DestroyDirectionArrows() {
-  for (DirectionArrow* arrow : Stage::FindAll<DirectionArrow>()) arrow->GetNode().Destroy();
+/// The item's data holds the start and end of the call, then those of the failed call.
+std::optional<Stretch> StretchOf(const ShopItem& sound, bool failed) {
+  const auto times = Split(sound.Data, ';');
+  const std::size_t first = failed ? 2 : 0;
+  if (times.size() < first + 2) return std::nullopt;
+  const auto start = TryParseFloat(times[first]);
+  const auto end = TryParseFloat(times[first + 1]);
+  return start && end ? std::optional(Stretch{*start, *end}) : std::nullopt;
 }
 
 }  // namespace
@@ -58,17 +63,13 @@ void GameScene::MoveGlowingToPlayer(const PlayerSession& seat) {
 
 void GameScene::SpawnDirectionArrow(int direction) {
   ExceptionReporter::Guarded("SpawnDirectionArrow", [&] {
-    DestroyDirectionArrows();
+    DirectionArrow::DestroyAll();
     DirectionArrowTemplate.Instantiate<DirectionArrow>(*TableTransform).StartAnim(direction, ArrowStaysOnScreen());
   });
 }
 
 void GameScene::RefreshDirectionArrow() {
-  if (ArrowStaysOnScreen()) {
-    SpawnDirectionArrow(TurnProgress.Direction);
-  } else {
-    DestroyDirectionArrows();
-  }
+  if (ArrowStaysOnScreen()) SpawnDirectionArrow(TurnProgress.Direction);
 }
 
 void GameScene::PlaceSound() {
@@ -79,13 +80,10 @@ void GameScene::PlaceSound() {
 void GameScene::PlayKibSound(int index, bool failed) {
   const ShopItem* item = Props::FindItem(ShopCategory::kSounds, index);
   if (!item) return;
-  Stretch stretch = failed ? kFallbackFailedCall : kFallbackCall;
-  if (KibSoundPack) {
-    const auto times = Split(item->Data, ';');
-    const int first = failed ? 2 : 0;
-    stretch = {ParseFloat(times.at(first)), ParseFloat(times.at(first + 1))};
-  }
-  SoundSystem::PlayOneShotAtPosition(KibSoundPack ? KibSoundPack : FallbackVokSoundPack, stretch.start, stretch.end);
+  const Stretch fallback = failed ? kFallbackFailedCall : kFallbackCall;
+  const std::optional<Stretch> stretch = KibSoundPack ? StretchOf(*item, failed) : fallback;
+  if (!stretch) return;
+  SoundSystem::PlayOneShotAtPosition(KibSoundPack ? KibSoundPack : FallbackVokSoundPack, stretch->start, stretch->end);
 }
 
 void GameScene::PlayPlupSound(float volume, float pitch) { SoundSystem::PlayOneShot(PlupSound, volume, pitch); }
@@ -134,8 +132,8 @@ Node& GameScene::ShowCardReward(QXCard& card) {
 void GameScene::RefreshAutoHoveringState() {
   const bool playsBots = Connection::ImMaster();
   for (const auto& [slot, seat] : Connection::PlayerSessions) {
-    if (seat->Holder)
-      seat->Holder->IsAutoHovering = playsBots && seat->IsBot && seat->RealisticBot && !seat->Disconnected;
+    if (!seat->Holder) continue;
+    seat->Holder->IsAutoHovering = playsBots && seat->IsBot && seat->RealisticBot && !seat->Disconnected;
   }
 }
 

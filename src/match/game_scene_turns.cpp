@@ -1,6 +1,5 @@
 #include "base/log.hpp"
 #include "base/text.hpp"
-#include "engine/scene/stage.hpp"
 #include "engine/ui/picture.hpp"
 #include "match/game_scene.hpp"
 #include "match/turn_buttons.hpp"
@@ -150,7 +149,7 @@ void GameScene::OnVokFailed(RJMMessage& message) {
 }
 
 void GameScene::OnExecuteBotTurn(RJMMessage& message) {
-  [[maybe_unused]] const int slot = message.GetAnotherInt();
+  const int slot = message.GetAnotherInt();
   const std::string turnState = message.GetAnotherString();
   ApplySeatList(message.GetAnotherString());
   TurnProgress.Deserialize(turnState);

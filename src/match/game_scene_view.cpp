@@ -118,7 +118,7 @@ kit::Element TomatoButton(GameScene& scene) {
 }
 
 kit::Elements Controls(GameScene& scene) {
-  return {
+  kit::Elements controls{
       kit::Shape(Palette::Black.WithAlpha(0))
           .Named("TurnButtonCourtains")
           .Fill()
@@ -126,10 +126,16 @@ kit::Elements Controls(GameScene& scene) {
           .Into(scene.TurnButtonCourtains),
       kit::Box().At(Anchor::Center, kTableMiddle).With([&scene](Node& node) { AddTurnButtons(node, scene); }),
       TomatoButton(scene),
-      CornerButton("MenuButton", "menu", {0, 1}).OnClick(Bind(scene, &GameScene::OpenPauseMenu)),
-      CornerButton("ReactionsButton", "insert_emoticon", {1, 0}).OnClick(Bind(scene, &GameScene::ToggleReactionDialog)),
-      CornerButton("QuickChatButton", "chat_bubble", {0, 0}).OnClick(Bind(scene, &GameScene::FastChatClicked)),
+      CornerButton("MenuButton", "menu", {0, GameScene::IsWatching ? 0.0f : 1.0f})
+          .OnClick(Bind(scene, &GameScene::OpenPauseMenu)),
   };
+  // A spectator has no bar to speak or react from.
+  if (GameScene::IsWatching) return controls;
+  controls.push_back(
+      CornerButton("ReactionsButton", "insert_emoticon", {1, 0}).OnClick(Bind(scene, &GameScene::ToggleReactionDialog)));
+  controls.push_back(
+      CornerButton("QuickChatButton", "chat_bubble", {0, 0}).OnClick(Bind(scene, &GameScene::FastChatClicked)));
+  return controls;
 }
 
 void AddOverlays(Node& canvas, GameScene& scene) {

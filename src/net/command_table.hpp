@@ -17,6 +17,8 @@ class CommandTable {
  public:
   /// Gets the message with its cursor on the first argument.
   using Handler = void (Owner::*)(RJMMessage&);
+  /// For a command that the server sends and that asks nothing of this owner.
+  static constexpr Handler kIgnored = nullptr;
 
   CommandTable(std::initializer_list<std::pair<const std::string_view, Handler>> handlers) : handlers_(handlers) {}
 
@@ -25,7 +27,7 @@ class CommandTable {
     message.BackToTop();
     const auto found = handlers_.find(message.GetAnotherString());
     if (found == handlers_.end()) return false;
-    (owner.*found->second)(message);
+    if (found->second != kIgnored) (owner.*found->second)(message);
     return true;
   }
 

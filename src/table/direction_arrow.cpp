@@ -1,5 +1,6 @@
 #include "table/direction_arrow.hpp"
 
+#include "engine/scene/stage.hpp"
 #include "engine/scene/layering.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/ui/picture.hpp"
@@ -15,6 +16,10 @@ constexpr float kKeptTurnSpeed = 50;
 constexpr float kPassingTurnSpeed = 100;
 
 }  // namespace
+
+void DirectionArrow::DestroyAll() {
+  for (DirectionArrow* arrow : Stage::FindAll<DirectionArrow>()) arrow->GetNode().Destroy();
+}
 
 void DirectionArrow::StartAnim(int dir, bool forever) {
   IsForever = forever;

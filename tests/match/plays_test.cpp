@@ -1,4 +1,6 @@
+#include "engine/scene/stage.hpp"
 #include "match/strict_mode_notice.hpp"
+#include "table/direction_arrow.hpp"
 #include "table/qx_card_pile.hpp"
 #include "tests/harness/set_up.hpp"
 #include "tests/match/table_test.hpp"
@@ -107,6 +109,16 @@ TEST_F(Plays, MessagesAboutMissingSeatsAndCardsChangeNothing) {
   Receive("FirstTurn", {0, 9, true});
   Run(1);
   EXPECT_EQ(Scene().allCards.Count(), 4 * 6 + 1);
+}
+
+TEST_F(Plays, TheFirstTurnLeavesAPassingDirectionArrowAlone) {
+  DealTable(*this);
+  Receive("DirectionChanged", {-1});
+  Receive("FirstTurn", {0, 1, false});
+  EXPECT_TRUE(Stage::Find<DirectionArrow>());
+  Scene().SettingsChanged();
+  RunFrames(1);
+  EXPECT_FALSE(Stage::Find<DirectionArrow>());
 }
 
 TEST_F(Plays, TheStrictModeNoticeNamesTheCardByItsType) {

@@ -36,6 +36,14 @@ TEST_F(Round, SurvivesGapsUnknownSkinsAndAHugeCardCount) {
   EXPECT_THAT(Stage::FindAll<QXCardHolder>(), SizeIs(2));
 }
 
+TEST_F(Round, ANewRoundForgetsThatTheLastMatchWasFinished) {
+  OpenMatchScene(*this);
+  Connection::MyWinSession.Finished = true;
+  Receive(TestTable().PreparedAndStarted());
+  Scene().LeaveClicked();
+  RunUntilShown("The match is not over yet");
+}
+
 TEST_F(Round, ARestoreReplacesALiveTableAndASetUpUnderWay) {
   const TestTable table = DealTable(*this);
   Receive(table.PreparedAndStarted());

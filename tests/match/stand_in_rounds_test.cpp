@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "base/text.hpp"
 #include "engine/scene/stage.hpp"
 #include "menu/vok_game.hpp"
@@ -21,13 +19,6 @@ struct Round {
   friend void PrintTo(const Round& round, std::ostream* out) { *out << round.name; }
 };
 
-std::vector<std::string> Uids(const std::vector<CardPtr>& cards) {
-  std::vector<std::string> uids;
-  for (const CardPtr& card : cards) uids.push_back(card->UID);
-  std::ranges::sort(uids);
-  return uids;
-}
-
 /// Ann plays a round against the stand-in's bots by pressing cards and buttons.
 class RoundAgainstStandIn : public TableTest, public testing::WithParamInterface<Round> {
  protected:
@@ -39,17 +30,6 @@ class RoundAgainstStandIn : public TableTest, public testing::WithParamInterface
     Connection::Send("PropertyChange", "TurnTime", 30);
     Connection::Send("PropertyChange", "OneWinner", 1);
     for (int bot = 0; bot < GetParam().bots; ++bot) Connection::Send("LobbyAddBot");
-  }
-
-  static void ExpectTableAsTheHostSays() {
-    for (const auto& [slot, seat] : Connection::PlayerSessions) {
-      EXPECT_EQ(Uids(Hand(slot).GetCardList()), Uids(seat->Cards)) << "slot " << slot;
-    }
-    // Cards that were discarded with the top card are still fading above it.
-    std::vector<Node*> laid = Scene().PlacedCardsTransform->Children();
-    std::erase_if(laid, [](Node* node) { return node->Get<QXCard>().IsDestroying; });
-    ASSERT_FALSE(laid.empty());
-    EXPECT_EQ(laid.back()->Get<QXCard>().GetActualCardData().Type, Scene().TurnProgress.LastTableCard->Type);
   }
 
   LocalHosts hosts{*this};
