@@ -163,6 +163,7 @@ void GameScene::PaintColorButtons() {
       NormalCardColor[index] = Color::Parse(colors.at(index)).value();
       QXButton& button = *TurnButtons->ColorButtons.at(index);
       button.AnimateAround(NormalCardColor[index]);
+      button.ClickColor = NormalCardColor[index];
     }
   });
 }

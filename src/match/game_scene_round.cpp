@@ -189,6 +189,9 @@ void GameScene::PlaceStartCard(const CardPtr& startcard) {
   const Ref<QXCard> card = hand->Draw(startcard);
   ExceptionReporter::Info("StartRound 10");
   LayFaceUp(*card);
+  // Whoever arrives in mid-round has missed the choice of its colour.
+  const QXCardData& face = card->GetActualCardData();
+  if (GoesOnAnyColor(face.Type)) card->ChangeColor(face.Color, false, true, false);
 }
 
 void GameScene::ShowPile(int watchers) {

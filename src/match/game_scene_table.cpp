@@ -57,7 +57,7 @@ void GameScene::MoveGlowingToPlayer(const PlayerSession& seat) {
   Node& glow = ActualPlayerGlowing->GetNode();
   glow.SetCanvasPosition(bar.CanvasPosition());
   glow.SetRotation(bar.Rotation());
-  glow.SetScale(bar.Scale() + kGlowGrowth);
+  glow.SetScale(Vec2{1, 1} * seat.Bar->RestScale + kGlowGrowth);
   glow.SetActive(true);
 }
 

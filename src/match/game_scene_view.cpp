@@ -131,8 +131,8 @@ kit::Elements Controls(GameScene& scene) {
   };
   // A spectator has no bar to speak or react from.
   if (GameScene::IsWatching) return controls;
-  controls.push_back(
-      CornerButton("ReactionsButton", "insert_emoticon", {1, 0}).OnClick(Bind(scene, &GameScene::ToggleReactionDialog)));
+  controls.push_back(CornerButton("ReactionsButton", "insert_emoticon", {1, 0})
+                         .OnClick(Bind(scene, &GameScene::ToggleReactionDialog)));
   controls.push_back(
       CornerButton("QuickChatButton", "chat_bubble", {0, 0}).OnClick(Bind(scene, &GameScene::FastChatClicked)));
   return controls;

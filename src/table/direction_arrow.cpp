@@ -1,7 +1,7 @@
 #include "table/direction_arrow.hpp"
 
-#include "engine/scene/stage.hpp"
 #include "engine/scene/layering.hpp"
+#include "engine/scene/stage.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/ui/picture.hpp"
 #include "services/extensions.hpp"

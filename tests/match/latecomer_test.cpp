@@ -93,8 +93,8 @@ class Latecomer : public TableTest {
     RegisterAnn(*this);
     Press("OK");
     bo.Send("CreateRoom");
-    const PropertyMap rules{{"CardCount", "5"},  {"TurnTime", "60"},  {"WinScore", "500"},
-                            {"OneWinner", "1"},  {"Vok", "0"},        {"WildSwitch", "0"}};
+    const PropertyMap rules{{"CardCount", "5"}, {"TurnTime", "60"}, {"WinScore", "500"},
+                            {"OneWinner", "1"}, {"Vok", "0"},       {"WildSwitch", "0"}};
     for (const auto& [rule, value] : rules) bo.Send("PropertyChange", {rule, value});
     Run(1);
     const std::string none = Extensions::ToBase64("0");

@@ -1,6 +1,8 @@
 #include "engine/scene/stage.hpp"
+#include "engine/ui/picture.hpp"
 #include "net/scene_index.hpp"
 #include "platform/platform.hpp"
+#include "table/card_face.hpp"
 #include "table/qx_card_pile.hpp"
 #include "tests/match/table_test.hpp"
 
@@ -55,6 +57,17 @@ TEST_F(Round, ARestoreReplacesALiveTableAndASetUpUnderWay) {
   EXPECT_THAT(Stage::FindAll<QXCard>(), SizeIs(4 * 6 + 1));
   EXPECT_TRUE(IsCovered(*Hand(1).Cards[0]));
   EXPECT_EQ(Bar(2).TimeMax, 9);
+}
+
+TEST_F(Round, ARestoreShowsAWildCardsColourAndWhoseTurnItIs) {
+  OpenMatchScene(*this);
+  TestTable table({.topCard = "Red Wild"});
+  Receive(table.RestoreGameConnection(2, 9));
+  RunUntil([] { return GameScene::MatchInitialized; });
+  Receive(table.NextTurn(3));
+  Run(1);
+  EXPECT_EQ(TopCard().cardContent->Get<CardFace>().Field->GetColor(), Scene().NormalCardColor[0]);
+  EXPECT_FLOAT_EQ(Scene().ActualPlayerGlowing->GetNode().Scale().x, Bar(3).GetNode().Scale().x + 0.05f);
 }
 
 TEST_F(Round, ASpectatorSeesTheSideInPlayAndMayUncoverTheHands) {

@@ -34,11 +34,11 @@ class TableTest : public ClientTest {
 
  private:
   static std::vector<std::string> Uids(const std::vector<CardPtr>& cards) {
-  std::vector<std::string> uids;
-  for (const CardPtr& card : cards) uids.push_back(card->UID);
-  std::ranges::sort(uids);
-  return uids;
-}
+    std::vector<std::string> uids;
+    for (const CardPtr& card : cards) uids.push_back(card->UID);
+    std::ranges::sort(uids);
+    return uids;
+  }
 };
 
 }  // namespace kib

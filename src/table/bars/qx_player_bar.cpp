@@ -112,6 +112,7 @@ void QXPlayerBar::LowerDown() {
 
 void QXPlayerBar::ShowUp(float scale) {
   if (std::exchange(showedUp, true)) return;
+  RestScale = scale;
   StartRoutine(PopScale(GetNode(), {.from = 0, .peak = scale + 0.2f, .rest = scale, .growth = 5, .shrinkage = 1}));
 }
 

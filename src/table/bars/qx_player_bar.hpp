@@ -77,6 +77,8 @@ class QXPlayerBar final : public Component {
 
   SeatPtr mySession;
   bool isUp = false;
+  /// The scale that the bar has once it has popped in.
+  float RestScale = 1;
   /// The seat made the call in time this turn.
   bool SaidVok = false;
   /// The slot that is blamed when this seat has to draw.
