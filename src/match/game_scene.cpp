@@ -14,6 +14,7 @@
 #include "model/vok_account.hpp"
 #include "net/exception_reporter.hpp"
 #include "net/scene_index.hpp"
+#include "net/setting_keys.hpp"
 #include "platform/platform.hpp"
 #include "services/courtains.hpp"
 #include "services/resource_cache.hpp"
@@ -137,7 +138,7 @@ bool GameScene::LeaveIfWatchingAnotherGame() {
   if (!IsWatching || WatchingGameUID.empty()) return false;
   if (Connection::MyLobby && Connection::MyLobby->UID == WatchingGameUID) return false;
   Log::Debug("Im watching another game");
-  Settings().SetInt("ForceLogin", 1);
+  Settings().SetInt(SettingKey::kForceLogin, 1);
   Courtains::ForceChangeScene(SceneIndex::kReset);
   return true;
 }

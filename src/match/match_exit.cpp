@@ -2,6 +2,7 @@
 
 #include "net/connection.hpp"
 #include "net/scene_index.hpp"
+#include "net/setting_keys.hpp"
 #include "platform/platform.hpp"
 #include "services/courtains.hpp"
 #include "services/translator.hpp"
@@ -17,7 +18,7 @@ void ShowLeavingWindow(int timeoutSeconds) {
 }
 
 void ReturnToMenu() {
-  Settings().SetInt("ForceLogin", 1);
+  Settings().SetInt(SettingKey::kForceLogin, 1);
   Courtains::ChangeSceneInTurn(SceneIndex::kReset);
 }
 

@@ -15,6 +15,7 @@
 #include "net/connection.hpp"
 #include "net/exception_reporter.hpp"
 #include "net/scene_index.hpp"
+#include "net/setting_keys.hpp"
 #include "platform/platform.hpp"
 #include "services/courtains.hpp"
 #include "services/texture_downloader.hpp"
@@ -157,7 +158,7 @@ void MainMenu::LobbiesToMain() {
   BeginTransition(kMainScreen, LobbiesToMainAnin());
   if (linkInDoubt) {
     Connection::instance->InRoom = false;
-    Settings().SetInt("ForceLogin", 1);
+    Settings().SetInt(SettingKey::kForceLogin, 1);
     Courtains::ChangeScene(SceneIndex::kReset);
   }
   HideLobbyFilter();

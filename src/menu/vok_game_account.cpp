@@ -167,7 +167,7 @@ void VokGame::OnBuyItemRequest(RJMMessage& message) {
   if (!bought) return ExceptionReporter::Info("Didn't buy");
 
   if (category == "Mood" && index == 0) {
-    Settings().SetInt("ForceLogin", 1);
+    Settings().SetInt(SettingKey::kForceLogin, 1);
     Courtains::ChangeScene(SceneIndex::kReset);
   }
   SetCoins(coins);

@@ -7,6 +7,7 @@
 #include "net/connection.hpp"
 #include "net/exception_reporter.hpp"
 #include "net/scene_index.hpp"
+#include "net/setting_keys.hpp"
 #include "platform/platform.hpp"
 #include "services/background.hpp"
 #include "services/courtains.hpp"
@@ -31,7 +32,7 @@ void Quit() { ThisDevice().Quit(); }
 
 void ResetAndLogIn() {
   Courtains::ChangeScene(SceneIndex::kReset);
-  Settings().SetInt("ForceLogin", 1);
+  Settings().SetInt(SettingKey::kForceLogin, 1);
 }
 
 void Ask(const char* caption, const char* question, const char* yes, const char* no,

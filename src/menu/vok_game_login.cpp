@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "base/text.hpp"
 #include "engine/scene/stage.hpp"
 #include "menu/main_menu.hpp"

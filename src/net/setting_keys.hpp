@@ -1,8 +1,12 @@
 #pragma once
 
-/// Where the settings store keeps the two secrets of a login. Their values are never logged or shown.
+/// Where the settings store keeps what a login needs.
 namespace kib::SettingKey {
 
+/// 1 makes the next welcome window log in without waiting for the player.
+inline constexpr char kForceLogin[] = "ForceLogin";
+
+/// The two secrets. Their values are never logged or shown.
 inline constexpr char kPlayerKey[] = "MyToken";
 inline constexpr char kAdminPass[] = "AdminPass";
 

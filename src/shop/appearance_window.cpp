@@ -7,6 +7,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "net/connection.hpp"
 #include "net/scene_index.hpp"
+#include "net/setting_keys.hpp"
 #include "platform/platform.hpp"
 #include "services/courtains.hpp"
 #include "services/extensions.hpp"
@@ -63,7 +64,7 @@ void AppearanceWindow::OnDestroyed() {
 void AppearanceWindow::AnnounceMyself() { Connection::Send("Hi"); }
 
 void AppearanceWindow::CloseClicked() {
-  Settings().SetInt("ForceLogin", 1);
+  Settings().SetInt(SettingKey::kForceLogin, 1);
   Courtains::ChangeScene(SceneIndex::kReset);
 }
 

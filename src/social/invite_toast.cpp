@@ -9,6 +9,7 @@
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
 #include "net/scene_index.hpp"
+#include "net/setting_keys.hpp"
 #include "platform/platform.hpp"
 #include "services/courtains.hpp"
 #include "services/resource_cache.hpp"
@@ -29,7 +30,7 @@ constexpr int kInvitationsBeforeBlocking = 3;
 
 void JoinFromTheMenu(const std::string& directCode) {
   VokGame::DirectJoin = directCode;
-  Settings().SetInt("ForceLogin", 1);
+  Settings().SetInt(SettingKey::kForceLogin, 1);
 }
 
 }  // namespace

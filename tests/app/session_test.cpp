@@ -1,3 +1,5 @@
+#include "match/game_scene.hpp"
+#include "menu/main_menu.hpp"
 #include "menu/start/reconnect_bar.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
@@ -7,6 +9,7 @@
 #include "tests/harness/client_test.hpp"
 #include "tests/harness/local_hosts.hpp"
 #include "tests/harness/set_up.hpp"
+#include "tests/harness/table_set_up.hpp"
 
 namespace kib {
 namespace {
@@ -41,6 +44,72 @@ TEST_F(Session, AProfileSurvivesAResetAndALostSocket) {
   RunUntil([] { return Stage::Find("NetworkIssuesCanvas") == nullptr; });
   EXPECT_THAT(Sent("CheckGameAvaiability"), SizeIs(1));
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("OnError")));
+}
+
+TEST_F(Session, TheResultsLeadBackToTheLobbyWithoutANewLogin) {
+  StartAtMenu(*this);
+  const Ref<Connection> connection = Connection::instance;
+  const int objects = Stage::Root().ChildCount();
+  const TestTable table;
+  GameScene::ApplyLobby(table.LobbyText());
+  GameScene::ApplySeatList(table.SeatList());
+  GameScene::IsWatching = true;
+  Courtains::ChangeScene(SceneIndex::kResults);
+  RunUntilScene(SceneIndex::kResults);
+  Run(1);
+
+  ClearSent();
+  Receive("BackToLobby");
+  RunUntilScene(SceneIndex::kMenu);
+  Run(2);
+  EXPECT_EQ(Connection::instance, connection);
+  EXPECT_EQ(VokGame::instance->mainMenu->content, MainMenu::kOwnLobby);
+  EXPECT_TRUE(VokGame::instance->mainMenu->TitleCloseBtn->IsActiveInScene());
+  EXPECT_FALSE(GameScene::IsWatching);
+  EXPECT_FALSE(Stage::Find("LoadingLogo"));
+  EXPECT_THAT(Sent("Login"), IsEmpty());
+  EXPECT_THAT(Sent("GetChatAndStats"), SizeIs(1));
+  EXPECT_THAT(Sent("GetMyRoomState"), testing::Not(IsEmpty()));
+  // The second connection removes itself, and leaves its empty node to the scene.
+  EXPECT_LE(Stage::Root().ChildCount(), objects + 1);
+}
+
+TEST_F(Session, ResetsOfALoggedInMenuLogInOnceAndLeaveNothingBehind) {
+  LocalHosts hosts(*this);
+  RegisterAnn(*this);
+  const auto reset = [this] {
+    Settings().SetInt("ForceLogin", 1);
+    Courtains::ChangeScene(SceneIndex::kReset);
+    RunUntilScene(SceneIndex::kReset);
+    ClearSent();
+    RunUntilScene(SceneIndex::kMenu);
+    RunUntil([] { return Connection::instance && Connection::instance->LoggedIn; });
+    Run(2);
+    EXPECT_THAT(Sent("Login"), SizeIs(1));
+    EXPECT_THAT(Sent("LoadMessages"), SizeIs(1));
+    EXPECT_EQ(Settings().GetInt("ForceLogin"), 0);
+    return Stage::Root().ChildCount();
+  };
+  const int objects = reset();
+  EXPECT_EQ(reset(), objects);
+
+  hosts.CutSocket();
+  RunUntil([] { return Stage::Find("NetworkIssuesCanvas") != nullptr; });
+  EXPECT_EQ(reset(), objects);
+  EXPECT_FALSE(Stage::Find<MessageBox>());
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("OnError")));
+}
+
+TEST_F(Session, ABurstIsHandledOneMessageAFrame) {
+  StartAtMenu(*this);
+  for (const int coins : {1, 2, 3}) {
+    RJMMessage message = RJMMessage::Create("CoinsUpdate", {coins});
+    Connection::instance->OnMessage.Raise({message});
+  }
+  for (const char* coins : {"1", "2", "3"}) {
+    RunFrames(1);
+    EXPECT_EQ(Connection::MyAccount->FindProperty("Coins"), coins);
+  }
 }
 
 TEST_F(Session, TheKeepAliveFillsOnlySilence) {

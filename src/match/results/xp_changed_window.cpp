@@ -93,7 +93,6 @@ Routine XPChangedWindow::ProgressAnimator() {
     shown += static_cast<int>(std::min<std::int64_t>(kPointsPerFrame, std::int64_t{PointsAfter} - shown));
     if (const int level = LevelOf(shown); level != levelBefore) {
       PaintPoints(level * kPointsPerLevel, level * kPointsPerLevel);
-      ActualFillWidth = MaxFillWidth;
       co_await Seconds(kPauseSeconds);
       CelebrateLevel(level);
     }

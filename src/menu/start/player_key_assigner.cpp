@@ -25,7 +25,7 @@ void PlayerKeyAssigner::CheckClicked() {
                                  Translator::Get("BTN_YES"), Translator::Get("BTN_NO"), [key](bool confirmed) {
                                    if (!confirmed) return;
                                    Settings().SetString(SettingKey::kPlayerKey, key);
-                                   Settings().SetInt("ForceLogin", 1);
+                                   Settings().SetInt(SettingKey::kForceLogin, 1);
                                    VokGame::ResetGame();
                                  });
 }

@@ -8,6 +8,7 @@
 #include "menu/adverts/ad_blocked_canvas.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
+#include "net/setting_keys.hpp"
 #include "platform/platform.hpp"
 #include "services/avatars.hpp"
 #include "services/background.hpp"
@@ -39,8 +40,8 @@ void WelcomeWindow::Show() {
 }
 
 void WelcomeWindow::Start() {
-  if (Settings().GetInt("ForceLogin") == 1 || Connection::OngoingRegister()) {
-    Settings().SetInt("ForceLogin", 0);
+  if (Settings().GetInt(SettingKey::kForceLogin) == 1 || Connection::OngoingRegister()) {
+    Settings().SetInt(SettingKey::kForceLogin, 0);
     return Play();
   }
   ShowKey(false);

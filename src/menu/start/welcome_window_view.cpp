@@ -7,6 +7,7 @@ namespace kib {
 namespace {
 
 constexpr float kPortraitSize = 216;
+constexpr float kRoomForBunny = 112;
 
 /// Shows the key for as long as it is pressed.
 class KeyArea final : public Component {
@@ -40,7 +41,7 @@ kit::Element Greeting(WelcomeWindow& window) {
                           .Gap(Metrics::SmallGap)
                           .Grow(),
                   })
-      .Gap(40);
+      .Gap(kRoomForBunny);
 }
 
 kit::Element KeyRow(WelcomeWindow& window) {
