@@ -1,8 +1,12 @@
+#include "engine/ui/label.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/vok_game.hpp"
 #include "model/handshake.hpp"
 #include "net/connection.hpp"
 #include "services/resource_cache.hpp"
+#include "services/translator.hpp"
+#include "social/chat/phone_chat.hpp"
+#include "social/chat/phone_chat_item.hpp"
 #include "social/qx_friend_list.hpp"
 #include "tests/harness/client_test.hpp"
 #include "tests/harness/local_hosts.hpp"
@@ -73,6 +77,49 @@ TEST_F(HostedFriends, TwoPlayersBecomeFriendsAndMeetInALobby) {
   while (CanPress("GOT IT")) Click("GOT IT");
   Click("Accept");
   RunUntil([] { return VokGame::instance->mainMenu->content == MainMenu::kOwnLobby; });
+}
+
+TEST_F(HostedFriends, APrivateMessageIsReadAnsweredAndDeleted) {
+  const auto openNewest = [this] {
+    Press(*Connection::Inbox->front()->RowObject);
+    Run(1);
+  };
+  BoSends("WritePrivateMessage", {Connection::MyAccount->PlayerID, "Rematch?"});
+  Click("PhoneMainButtons/Messages");
+  openNewest();
+  EXPECT_FALSE(BoGot("YourPrivateMessageSeen").empty());
+
+  Click("REPLY");
+  Click("Field");
+  Type("Any time");
+  Click("SEND");
+  EXPECT_EQ(PrivateMessage::FromBase64(BoGot("PrivateMessageReceived").at(1))->MessageContent, "Any time");
+
+  openNewest();
+  Click("DELETE");
+  Click("YES");
+  Connection::Inbox.reset();
+  Connection::Send("LoadMessages");
+  RunUntil([] { return Connection::Inbox.has_value(); });
+  ASSERT_EQ(Connection::Inbox->size(), 1u);
+  EXPECT_EQ(Connection::Inbox->front()->MessageContent, "Any time");
+}
+
+TEST_F(HostedFriends, MutingFromTheChatSilencesAPlayer) {
+  const PhoneChat& chat = *VokGame::instance->phoneChatMenu;
+  Click("PhoneMainButtons/Chat");
+  const std::size_t rowsBefore = chat.CreatedRows.size();
+  BoSends("Chat", {"Hello there", false, "0", false});
+  RunUntil([&] { return chat.CreatedRows.size() > rowsBefore; });
+
+  Press(chat.CreatedRows.back().node->Get<PhoneChatItem>().NickNameText->GetNode());
+  Click("OPTIONS");
+  Click(Translator::Get("PROFILE_MUTE"));
+  Run(5);
+  BoSends("Chat", {"Anyone?", false, "0", false});
+  Run(1);
+  EXPECT_EQ(std::ranges::count(bosInbox, "Chat", &RJMMessage::Command), 2);
+  EXPECT_EQ(chat.CreatedRows.size(), rowsBefore);
 }
 
 TEST_F(HostedFriends, OnlyAnAdministratorCanBan) {
