@@ -13,6 +13,7 @@
 namespace kib {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -69,6 +70,24 @@ TEST_F(Results, AnnouncesTheWinnersThenCountsTheirPointsUp) {
   EXPECT_FLOAT_EQ(EndBar(0).ProgressFill->FillAmount(), 0.65f);
   EXPECT_EQ(Pitches("score_tick").size(), 13u);
   EXPECT_THAT(Pitches("score_win"), ElementsAre(1, testing::FloatEq(1.01f)));
+}
+
+TEST_F(Results, OnlyTheMasterSpeaksForABotAndACloseFinishShapesItsLine) {
+  Award(1, 70, 10);
+  table.seats[1].RealisticBot = true;
+  EndRound({});
+  // Each painting tosses a coin.
+  const auto paintOften = [this] {
+    ClearSent();
+    for (int toss = 0; toss < 20; ++toss) EndBar(1).Paint(GameScene::SeatAt(1), Winners());
+    Run(8);
+    return Sent("BotInteraction");
+  };
+  const auto closeFinish = testing::AnyOf("REMATCH!", "ONE MORE!", "CLOSE ONE!", "LOL", "OMG");
+  EXPECT_THAT(paintOften(), testing::AllOf(testing::Not(IsEmpty()), Each(ElementsAre(Id(1), "Chat", closeFinish))));
+
+  Connection::MyLobby->MasterPlayerID = Id(2);
+  EXPECT_THAT(paintOften(), IsEmpty());
 }
 
 TEST_F(Results, NamesEachWinningTeamOnce) {
