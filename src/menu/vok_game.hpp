@@ -181,7 +181,6 @@ class VokGame final : public Component {
   /// The code of a lobby to join once the menu is up; empty for none.
   static inline std::string DirectJoin;
   static inline bool AutojoinExpired = false;
-  static inline std::string TournamentUID;
 
   /// The player has asked to rejoin a running game.
   bool AwaitingReconnect = false;
@@ -265,6 +264,8 @@ class VokGame final : public Component {
   void OnEventStarted(RJMMessage& message);
   void AcceptLogin(RJMMessage& message);
   void ShowEventBanner(std::string_view event);
+  static void StoreCoins(int coins);
+  /// Also shows them in the player bar.
   void SetCoins(int coins);
 
   // Entering and leaving lobbies: vok_game_rooms.cpp
@@ -359,7 +360,6 @@ class VokGame final : public Component {
   std::deque<RJMMessage> forMain;
   float updateTimer = 0;
   RoutineHandle menuFade_;
-  RoutineHandle extraMenuSlide_;
   Ref<MessageBox> problemBox_;
 };
 

@@ -40,10 +40,6 @@ void SetServerClock(std::string_view stamp) {
   }
 }
 
-void StoreCoins(int coins) {
-  if (Connection::MyAccount) Connection::MyAccount->SetProperty("Coins", std::to_string(coins));
-}
-
 int AddCapped(int left, int right) { return TruncateToInt(static_cast<double>(left) + right); }
 
 void TellOfBan(const std::string& text) { Tell("WW_BANNED_TITLE", text + ". " + Translator::Get("WW_BANNED_DISCORD")); }
@@ -131,6 +127,10 @@ void VokGame::OnRegister(RJMMessage& message) {
 void VokGame::OnHi(RJMMessage&) { LastPing = TruncateToInt((Moment::Now() - PingTime).TotalMilliseconds()); }
 
 void VokGame::OnCheckAdminRights(RJMMessage& message) { Connection::IsAdmin = message.GetAnotherInt() == 1; }
+
+void VokGame::StoreCoins(int coins) {
+  if (Connection::MyAccount) Connection::MyAccount->SetProperty("Coins", std::to_string(coins));
+}
 
 void VokGame::SetCoins(int coins) {
   StoreCoins(coins);

@@ -140,7 +140,7 @@ void VokGame::ShowHowToEarnCoins() {
 void VokGame::ToggleExtraMenu() {
   ExceptionReporter::Info("ToggleExtraMenu()");
   PlayClickSound(1);
-  RestartRoutine(extraMenuSlide_, ToggleExtraMenu_());
+  StartRoutine(ToggleExtraMenu_());
 }
 
 Routine VokGame::ToggleExtraMenu_() {

@@ -2,6 +2,7 @@
 #include "engine/scene/input.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/text_input.hpp"
+#include "match/game_scene.hpp"
 #include "menu/boards/phone_activity.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/main_player_bar.hpp"
@@ -26,11 +27,6 @@ constexpr int kShortestLine = 2;
 
 constexpr ReasonText kSpamReasons[] = {{"Time", "CHAT_TOO_FAST"}, {"Same", "CHAT_SAME_MSG"}};
 
-bool IsIgnored(const ChatRecord& record) {
-  const AccountPtr& me = Connection::MyAccount;
-  return me && (me->IsPlayerBlocked(record.PlayerDBID) || me->IsPlayerMuted(record.PlayerDBID));
-}
-
 }  // namespace
 
 void VokGame::QueueChatHistory(std::string_view history) {
@@ -38,7 +34,7 @@ void VokGame::QueueChatHistory(std::string_view history) {
   for (const std::string_view line : SplitViews(history, '\n')) {
     if (!Contains(line, ",")) continue;
     const ChatRecord record = ChatRecord::FromBase64(line);
-    if (!IsIgnored(record) && record.NickName != kWinEvent) QueueChatLine(record, false);
+    if (!GameScene::IsSilenced(record.PlayerDBID) && record.NickName != kWinEvent) QueueChatLine(record, false);
   }
   chatMenu->actions.Push(Bind(*chatMenu, &MenuChat::StopLoading));
 }
@@ -59,7 +55,7 @@ void VokGame::OnChat(RJMMessage& message) {
   ExceptionReporter::Info("Creating chat object");
   const ChatRecord record = ChatRecord::FromBase64(line);
   ExceptionReporter::Info("Created.");
-  if (IsIgnored(record)) return;
+  if (GameScene::IsSilenced(record.PlayerDBID)) return;
   ExceptionReporter::Info("Getting visit link");
   if (record.NickName == kWinEvent) {
     ExceptionReporter::Info("ItsGameWinEvent");

@@ -6,6 +6,7 @@
 #include "engine/ui/text_input.hpp"
 #include "lobby/create_lobby_content.hpp"
 #include "lobby/presets_window.hpp"
+#include "match/game_scene.hpp"
 #include "menu/adverts/my_mobile_ads.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/menu_notices.hpp"
@@ -217,8 +218,7 @@ void VokGame::OnGameChat(RJMMessage& message) {
   if (mainMenu->content != MainMenu::kOwnLobby) return Log::Debug("Wrong Content: {}", mainMenu->content);
   if (slot > CreateLobbyContent::kSlotCount)
     return Log::Debug("Wrong slot: {} / {}", slot, CreateLobbyContent::kSlotCount);
-  const AccountPtr& me = Connection::MyAccount;
-  if (me && (me->IsPlayerBlocked(accountId) || me->IsPlayerMuted(accountId))) return;
+  if (GameScene::IsSilenced(accountId)) return;
   ExceptionReporter::Info("OnGameChat...");
   mainMenu->CreateContent->OnGameChat(playerId, phrase);
 }

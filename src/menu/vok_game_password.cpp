@@ -1,19 +1,19 @@
 #include "base/log.hpp"
 #include "base/text.hpp"
 #include "engine/scene/layering.hpp"
+#include "engine/scene/stage.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/text_input.hpp"
-#include "lobby/create_lobby_content.hpp"
 #include "lobby/presets_window.hpp"
 #include "menu/main_menu.hpp"
+#include "menu/menu_notices.hpp"
 #include "menu/vok_game.hpp"
 #include "model/value_packs.hpp"
 #include "net/connection.hpp"
 #include "net/exception_reporter.hpp"
 #include "services/sound_system.hpp"
 #include "services/translator.hpp"
-#include "services/windows/message_box.hpp"
 
 namespace kib {
 namespace {
@@ -31,16 +31,17 @@ RJMMessage JoinWithPassword(std::string_view command) {
 
 bool AcceptPresetName(const std::string& name) {
   if (Length(name) >= kShortestPresetName) return true;
-  MessageBox::Show(Translator::Get("TITLE_ERROR"), Translator::Get("PRESET_NAME_TOO_SHORT"),
-                   Translator::Get("BTN_WHATEVER"));
+  MenuNotices::TellError(Translator::Get("PRESET_NAME_TOO_SHORT"));
   return false;
 }
 
-void RenamePreset(PresetsWindow& window, const std::string& name) {
-  const auto [id, row] = window.GetLastRow();
+void RenamePreset(const std::string& name) {
+  auto* window = Stage::Find<PresetsWindow>();
+  if (!window) return;
+  const auto [id, row] = window->GetLastRow();
   if (!row) return;
   Connection::Send("RenamePreset", id, name);
-  window.RenameConfirm(name);
+  window->RenameConfirm(name);
 }
 
 void SendOwnPassword(std::string pin) {
@@ -83,7 +84,7 @@ void VokGame::PasswordSubmit() {
       if (AcceptPresetName(text)) Connection::Send("SavePreset", text);
       return;
     case kPresetRename:
-      if (AcceptPresetName(text)) RenamePreset(*mainMenu->CreateContent->PresetsTuneWindow, text);
+      if (AcceptPresetName(text)) RenamePreset(text);
       return;
     case kQueuePassword:
       Connection::instance->aboutJoinPassword = text;

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "engine/ui/label.hpp"
 #include "lobby/create_lobby_content.hpp"
 #include "match/game_scene.hpp"
 #include "menu/main_menu.hpp"
@@ -45,11 +44,6 @@ LobbyGameStamp& UpdateMyLobby(std::string_view lobbyText) {
 std::string MasterName(const LobbyGameStamp& lobby) {
   const auto master = std::ranges::find(lobby.Players, lobby.MasterPlayerID, &VokAccount::PlayerID);
   return master == lobby.Players.end() ? "UNNAMED" : (*master)->NickName;
-}
-
-void ShowLobbyCaption(MainMenu& menu) {
-  menu.LogoDescText->SetText(Translator::Get("TITLE_NEW_GAME"));
-  menu.RefreshTitleOffset(false);
 }
 
 }  // namespace
@@ -112,7 +106,7 @@ void VokGame::OnJoinRoom(RJMMessage& message) {
 void VokGame::EnterRoom(std::string_view lobbyText) {
   ExceptionReporter::Info("Joined");
   HideReconnectBar();
-  ShowLobbyCaption(*mainMenu);
+  mainMenu->SetLogoDesc(Translator::Get("TITLE_NEW_GAME"));
   const LobbyGameStamp& lobby = UpdateMyLobby(lobbyText);
   if (lobby.Players.size() > 1) AlertGood(Translator::Get("JOIN_SUCCESS_MESSAGE", MasterName(lobby)));
 
@@ -123,7 +117,7 @@ void VokGame::EnterRoom(std::string_view lobbyText) {
       mainMenu->MainToLobby();
     }
     mainMenu->TitleCloseBtn->SetActive(true);
-    ShowLobbyCaption(*mainMenu);
+    mainMenu->SetLogoDesc(Translator::Get("TITLE_NEW_GAME"));
   } else if (lobby.State == "Playing" || lobby.State == "Ended" || lobby.State == "ReserveSlots") {
     GameScene::Rejoining = true;
     Courtains::ChangeScene(SceneIndex::kMatch);

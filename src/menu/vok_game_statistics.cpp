@@ -7,7 +7,6 @@
 #include "menu/main_player_bar.hpp"
 #include "menu/vok_game.hpp"
 #include "model/value_packs.hpp"
-#include "net/connection.hpp"
 #include "net/exception_reporter.hpp"
 #include "platform/platform.hpp"
 #include "services/translator.hpp"
@@ -77,7 +76,7 @@ void VokGame::OnGetChatAndStats(RJMMessage& message) {
   if (coinsAfterBonus < 1) return;
   ExceptionReporter::Info("Daily coins has a value");
   mainBar->ShowDailyBonus(kDailyBonus, coinsAfterBonus);
-  if (Connection::MyAccount) Connection::MyAccount->SetProperty("Coins", std::to_string(coinsAfterBonus));
+  StoreCoins(coinsAfterBonus);
 }
 
 void VokGame::FollowInvitation() {
@@ -109,7 +108,11 @@ void VokGame::OnGetGlobalStats(RJMMessage& message) {
 
 void VokGame::OnTopPlatformChanged(RJMMessage& message) {
   ExceptionReporter::Info("Vars saved");
-  QueueSidePanelRows(message.GetAnotherString());
+  const std::string rows = message.GetAnotherString();
+  for (const std::string& line : Split(rows, '\n')) {
+    if (Contains(line, ",")) ExceptionReporter::Info("Line: " + line);
+  }
+  QueueSidePanelRows(rows);
 }
 
 void VokGame::OnGetLeaderboardChunk(RJMMessage& message) {

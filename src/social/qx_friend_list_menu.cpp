@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "base/base64.hpp"
 #include "base/text.hpp"
 #include "engine/scene/stage.hpp"
 #include "menu/menu_notices.hpp"
@@ -8,8 +7,8 @@
 #include "net/connection.hpp"
 #include "net/scene_index.hpp"
 #include "services/translator.hpp"
+#include "social/friend_actions.hpp"
 #include "social/friend_status.hpp"
-#include "social/messages/private_messages_window.hpp"
 #include "social/qx_friend_list.hpp"
 #include "social/qx_player_profile.hpp"
 #include "widgets/qx_drop_down.hpp"
@@ -18,12 +17,6 @@ namespace kib {
 namespace {
 
 using FriendAction = std::function<void(const AccountPresence&)>;
-
-void WriteTo(const AccountPresence& presence) {
-  PrivateMessagesWindow::ReceiverID = presence.Id;
-  PrivateMessagesWindow::ReceiverName = presence.Name;
-  Connection::OpenMyMessagesCanvas("Canvas");
-}
 
 void ShowProfile(const AccountPresence& presence) {
   QXPlayerProfile::ProfileLoadOrigin = "FriendList";
@@ -39,27 +32,6 @@ void Invite(const AccountPresence& presence) {
   }
 }
 
-void WaitForEntry(const AccountPresence& presence) {
-  Connection::ShowLoading(Translator::Get("JOINING_INPROGRESS", presence.GameUID), true, MenuNotices::kReplySeconds,
-                          [] { MenuNotices::Tell("TITLE_TIMEOUT", Translator::Get("JOIN_DIRECT_ERROR", "")); });
-}
-
-void Watch(const AccountPresence& presence) {
-  WaitForEntry(presence);
-  Connection::Send("WatchRequest", presence.GameUID);
-}
-
-void JoinGame(const AccountPresence& presence) {
-  WaitForEntry(presence);
-  Connection::Send("JoinRoom", ToBase64(presence.GameUID), ToBase64("0"), ToBase64("0"));
-}
-
-void JoinWithPassword(const AccountPresence& presence) {
-  Connection::instance->aboutJoinID = presence.GameUID;
-  Connection::instance->aboutJoinName = presence.Name;
-  VokGame::instance->RequestLobbyPassword(VokGame::kJoinPassword, Translator::Get("BTN_JOIN"));
-}
-
 }  // namespace
 
 void QXFriendList::FriendClicked(const Ref<Node>& row, const AccountPresence& presence) {
@@ -69,16 +41,16 @@ void QXFriendList::FriendClicked(const Ref<Node>& row, const AccountPresence& pr
     entries.Set(ToUpper(Translator::Get(key, presence.Name)), std::move(action));
   };
 
-  offer("FB_BUTTON_SEND_MESSAGE", WriteTo);
+  offer("FB_BUTTON_SEND_MESSAGE", FriendActions::WriteTo);
   offer("FR_BUTTON_SHOW_PROFILE", ShowProfile);
   offer("FR_BUTTON_DELETE_FRIEND", [this](const AccountPresence& each) { DeleteFriend(lastClickedFriend, each.Id); });
   if (presence.GameUID != "0") {
     if (!IsBetweenGames(presence.GameState)) {
-      offer("FR_BUTTON_WATCH_GAME", Watch);
+      offer("FR_BUTTON_WATCH_GAME", FriendActions::Watch);
     } else if (!presence.GamePassworded) {
-      offer("FR_BUTTON_JOIN_GAME", JoinGame);
+      offer("FR_BUTTON_JOIN_GAME", FriendActions::JoinGame);
     } else if (VokGame::LoadedLevel() == SceneIndex::kMenu) {
-      offer("FR_BUTTON_JOIN_W_PASS", JoinWithPassword);
+      offer("FR_BUTTON_JOIN_W_PASS", FriendActions::JoinWithPassword);
     }
   }
   if (presence.Online) {

@@ -39,6 +39,7 @@ TEST_F(MenuActions, ThePollsCountShowsOnlyForAnOpenPoll) {
   };
   EXPECT_EQ(shownCount("[ID]-1\n[Count]12"), "");
   EXPECT_EQ(shownCount("[ID]7\nnonsense\n[Count]12"), "");
+  EXPECT_EQ(shownCount("[ID]7\n[Count]12\n[Count]13"), "");
   EXPECT_EQ(shownCount("[ID]7\r\n\n[Count]12\n"), "12");
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/layering.hpp"
 #include "engine/ui/text_input.hpp"
+#include "lobby/create_lobby_content.hpp"
 #include "tests/menu/controller_fixture.hpp"
 
 namespace kib {
@@ -43,6 +44,26 @@ TEST_F(InputWindow, RefusesAShortPresetName) {
   Submit(VokGame::kNewPresetName, "añb");
   EXPECT_EQ(TakeBox(), Text("PRESET_NAME_TOO_SHORT"));
   EXPECT_THAT(Sent("SavePreset"), IsEmpty());
+}
+
+TEST_F(InputWindow, APresetIsSavedAndRenamedOnlyWhileItsWindowIsOpen) {
+  EnterLobby({Connection::MyAccount});
+  Submit(VokGame::kNewPresetName, "Speedy");
+  Receive("SavePreset", {true, "7"});
+  Menu().CreateContent->LoadPresetClicked();
+  Run(1);
+  Press("Rename");
+  Press("Yes");
+  Run(1);
+  Type("Slowly");
+  Press("Submit");
+  EXPECT_THAT(Sent("RenamePreset"), ElementsAre(Lines{"7", "Slowly"}));
+  RunUntilShown("SLOWLY");
+
+  PressKey(Key::Escape);
+  Run(1);
+  Submit(VokGame::kPresetRename, "Unseen");
+  EXPECT_THAT(Sent("RenamePreset"), IsEmpty());
 }
 
 TEST_F(InputWindow, ACodeIsTypedAtOnceCutToSixAndSentInLowerCase) {

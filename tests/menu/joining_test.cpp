@@ -1,6 +1,10 @@
 #include "catalogue/props.hpp"
+#include "lobby/matchmaking_screen.hpp"
+#include "lobby/tournament/tournament_layout.hpp"
 #include "match/game_scene.hpp"
+#include "net/scene_index.hpp"
 #include "services/courtains.hpp"
+#include "tests/harness/sample_tournament.hpp"
 #include "tests/menu/controller_fixture.hpp"
 
 namespace kib {
@@ -85,6 +89,40 @@ TEST_F(Joining, RejoiningFollowsTheStateOfTheGame) {
   EXPECT_EQ(Sent("RestoreGameConnectionLobby").size(), 1u);
   Receive("CheckGameAvaiability", {"room-1", "Playing", false});
   EXPECT_TRUE(GameScene::Rejoining && Courtains::ChangingScene);
+}
+
+TEST_F(Joining, OnlyTheQuickMatchScreenCountsDown) {
+  Receive("MatchmakingAboutToStart");
+  EXPECT_FALSE(MatchmakingScreen::about2Start);
+  Receive("JoinMatchmaking", {true, 4, false, 0});
+  Run(1);
+  Receive("MatchmakingAboutToStart");
+  RunUntilShown(Text("MM_ABOUT_TO_START"));
+}
+
+TEST_F(Joining, ATournamentHasOneBracketWhichAnnouncesTheMatch) {
+  EnterLobby({Connection::MyAccount});
+  Receive("TournamentBetAccepted", {10});
+  for (const char* command : {"TournamentStarted", "TournamentOpen"}) Receive(command, {"Tr7kQ", SampleBracket({{2}})});
+  EXPECT_EQ(Stage::FindAll<TournamentLayout>().size(), 1u);
+  EXPECT_THAT(Sent("LeaveGame"), IsEmpty());
+
+  Receive("TournamentGameStarted", {"5"});
+  RunUntilShown("UNKNOWN STAGE");
+  EXPECT_EQ(VokGame::LoadedLevel(), SceneIndex::kMenu);
+  EXPECT_TRUE(GameScene::IsTournament);
+  RunUntil([] { return VokGame::LoadedLevel() == SceneIndex::kMatch; });
+}
+
+TEST_F(Joining, AQueuesPasswordIsAskedForBeforeAnythingIsSent) {
+  Receive("JoinRoom", {false, "InProgress", "room-1", true});
+  Press(Text("BTN_JOINQUEUE"));
+  Run(1);
+  EXPECT_THAT(Sent("JoinQueue"), IsEmpty());
+  Type("12a345");
+  PressKey(Key::Enter);
+  using Extensions::ToBase64;
+  EXPECT_THAT(Sent("JoinQueue"), ElementsAre(Lines{ToBase64("room-1"), ToBase64("1"), ToBase64("1234")}));
 }
 
 TEST_F(Joining, WatchingNamesTheGameAndGoesToTheTable) {

@@ -84,6 +84,20 @@ TEST_F(LobbyMessages, RefusalsAreExplainedInABoxOrOnTheStrip) {
   }
 }
 
+TEST_F(LobbyMessages, APhraseShowsUnlessItsSlotIsUnknownOrItsSpeakerMuted) {
+  const std::vector players{Connection::MyAccount, Player("Bob")};
+  EnterLobby(players);
+  Connection::instance->InRoom = true;
+  Receive("GetMyRoomState", {"", LobbyText(players), false});
+  Connection::MyAccount->MutedPlayers = {77};
+  Receive("GameChat", {1, "HUSHED", "Bob-id", 77});
+  Receive("GameChat", {9, "HUSHED", "Bob-id", 78});
+  Run(0.5);
+  EXPECT_FALSE(Shows("HUSHED"));
+  Receive("GameChat", {8, "HOWDY", "Bob-id", 78});
+  RunUntilShown("HOWDY");
+}
+
 TEST_F(LobbyMessages, ARoomListEndsWithItsLastLine) {
   Receive("GetRoomListMini", {2'000'000'000, "one", "two"});
   EXPECT_THAT(Connection::LobbyListMini, ElementsAre("one", "two"));

@@ -1,6 +1,9 @@
 #include "catalogue/props.hpp"
+#include "menu/boards/top_menu.hpp"
+#include "model/account_presence.hpp"
 #include "model/chat_record.hpp"
 #include "social/chat/phone_chat.hpp"
+#include "social/qx_friend_list.hpp"
 #include "tests/harness/local_hosts.hpp"
 #include "tests/menu/controller_fixture.hpp"
 
@@ -29,6 +32,31 @@ TEST_F(MenuSocialMessages, OnlyTheFirstReplyBringsTheHistoryAndTheBonusEvenWithA
   EXPECT_EQ(Menu().StatsText->Text(), Text("STATS_PLAYERS") + ": 6");
   EXPECT_EQ(Game().phoneChatMenu->GetUnreadMessagesInTotal(), 1);
   EXPECT_EQ(Connection::MyAccount->GetProperty("Coins", 0), 123);
+}
+
+TEST_F(MenuSocialMessages, FriendsAreCountedAndADamagedEntryIsSkipped) {
+  const auto entry = [](const char* id, bool online) {
+    AccountPresence presence;
+    presence.Id = presence.Name = id;
+    presence.Online = online;
+    return presence.Serialize();
+  };
+  Receive("GetFriends",
+          {entry("bob", true), Extensions::ToBase64("cut,short,1"), entry("cy", false), "end", entry("di", true)});
+  EXPECT_EQ(Menu().FriendsCounterPhone->Text(), "1");
+  EXPECT_THAT(QXFriendList::friends.Keys(), testing::ElementsAre("bob", "cy"));
+}
+
+TEST_F(MenuSocialMessages, APlatformsRowsReachTheSidePanel) {
+  TopMenu& panel = *Game().topMenu;
+  panel.SetActive(true);
+  panel.ToggleLoading(true);
+  const std::string fields = "0," + Extensions::ToBase64("Bob") + ",12,0,1,3," + Extensions::ToBase64("bob") + ",x,";
+  Receive("TopPlatformChanged", {fields + "plain\n" + fields + "99\n"});
+  Run(1);
+  EXPECT_EQ(panel.rows.size(), 1u);
+  EXPECT_TRUE(Shows("BOB") && Shows("12 WINS"));
+  EXPECT_FALSE(panel.loadingAnim->IsActive());
 }
 
 TEST_F(MenuChatAndStandIn, TheInboxLoadsAndANewLobbyIsAnnouncedInItsChat) {

@@ -46,7 +46,7 @@ void RetryInterstitial(const std::string& error) {
   if (MyMobileAds::o) MyMobileAds::o->After(kRetrySeconds, MyMobileAds::LoadInterstitialAd);
 }
 
-Routine ShowInterstitialDelayed() {
+Routine ShowInterestrialDelayed() {
   MyMobileAds::IsAdOpened = true;
   for (int frame = 0; frame < kFramesBeforeShowing; ++frame) co_await EndOfFrame();
   if (MyMobileAds::lastAd) MyMobileAds::lastAd->Show();
@@ -134,7 +134,7 @@ void MyMobileAds::ShowInterstitialAd(bool /*forceShow*/) {
     return;
   }
   LastShowTime = now;
-  o->StartRoutine(ShowInterstitialDelayed());
+  o->StartRoutine(ShowInterestrialDelayed());
 }
 
 void MyMobileAds::ShowRewardedAd(Action theReward, Action failedEvent) {

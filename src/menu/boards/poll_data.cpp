@@ -16,7 +16,9 @@ PropertyMap ReadPollData(std::string_view text) {
     const std::size_t keyEnd = line.find(']');
     if (keyEnd == line.npos) return {};
     if (data.Count() == kMaxKeys) break;
-    data.Set(Replace(line.substr(0, keyEnd), "[", ""), Replace(line.substr(keyEnd + 1), "\r", ""));
+    const std::string key = Replace(line.substr(0, keyEnd), "[", "");
+    if (data.Find(key)) return {};
+    data.Set(key, Replace(line.substr(keyEnd + 1), "\r", ""));
   }
   return data;
 }

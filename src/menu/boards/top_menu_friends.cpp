@@ -7,15 +7,13 @@
 #include "menu/boards/top_menu.hpp"
 #include "menu/boards/top_row.hpp"
 #include "menu/main_menu.hpp"
+#include "menu/menu_notices.hpp"
 #include "menu/vok_game.hpp"
-#include "model/value_packs.hpp"
 #include "net/connection.hpp"
 #include "services/avatars.hpp"
 #include "services/translator.hpp"
-#include "services/windows/main_menu_alert.hpp"
-#include "services/windows/message_box.hpp"
+#include "social/friend_actions.hpp"
 #include "social/friend_status.hpp"
-#include "social/messages/private_messages_window.hpp"
 #include "social/qx_friend_list.hpp"
 #include "theme/caption.hpp"
 #include "widgets/qx_button.hpp"
@@ -26,7 +24,6 @@ namespace {
 constexpr int kAnimatedFriends = 9;
 constexpr int kFirstRowPlace = 2;
 constexpr int kLongAgoDays = 100;
-constexpr int kJoinSeconds = 5;
 constexpr float kOfflineAlpha = 0.15f;
 /// By action.
 constexpr float kIconScales[] = {0.5f, 0.7f, 0.6f, 0.7f, 0, 0.5f};
@@ -60,13 +57,6 @@ FriendState StateOf(const AccountPresence& presence) {
                  screen == "WinScreen" ? join : TopMenu::kWatch);
   }
   return {std::nullopt, usual};
-}
-
-void ShowJoining(const std::string& uid) {
-  Connection::ShowLoading(Translator::Get("JOINING_INPROGRESS", uid), true, kJoinSeconds, [] {
-    MessageBox::Show(Translator::Get("TITLE_TIMEOUT"), Translator::Get("JOIN_DIRECT_ERROR", ""),
-                     Translator::Get("BTN_WHATEVER"));
-  });
 }
 
 }  // namespace
@@ -141,23 +131,15 @@ void TopMenu::DrawFriend(AccountPresence& presence) {
 void TopMenu::FriendClicked(const AccountPresence& presence, int /*friendType*/, int action) {
   switch (action) {
     case kWrite:
-      PrivateMessagesWindow::ReceiverID = presence.Id;
-      PrivateMessagesWindow::ReceiverName = presence.Name;
-      return Connection::OpenMyMessagesCanvas();
+      return FriendActions::WriteTo(presence);
     case kWatch:
-      ShowJoining(presence.GameUID);
-      return Connection::Send("WatchRequest", presence.GameUID);
+      return FriendActions::Watch(presence);
     case kJoin:
-      ShowJoining(presence.GameUID);
-      return Connection::Send("JoinRoom", Extensions::ToBase64(presence.GameUID), Extensions::ToBase64("0"),
-                              Extensions::ToBase64("0"));
+      return FriendActions::JoinGame(presence);
     case kJoinWithPassword:
-      Connection::instance->aboutJoinID = presence.GameUID;
-      Connection::instance->aboutJoinName = presence.Name;
-      return VokGame::instance->RequestLobbyPassword(VokGame::kJoinPassword, Translator::Get("BTN_JOIN"));
+      return FriendActions::JoinWithPassword(presence);
     case kInvite:
-      VokGame::instance->mainMenu->ShowAlert(MainMenuAlert::kGoodNews,
-                                             Translator::Get("PLAYER_INVITED", presence.Name));
+      MenuNotices::AlertGood(Translator::Get("PLAYER_INVITED", presence.Name));
       return Connection::Send("InviteFriend", presence.Id);
     case kProfile:
       return Connection::RequestSimpleProfile(presence.Id);
