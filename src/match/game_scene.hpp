@@ -407,6 +407,7 @@ class GameScene final : public Component {
   void OnTournamentGameFinished(RJMMessage& message);
   void OnTournamentSerializedDataReceived(RJMMessage& message);
   Routine HideWinResultsLate();
+  Routine TournamentGameFinished_() { return ForcedLeave(); }
 
   // Chat, and who comes and goes: game_scene_players.cpp
   void OnGameChat(RJMMessage& message);

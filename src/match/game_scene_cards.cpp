@@ -19,11 +19,11 @@ constexpr Vec2 kEmptyTableSpot{0, -542};
 
 std::string NoteTag(std::string_view note) { return fmt::format(";{};", note); }
 
-/// From the bottom up.
+/// From the bottom up, without those that are fading: discarded cards do so above the card in play.
 std::vector<QXCard*> CardsOn(const Node& table) {
   std::vector<QXCard*> cards;
   for (Node* child : table.Children()) {
-    if (auto* card = child->TryGet<QXCard>(); card && !child->IsDoomed()) cards.push_back(card);
+    if (auto* card = child->TryGet<QXCard>(); card && !card->IsDestroying && !child->IsDoomed()) cards.push_back(card);
   }
   return cards;
 }

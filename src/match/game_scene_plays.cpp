@@ -39,6 +39,8 @@ void GameScene::OnPlace(RJMMessage& message) {
 
   if (QXCard* card = GetCard(uid)) {
     card->HideSparklingAntena();
+    // A card laid out of turn may have been covered by one that the server took before it.
+    if (card->actualState == QXCardState::OnTable) card->GetNode().BringToFront();
     OnCardPlaced.Raise(*card);
   }
   const SeatPtr seat = SeatAt(slot);

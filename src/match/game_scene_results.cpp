@@ -118,7 +118,7 @@ void GameScene::OnBroadcastProgressProperties(RJMMessage& message) {
   Log::Debug("BroadcastProgressProperties. [{}]", pack.size());
 }
 
-void GameScene::OnTournamentGameFinished(RJMMessage&) { StartRoutine(ForcedLeave()); }
+void GameScene::OnTournamentGameFinished(RJMMessage&) { StartRoutine(TournamentGameFinished_()); }
 
 void GameScene::OnTournamentSerializedDataReceived(RJMMessage&) {
   Log::Debug("Received: TournamentSerializedDataReceived");

@@ -66,11 +66,7 @@ Routine GameScene::ThrowTomato_(Vec2 fromPosition, Vec2 toPosition, bool upsideD
 
 void GameScene::OnTomatoGiven(RJMMessage&) { ShowTomatoButton(); }
 
-void GameScene::OnTomatoTaken(RJMMessage& message) {
-  const bool anyLeft = message.GetAnotherInt() > 0;
-  TomatoButton->SetActive(anyLeft);
-  if (anyLeft) ShowTomatoButton();
-}
+void GameScene::OnTomatoTaken(RJMMessage& message) { TomatoButton->SetActive(message.GetAnotherInt() > 0); }
 
 void GameScene::ShowTomatoButton() {
   ExceptionReporter::Guarded("ShowTomatoButton", [&] {

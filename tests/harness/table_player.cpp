@@ -4,8 +4,11 @@
 #include <stdexcept>
 
 #include "engine/scene/stage.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "match/bot_choices.hpp"
 #include "match/fast_pick_window.hpp"
 #include "match/game_scene.hpp"
+#include "match/seating/choose_spot_scene.hpp"
 #include "match/switch_with_window.hpp"
 #include "match/turn_buttons.hpp"
 #include "net/connection.hpp"
@@ -13,14 +16,21 @@
 #include "table/qx_card.hpp"
 #include "table/qx_card_holder.hpp"
 #include "table/qx_card_pile.hpp"
+#include "widgets/qx_button.hpp"
 
 namespace kib {
 namespace {
 
 constexpr int kLongestWaitForDeal = 90;
 constexpr int kLongestRoundSeconds = 1500;
+/// Time for cards to arrive and windows to open.
+constexpr double kLookSeconds = 1;
+constexpr double kGlanceSeconds = 0.3;
+constexpr const char* kColorButtons[] = {"Colors/Red", "Colors/Green", "Colors/Blue", "Colors/Yellow"};
 
 GameScene& Scene() { return *GameScene::instance; }
+QXCardHolder& MyHand() { return *GameScene::HolderAt(Connection::MySessionSlot); }
+bool IsDealt() { return GameScene::instance && GameScene::MatchInitialized; }
 
 }  // namespace
 
@@ -35,16 +45,19 @@ int TablePlayer::Heard(const std::string& command) const {
 }
 
 void TablePlayer::PlayRound(FunctionRef<void()> beforeMove) {
-  game_.RunUntil([] { return GameScene::instance && GameScene::MatchInitialized; }, kLongestWaitForDeal);
-  int playedTurn = -1;
-  for (int second = 0; second < kLongestRoundSeconds; ++second) {
-    game_.Run(1);
-    if (IsRoundOver()) return;
-    AnswerWindows();
-    if (!IsMyMove()) continue;
-    const int turn = Heard("NextTurn");
-    game_.Run(1);
-    if (IsRoundOver() || !IsMyMove() || turn != Heard("NextTurn")) continue;
+  TakeSeat();
+  const int roundsBefore = RoundsEnded();
+  const double end = game_.client.stage.PlayTime() + kLongestRoundSeconds;
+  for (int playedTurn = -1; RoundsEnded() == roundsBefore; game_.Run(kGlanceSeconds)) {
+    if (game_.client.stage.PlayTime() > end) throw std::runtime_error("The round did not end");
+    if (AnswerRequest() || !CanAct()) continue;
+    if (!Scene().TurnButtons->turnsVisible) {
+      StealTurn();
+      continue;
+    }
+    const int turn = TurnsBegun();
+    game_.Run(kLookSeconds);
+    if (turn != TurnsBegun() || AnswerRequest() || !CanAct() || !Scene().TurnButtons->turnsVisible) continue;
     if (std::exchange(playedTurn, turn) == turn) {
       game_.Press("SkipTurnButton");
     } else {
@@ -52,29 +65,61 @@ void TablePlayer::PlayRound(FunctionRef<void()> beforeMove) {
       TakeTurn();
     }
   }
-  throw std::runtime_error("The round did not end");
 }
 
-bool TablePlayer::IsMyMove() const {
-  return Scene().TurnButtons->turnsVisible && !Scene().IsInputBlocked() && game_.CanPress("VokButton") &&
-         !Scene().TurnButtons->colorsVisible && Heard("StartFastPicking") == Heard("StopFastPicking");
+bool TablePlayer::CanAct() const {
+  return IsDealt() && !Scene().IsInputBlocked() && MyHand().CardCount() > 0 &&
+         Heard("StartFastPicking") == Heard("StopFastPicking");
 }
 
-void TablePlayer::AnswerWindows() {
-  if (Stage::Find<FastPickWindow>() || Stage::Find<SwitchWithWindow>()) {
-    if (game_.CanPress("Random")) game_.Press("Random");
-  } else if (Scene().TurnButtons->colorsVisible) {
-    game_.Press("Colors/Red");
+void TablePlayer::TakeSeat() {
+  game_.RunUntil([] { return IsDealt() || ChooseSpotScene::instance; }, kLongestWaitForDeal);
+  for (int tried = 0; ChooseSpotScene::instance && tried < kMaxSeats && !IsDealt(); ++tried) {
+    game_.Run(kGlanceSeconds);
+    if (game_.CanPress("Frame")) game_.Press("Frame");
+  }
+  game_.RunUntil([] { return IsDealt(); }, kLongestWaitForDeal);
+}
+
+bool TablePlayer::AnswerRequest() {
+  if (const Ref<FastPickWindow> window = Stage::Find<FastPickWindow>()) {
+    game_.Run(kLookSeconds);
+    if (window && window->holder->IsMine && window->holder->CardCount() > 0 && game_.CanPress("Random")) {
+      game_.Press(window->holder->Cards.front()->GetNode());
+    }
+  } else if (const Ref<SwitchWithWindow> list = Stage::Find<SwitchWithWindow>()) {
+    game_.Run(kLookSeconds);
+    if (list) game_.Press(list->Scroll->Content->Child(0));
+  } else if (IsDealt() && Scene().TurnButtons->colorsVisible) {
+    game_.Run(kLookSeconds);
+    game_.Press(kColorButtons[TurnsBegun() % std::size(kColorButtons)]);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void TablePlayer::StealTurn() {
+  for (const CardPtr& card : MyHand().GetCardList()) {
+    if (card->Face(Scene().TurnProgress.FlipSide)->Type == QXCardType::WildSteal) return Lay(card->UID);
   }
 }
 
 void TablePlayer::TakeTurn() {
-  const auto cards = GameScene::HolderAt(Connection::MySessionSlot)->GetCardList();
-  const auto fitting =
-      std::ranges::find_if(cards, [](const CardPtr& card) { return Scene().TurnProgress.ValidateTurn(card); });
-  if (fitting == cards.end()) return game_.Press(Scene().CardPileObject->GetNode());
-  if (cards.size() == 2) game_.Press("VokButton");
-  game_.Press(Ref(Scene().GetCard((*fitting)->UID))->GetNode());
+  const auto turn = BotChoices::ChooseTurn(MyHand().GetCardList(), Scene().TurnProgress);
+  if (!turn) {
+    return game_.Press(Scene().TryLuckButton->IsActive() ? Scene().TryLuckButton->GetNode()
+                                                         : Scene().CardPileObject->GetNode());
+  }
+  for (const CardPtr& card : turn->Cards) {
+    if (MyHand().CardCount() == 2) game_.Press("VokButton");
+    Lay(card->UID);
+  }
+}
+
+void TablePlayer::Lay(const std::string& uid) {
+  game_.Press(Ref(Scene().GetCard(uid))->GetNode());
+  game_.Run(kGlanceSeconds);
 }
 
 }  // namespace kib

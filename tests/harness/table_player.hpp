@@ -7,22 +7,28 @@
 
 namespace kib {
 
-/// Plays Ann's turns at a hosted table by pressing cards and buttons. It listens to the connection that exists when
+/// Plays Ann's part at a hosted table by pressing cards and buttons. It listens to the connection that exists when
 /// it is made.
 class TablePlayer : public Tracked {
  public:
   explicit TablePlayer(Harness& game);
 
-  /// Waits for the deal and plays until the round is over. `beforeMove` is called at the start of each of her turns.
+  /// Takes a seat, waits for the deal and plays until the host ends the round. `beforeMove` is called at the start
+  /// of each of her turns.
   void PlayRound(FunctionRef<void()> beforeMove = [] {});
   /// How many messages with this command have come.
   int Heard(const std::string& command) const;
 
  private:
-  bool IsRoundOver() const { return Heard("PlayerWon") + Heard("RoundEnd") > 0; }
-  bool IsMyMove() const;
-  void AnswerWindows();
+  int RoundsEnded() const { return Heard("RoundEnd") + Heard("TournamentGameFinished"); }
+  int TurnsBegun() const { return Heard("FirstTurn") + Heard("NextTurn"); }
+  bool CanAct() const;
+  void TakeSeat();
+  /// False when the table asks nothing of her.
+  bool AnswerRequest();
+  void StealTurn();
   void TakeTurn();
+  void Lay(const std::string& uid);
 
   Harness& game_;
   std::map<std::string, int> heard_;

@@ -32,6 +32,24 @@ TEST_F(Plays, TheTurnMovesTheTimerAndTheButtonsAndMendsTheOwnHand) {
   EXPECT_EQ(Hand(0).Cards[0]->UID, "Red 9");
 }
 
+TEST_F(Plays, AStealCardEndsAboveTheCardThatTheServerTookBeforeIt) {
+  TestTable table = DealTable(*this, {.hand = {"WildSteal", "Red 2"}, .firstSlot = 1});
+  Card("WildSteal").Place();
+  Receive(table.Place(1, std::string(table.seats[1].Cards.front()->UID)));
+  Receive(table.Place(0, "WildSteal"));
+  EXPECT_EQ(TopCard().UID, "WildSteal");
+}
+
+TEST_F(Plays, DiscardedCardsDoNotPushTheCardInPlayOffTheTable) {
+  TestTable table = DealTable(*this, {.hand = {"Red 1", "Red 2", "Red 3", "Red 4", "Red 5", "Red 6", "Blue 1"}});
+  for (const char* uid : {"Red 1", "Red 2", "Red 3", "Red 4", "Red 5", "Red 6"}) {
+    Receive("Place", {0, uid, 0, true, 0});
+  }
+  Receive(table.NextTurn(1));
+  Run(4);
+  EXPECT_EQ(Scene().PlacedCardsTransform->ChildCount(), 1);
+}
+
 TEST_F(Plays, ADrawnCardIsCoveredUntilItIsPlayedAndAWildTakesItsColour) {
   TestTable table = DealTable(*this);
   Receive("PlayerDrew", {1, PackCards({"Red 1", "Wild"}), 0});
