@@ -41,6 +41,10 @@ Routine SlideBubble(Ref<Node> bubble, float y) {
 
 }  // namespace
 
+bool CreateAvatarItem::HasWinterMood(const VokAccount& account) {
+  return account.GetProperty("StoreSelected_Mood", "-1") == "0";
+}
+
 void CreateAvatarItem::FillInfo(AccountPtr account) {
   if (!account) return Empty();
   SetActive(true);
@@ -118,7 +122,7 @@ Routine CreateAvatarItem::SearchingRoutine() {
 
 void CreateAvatarItem::MoveToTeam(int newteam) {
   MyTeam = newteam;
-  const bool inTeam = newteam >= 0 && newteam < kTeamCount;
+  const bool inTeam = newteam >= 0 && newteam < std::ssize(kTeams);
   ToggleSwitchTeamPanel(inTeam);
   if (!inTeam) return;
   SwitchTeamPanel->FindBelow<Picture>()->SetColor(kTeams[newteam].color);
@@ -126,7 +130,7 @@ void CreateAvatarItem::MoveToTeam(int newteam) {
 }
 
 void CreateAvatarItem::SayMessage(const std::string& message) {
-  const bool winter = Account && Account->GetProperty("StoreSelected_Mood", "-1") == "0";
+  const bool winter = Account && HasWinterMood(*Account);
   MessageContent->Get<Picture>().SetColor(winter ? kWinterBubble : kBubble);
   MessageContent->FindBelow<Label>()->SetText(ToUpper(message));
   MessageContent->SetAnchoredPosition({0, kBubbleAwayY});

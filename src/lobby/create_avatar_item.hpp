@@ -15,7 +15,9 @@ class Picture;
 class CreateAvatarItem final : public Component {
  public:
   static constexpr int kNoTeam = -1;
-  static constexpr int kTeamCount = 4;
+
+  /// Whether the player has chosen the mood that turns the bubbles blue and adds two phrases.
+  static bool HasWinterMood(const VokAccount& account);
 
   /// Empties the slot when there is no account.
   void FillInfo(AccountPtr account);

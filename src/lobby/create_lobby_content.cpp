@@ -1,5 +1,7 @@
 #include "lobby/create_lobby_content.hpp"
 
+#include <algorithm>
+
 #include "base/text.hpp"
 #include "engine/scene/input.hpp"
 #include "engine/scene/time.hpp"
@@ -51,6 +53,7 @@ void CreateLobbyContent::OnHidden() {
   if (CardTuneWindow) CardTuneWindow->SetActive(false);
   if (PresetsTuneWindow) PresetsTuneWindow->SetActive(false);
   PresetsDropDown->SetActive(false);
+  ToggleMainContent(true);
 }
 
 void CreateLobbyContent::ReloadMyLobbyLayout() {
@@ -73,7 +76,9 @@ void CreateLobbyContent::Repaint(const LobbyGameStamp& lobby) {
   }
   if (const std::string properties = lobby.lastprops.value_or(""); properties != lastproperties) {
     ReloadProperties();
-    lastproperties = properties;
+    // A slider in the player's hand was passed over, and has yet to be painted.
+    const bool held = std::ranges::any_of(Sliders, [](const auto& widget) { return widget->slider->IsPressed(); });
+    if (!held) lastproperties = properties;
   }
   ReloadTeamPlay();
   UpdatePasswordButtonLayout(lobby.Passworded ? lobby.Password : "");
@@ -89,8 +94,7 @@ void CreateLobbyContent::ReloadPlayers(const LobbyGameStamp& lobby) {
     CreateAvatarItem& slot = *PlayerBars[index];
     slot.FillInfo(index < count ? lobby.Players[index] : nullptr);
     if (!slot.Account) continue;
-    const bool mine = Connection::MyAccount && slot.AccountPlayerID == Connection::MyAccount->PlayerID;
-    slot.KickButtonImage->SetSprite(KickButtonSprites[mine ? 0 : 1]);
+    slot.KickButtonImage->SetSprite(KickButtonSprites[IsMe(slot.AccountPlayerID) ? 0 : 1]);
     slot.ToggleKickButton(true);
     slot.ToggleCrown(slot.AccountPlayerID == lobby.MasterPlayerID);
   }

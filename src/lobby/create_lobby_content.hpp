@@ -158,7 +158,9 @@ class CreateLobbyContent final : public Component {
   void ReloadPlayers(const LobbyGameStamp& lobby);
   void ReloadCardPile(const LobbyGameStamp& lobby);
   void RefreshFriendlyState();
+  void ToggleMainContent(bool shown);
   Routine SpinCodeIcon();
+  static bool IsMe(const std::string& playerId);
   void CheckHelperBot(const LobbyGameStamp& lobby);
   Routine AddHelperBotRoutine();
 

@@ -61,20 +61,25 @@ void CreateLobbyContent::SpecialCardToggleClicked(const std::string& cardType, b
   ChangeProperty(cardType, isEnabled ? "0" : "1");
 }
 
+void CreateLobbyContent::ToggleMainContent(bool shown) {
+  FullScrollContent->SetActive(shown);
+  FullCreateGameContent->SetActive(shown);
+}
+
 void CreateLobbyContent::OpenSpecialCards() {
-  FullScrollContent->SetActive(false);
-  FullCreateGameContent->SetActive(false);
+  ToggleMainContent(false);
   SpecialCardsContent_->SetActive(true);
 }
 
 void CreateLobbyContent::CloseSpecialCards() {
   const bool wasOpen = !FullScrollContent->IsActive();
-  FullScrollContent->SetActive(true);
-  FullCreateGameContent->SetActive(true);
+  ToggleMainContent(true);
   SpecialCardsContent_->Hide();
   ClearRoomStateCache();
+  if (!wasOpen || !Connection::MyLobby) return;
   // Hidden slots empty themselves, and would stay empty until the next poll.
-  if (wasOpen && Connection::MyLobby) ReloadPlayers(*Connection::MyLobby);
+  ReloadPlayers(*Connection::MyLobby);
+  ReloadTeamPlay();
 }
 
 void CreateLobbyContent::OpenCardPileClicked() { Open(*CardTuneWindow); }

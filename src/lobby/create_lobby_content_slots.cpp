@@ -12,6 +12,7 @@
 #include "services/avatars.hpp"
 #include "services/extensions.hpp"
 #include "services/sound_system.hpp"
+#include "services/teams.hpp"
 #include "services/translator.hpp"
 #include "social/qx_player_profile.hpp"
 #include "widgets/qx_drop_down.hpp"
@@ -30,8 +31,6 @@ constexpr float kLeastBotWait = 10;
 constexpr float kBotWaitPerWin = 3;
 constexpr float kMostExtraBotWait = 110;
 
-bool IsMe(const std::string& playerId) { return Connection::MyAccount && Connection::MyAccount->PlayerID == playerId; }
-
 bool IsOpenLobby() { return Connection::MyLobby && !Connection::MyLobby->Passworded; }
 
 bool IsGreeting(const std::string& phrase) { return phrase == "HI!" || phrase == "BYE!" || phrase == "HO HO HO!"; }
@@ -43,7 +42,7 @@ bool Seats(const CreateAvatarItem& slot, const std::string& playerId) {
 void ShowQuickChat() {
   std::vector<std::string> phrases{"HI!",    "BYE!",   "WELCOME!",  "CAN I PLAY?!", "I'LL WIN!",
                                    "START!", "READY!", "LET'S GO!", "EASY WIN!"};
-  if (Connection::MyAccount->GetProperty("StoreSelected_Mood", "-1") == "0") {
+  if (CreateAvatarItem::HasWinterMood(*Connection::MyAccount)) {
     phrases.insert(phrases.end(), {"HO HO HO!", "MERRY XMAS!"});
   }
   QXDropDown::Show(
@@ -60,6 +59,10 @@ void ShowBotMenu(const std::string& botId) {
 
 }  // namespace
 
+bool CreateLobbyContent::IsMe(const std::string& playerId) {
+  return Connection::MyAccount && Connection::MyAccount->PlayerID == playerId;
+}
+
 void CreateLobbyContent::PlayerKickClicked(int slot) {
   SoundSystem::PlayClickSound();
   const CreateAvatarItem& bar = *PlayerBars.at(slot);
@@ -75,7 +78,7 @@ void CreateLobbyContent::SwitchTeamClicked(int slot) {
   if (!lobby || slot >= std::ssize(lobby->Players)) return;
   const VokAccount& player = *lobby->Players.at(slot);
   const int team = player.GetProperty("Team", 0);
-  Connection::Send("ChangeTeam", player.PlayerID, team < CreateAvatarItem::kTeamCount - 1 ? team + 1 : 0);
+  Connection::Send("ChangeTeam", player.PlayerID, team < std::ssize(kTeams) - 1 ? team + 1 : 0);
 }
 
 void CreateLobbyContent::ReloadTeamPlay() {

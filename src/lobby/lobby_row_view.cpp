@@ -14,7 +14,8 @@ constexpr float kAvatarSize = 80;
 constexpr float kMarkSize = 36;
 constexpr float kTagSize = 52;
 constexpr float kNamesHeight = 56;
-constexpr float kFirstNameSize = 44;
+/// A little above the size that the names line gives the other players.
+constexpr float kFirstNameSize = 1.1f * TypeScale::Large;
 
 /// Tells the row how much room its tags have left for the names.
 class NamesRoom final : public Component {

@@ -20,9 +20,6 @@ class MatchmakingScreen final : public Component {
  public:
   static constexpr int kUsualCountdown = 5;
 
-  /// Refreshes the slots when the room's players have changed.
-  void CheckLobby();
-
   /// Set these to have a countdown begin with the next frame.
   static inline bool about2Start = false;
   static inline int about2StartSeconds = kUsualCountdown;
@@ -39,6 +36,7 @@ class MatchmakingScreen final : public Component {
   void OnHidden() override;
 
   void Reset();
+  void CheckLobby();
   void RefreshSlots(const LobbyGameStamp& lobby);
   void CenterSeats();
   void CheckBotFill();

@@ -14,6 +14,8 @@ class LocalHosts : public Tracked {
 
   /// Loses the client's socket, as a failing network would.
   void CutSocket();
+  /// A number for a connection of someone other than the client.
+  standin::ConnectionId NewOtherConnection() { return nextOtherConnection_++; }
 
   /// Every text that the game host sends to a connection other than the client's.
   Event<standin::ConnectionId, const std::string&> SentToOthers;
@@ -26,6 +28,7 @@ class LocalHosts : public Tracked {
 
   FakeSocket& socket_;
   standin::ConnectionId lastConnection_ = 0;
+  standin::ConnectionId nextOtherConnection_ = kFirstOtherConnection;
   bool connected_ = false;
 
  public:

@@ -5,14 +5,16 @@
 #include "lobby/create_lobby_content.hpp"
 #include "lobby/matchmaking_screen.hpp"
 #include "lobby/presets_window.hpp"
+#include "match/game_scene.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/vok_game.hpp"
-#include "model/handshake.hpp"
 #include "net/connection.hpp"
+#include "net/scene_index.hpp"
 #include "services/courtains.hpp"
 #include "services/translator.hpp"
+#include "table/qx_card_holder.hpp"
 #include "tests/harness/client_test.hpp"
-#include "tests/harness/local_hosts.hpp"
+#include "tests/harness/other_player.hpp"
 #include "tests/harness/sample_lobby.hpp"
 #include "tests/harness/set_up.hpp"
 #include "widgets/ui_radio_button.hpp"
@@ -30,30 +32,12 @@ class HostedLobbyTest : public ClientTest {
     Run(2);
   }
 
-  /// Registers a second player, whose client is the test.
-  void ConnectGuest(const std::string& name) {
-    hosts.SentToOthers.Add(*this, [this](standin::ConnectionId, const std::string& payload) {
-      const RJMMessage message(payload);
-      guestInbox.Set(message.Command(), message.lines);
-    });
-    hosts.standIn.Connect(LocalHosts::kFirstOtherConnection);
-    const std::string challenge = guestInbox.At("AuthorizeRequest").at(1);
-    GuestSends("AuthorizeProcessAnswer", {EncryptionHelper::Encrypt(challenge, FakePlatform::kPassPhrase)});
-    GuestSends("Register", {name, 3, 870000, true});
-  }
-
-  void GuestSends(std::string_view command, std::initializer_list<RJMMessage::Line> arguments = {}) {
-    hosts.standIn.Receive(LocalHosts::kFirstOtherConnection, RJMMessage::Create(command, arguments).Serialize());
-  }
-
   void Submit(const std::string& text) {
     Run(1);
     Type(text);
     PressKey(Key::Enter);
   }
 
-  /// The lines of the latest message of each command.
-  OrderedMap<std::string, Lines> guestInbox;
   LocalHosts hosts{*this};
 };
 
@@ -102,12 +86,12 @@ TEST_F(HostedLobbyTest, ALobbyIsCreatedTunedAndStarted) {
   RunUntil([] { return Courtains::ChangingScene; });
 }
 
-TEST_F(HostedLobbyTest, ALobbyWithAPasswordIsFoundJoinedAndItsRulesSeen) {
-  ConnectGuest("Theo");
-  GuestSends("CreateRoom");
-  GuestSends("SetPassword", {true, "4821"});
-  GuestSends("PropertyChange", {"BombMode", "1"});
-  GuestSends("PropertyChange", {"CardCount", "9"});
+TEST_F(HostedLobbyTest, ALobbyWithAPasswordIsFoundJoinedAndPlayedByItsRules) {
+  OtherPlayer theo(hosts, "Theo");
+  theo.Send("CreateRoom");
+  theo.Send("SetPassword", {true, "4821"});
+  theo.Send("PropertyChange", {"BombMode", "1"});
+  theo.Send("PropertyChange", {"CardCount", "9"});
 
   VokGame::instance->mainMenu->LobbiesClicked();
   RunUntilShown("Theo");
@@ -127,6 +111,12 @@ TEST_F(HostedLobbyTest, ALobbyWithAPasswordIsFoundJoinedAndItsRulesSeen) {
   EXPECT_EQ(screen.PasswordText->Text(), "4821");
   EXPECT_EQ(screen.Sliders[CreateLobbyContent::kCardCount]->slider->Value(), 9);
   EXPECT_TRUE(screen.propsTransform->Child("BombMode").FindBelow<UIRadioButton>()->buttonChecked);
+
+  theo.Send("StartGame", {false});
+  theo.Send("ScreenChanged", {"Game"});
+  RunUntilScene(SceneIndex::kMatch);
+  RunUntil([] { return GameScene::MatchInitialized; }, 30);
+  EXPECT_EQ(GameScene::HolderAt(Connection::MySessionSlot)->CardCount(), 9);
 }
 
 TEST_F(HostedLobbyTest, APresetIsSavedRenamedAndLoaded) {

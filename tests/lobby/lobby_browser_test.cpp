@@ -76,6 +76,17 @@ TEST_F(LobbyBrowserTest, BrokenRecordsAreSkippedAndShortOnesTakeDefaults) {
   RunUntilShown("Draw until a card fits");
 }
 
+TEST_F(LobbyBrowserTest, ARowCopesWithALobbyWithoutPlayersOrRules) {
+  BrowseLobbies(*this, {});
+  auto& row = Menu().lobbyItem.Instantiate<LobbyRow>(*Menu().lobbiesContentRect);
+  row.Make(std::make_shared<LobbyGameStamp>(), LobbyOrder::kFirstRowY);
+  Run(1);
+  EXPECT_THAT(row.PlayerNames->Text(), testing::HasSubstr("???"));
+  for (const LobbyRow::Mode& mode : LobbyRow::kModes) EXPECT_FALSE((row.*mode.tag)->IsActive()) << mode.property;
+  Press("Join");
+  EXPECT_EQ(Sent("JoinRoom").size(), 1u);
+}
+
 TEST_F(LobbyBrowserTest, ASortOutlastsASearchWhichSeesOnlyNames) {
   BrowseLobbies(*this, lobbies);
   EXPECT_THAT(Listed(), ElementsAre("open", "running-locked", "running", "locked", "friendly"));

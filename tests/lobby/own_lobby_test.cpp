@@ -8,6 +8,8 @@
 #include "lobby/create_lobby_content.hpp"
 #include "lobby/introduce_draw_to_match.hpp"
 #include "lobby/special_cards_content.hpp"
+#include "menu/main_menu.hpp"
+#include "menu/vok_game.hpp"
 #include "net/connection.hpp"
 #include "platform/platform.hpp"
 #include "services/sound_system.hpp"
@@ -70,6 +72,21 @@ TEST_F(OwnLobbyTest, OnlyADraggedSliderIsReportedAndItSnapsToItsStep) {
 
   Drag(score.GetNode(), score.GetNode().CanvasPosition() + Vec2{60, 0});
   EXPECT_THAT(Sent("PropertyChange"), ElementsAre(Lines{"WinScore", "300"}));
+}
+
+TEST_F(OwnLobbyTest, AHeldSliderCatchesUpOnceItIsLetGo) {
+  const UISlider& score = *screen->Sliders[CreateLobbyContent::kWinScore];
+  Rule("WinScore");
+  MoveTo(score.slider->GetNode());
+  Hold();
+  ASSERT_TRUE(score.slider->IsPressed());
+  const float held = score.slider->Value();
+  lobby.Properties.Set("WinScore", "150");
+  Report();
+  EXPECT_EQ(score.slider->Value(), held);
+  Release();
+  Report();
+  EXPECT_EQ(score.slider->Value(), 150);
 }
 
 TEST_F(OwnLobbyTest, SliderUnitsFollowEveryChangeOfLanguage) {
@@ -203,6 +220,21 @@ TEST_F(OwnLobbyTest, SpecialCardsFlipAtOnceAndAreCountedFromTheServersRules) {
   RunUntil([&] { return !screen->SpecialCardsContent_->IsActive(); });
   EXPECT_EQ(screen->SelectedSpecials->Text(), Translator::Get("CLC_SPECIAL_CARDS_COUNTER", 2));
   EXPECT_TRUE(Shows("Theo"));
+}
+
+TEST_F(OwnLobbyTest, ClosingTheSpecialCardsBringsBackTheTeamsButNeverAnEarlierLobby) {
+  lobby.Properties.Set("TeamPlay", "1");
+  Report();
+  screen->OpenSpecialCards();
+  screen->CloseSpecialCards();
+  EXPECT_TRUE(Slot(1).SwitchTeamPanel->IsActiveInScene());
+
+  screen->OpenSpecialCards();
+  screen->SetActive(false);
+  VokGame::instance->mainMenu->LobbiesToLobby();
+  Run(1);
+  EXPECT_TRUE(Slot(1).IsRunning());
+  EXPECT_FALSE(Slot(1).Account);
 }
 
 TEST_F(OwnLobbyTest, DrawToMatchIntroducesItselfOnceWithTheRuleOnAndOff) {

@@ -3,10 +3,9 @@
 #include "engine/scene/stage.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/vok_game.hpp"
-#include "model/handshake.hpp"
 #include "model/value_packs.hpp"
 #include "net/scene_index.hpp"
-#include "tests/harness/local_hosts.hpp"
+#include "tests/harness/other_player.hpp"
 #include "tests/harness/set_up.hpp"
 #include "tests/harness/table_player.hpp"
 #include "tests/match/table_test.hpp"
@@ -17,21 +16,10 @@ namespace {
 constexpr int kLongestRoundSeconds = 300;
 
 /// A player on another device, who tries every card on each turn and draws when none fits.
-class Rival : public Tracked {
+class Rival : public OtherPlayer {
  public:
-  Rival(Harness& game, LocalHosts& hosts, standin::ConnectionId connection, std::string name)
-      : hosts_(hosts), connection_(connection), name_(std::move(name)) {
-    hosts.SentToOthers.Add(*this, [this](standin::ConnectionId to, const std::string& text) {
-      if (to == connection_) inbox_.emplace_back(text);
-    });
+  Rival(Harness& game, LocalHosts& hosts, std::string nickname) : OtherPlayer(hosts, std::move(nickname)) {
     game.FrameBegins.Add(*this, [this](float seconds) { Step(seconds); });
-    hosts.standIn.Connect(connection);
-    Send("AuthorizeProcessAnswer", {EncryptionHelper::Encrypt(inbox_.back().lines.at(1), FakePlatform::kPassPhrase)});
-    Send("Register", {name_, 3, Connection::BuildVersion, true});
-  }
-
-  void Send(std::string_view command, std::initializer_list<RJMMessage::Line> arguments = {}) {
-    hosts_.standIn.Receive(connection_, RJMMessage::Create(command, arguments).Serialize());
   }
 
   std::string lobbyUid;
@@ -42,7 +30,7 @@ class Rival : public Tracked {
   static constexpr float kThinkingSeconds = 1;
 
   void Step(float seconds) {
-    for (const RJMMessage& message : std::exchange(inbox_, {})) Hear(message.Command(), message.lines);
+    for (const RJMMessage& message : std::exchange(inbox, {})) Hear(message.Command(), message.lines);
     if ((thought_ += seconds) < kThinkingSeconds) return;
     thought_ = 0;
     Send("Hi");
@@ -64,7 +52,7 @@ class Rival : public Tracked {
     for (const std::string& text : SplitSeatList(seatList)) {
       PlayerSession seat;
       seat.Deserialize(text);
-      if (seat.Nickname == name_) seat_ = std::move(seat);
+      if (seat.Nickname == name) seat_ = std::move(seat);
     }
   }
 
@@ -76,10 +64,6 @@ class Rival : public Tracked {
     Send("DontWanna");
   }
 
-  LocalHosts& hosts_;
-  standin::ConnectionId connection_;
-  std::string name_;
-  std::vector<RJMMessage> inbox_;
   PlayerSession seat_;
   bool onTurn_ = false;
   float thought_ = 0;
@@ -150,8 +134,8 @@ class Latecomer : public TableTest {
   }
 
   LocalHosts hosts{*this};
-  Rival bo{*this, hosts, LocalHosts::kFirstOtherConnection, "Bo"};
-  Rival cy{*this, hosts, LocalHosts::kFirstOtherConnection + 1, "Cy"};
+  Rival bo{*this, hosts, "Bo"};
+  Rival cy{*this, hosts, "Cy"};
 };
 
 TEST_F(Latecomer, WatchesTwoRoundsAndLeaves) {

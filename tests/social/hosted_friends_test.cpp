@@ -1,7 +1,6 @@
 #include "engine/ui/label.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/vok_game.hpp"
-#include "model/handshake.hpp"
 #include "net/connection.hpp"
 #include "services/resource_cache.hpp"
 #include "services/translator.hpp"
@@ -9,7 +8,7 @@
 #include "social/chat/phone_chat_item.hpp"
 #include "social/qx_friend_list.hpp"
 #include "tests/harness/client_test.hpp"
-#include "tests/harness/local_hosts.hpp"
+#include "tests/harness/other_player.hpp"
 #include "tests/harness/set_up.hpp"
 
 namespace kib {
@@ -18,15 +17,8 @@ namespace {
 /// The real client as Ann, and Bo, who is played by hand, on one stand-in.
 class HostedFriends : public ClientTest {
  protected:
-  static constexpr standin::ConnectionId kBo = LocalHosts::kFirstOtherConnection;
-
   HostedFriends() {
-    hosts.SentToOthers.Add(*this, [this](auto, const std::string& text) { bosInbox.emplace_back(text); });
-    hosts.standIn.Connect(kBo);
-    BoSends("AuthorizeProcessAnswer",
-            {EncryptionHelper::Encrypt(BoGot("AuthorizeRequest").at(1), FakePlatform::kPassPhrase)});
-    BoSends("Register", {"Bo", 3, Connection::BuildVersion, true});
-    BoSends("GetChatAndStats");
+    bo.Send("GetChatAndStats");
 
     StartClient(*this);
     RunUntil([] { return VokGame::instance->profileEditor->IsActiveInScene(); });
@@ -37,16 +29,6 @@ class HostedFriends : public ClientTest {
     Click("OK");
   }
 
-  void BoSends(std::string_view command, std::initializer_list<RJMMessage::Line> arguments = {}) {
-    hosts.standIn.Receive(kBo, RJMMessage::Create(command, arguments).Serialize());
-  }
-
-  /// The lines of the first such message, its command included; none when there is none.
-  Lines BoGot(std::string_view command) const {
-    const auto found = std::ranges::find(bosInbox, command, &RJMMessage::Command);
-    return found == bosInbox.end() ? Lines{} : found->lines;
-  }
-
   /// Lets the last window settle first, and the host answer afterwards.
   void Click(std::string_view target) {
     Run(1);
@@ -54,8 +36,8 @@ class HostedFriends : public ClientTest {
     Run(1);
   }
 
-  std::vector<RJMMessage> bosInbox;
   LocalHosts hosts{*this};
+  OtherPlayer bo{hosts, "Bo"};
 };
 
 TEST_F(HostedFriends, TwoPlayersBecomeFriendsAndMeetInALobby) {
@@ -66,13 +48,13 @@ TEST_F(HostedFriends, TwoPlayersBecomeFriendsAndMeetInALobby) {
   Type("Bo");
   PressKey(Key::Enter);
   Click("ADD FRIEND");
-  EXPECT_EQ(BoGot("FriendRequestReceived").at(1), ann);
-  BoSends("AcceptFriendRequest", {ann, true});
+  EXPECT_EQ(bo.Got("FriendRequestReceived").at(1), ann);
+  bo.Send("AcceptFriendRequest", {ann, true});
   RunUntilShown("Unfriend");
 
-  BoSends("CreateRoom");
+  bo.Send("CreateRoom");
   RunUntil([] { return !QXFriendList::friends.empty() && QXFriendList::friends.Values()[0].GameUID != "0"; });
-  BoSends("InviteFriend", {ann});
+  bo.Send("InviteFriend", {ann});
   Run(1);
   while (CanPress("GOT IT")) Click("GOT IT");
   Click("Accept");
@@ -84,16 +66,16 @@ TEST_F(HostedFriends, APrivateMessageIsReadAnsweredAndDeleted) {
     Press(*Connection::Inbox->front()->RowObject);
     Run(1);
   };
-  BoSends("WritePrivateMessage", {Connection::MyAccount->PlayerID, "Rematch?"});
+  bo.Send("WritePrivateMessage", {Connection::MyAccount->PlayerID, "Rematch?"});
   Click("PhoneMainButtons/Messages");
   openNewest();
-  EXPECT_FALSE(BoGot("YourPrivateMessageSeen").empty());
+  EXPECT_FALSE(bo.Got("YourPrivateMessageSeen").empty());
 
   Click("REPLY");
   Click("Field");
   Type("Any time");
   Click("SEND");
-  EXPECT_EQ(PrivateMessage::FromBase64(BoGot("PrivateMessageReceived").at(1))->MessageContent, "Any time");
+  EXPECT_EQ(PrivateMessage::FromBase64(bo.Got("PrivateMessageReceived").at(1))->MessageContent, "Any time");
 
   openNewest();
   Click("DELETE");
@@ -109,16 +91,16 @@ TEST_F(HostedFriends, MutingFromTheChatSilencesAPlayer) {
   const PhoneChat& chat = *VokGame::instance->phoneChatMenu;
   Click("PhoneMainButtons/Chat");
   const std::size_t rowsBefore = chat.CreatedRows.size();
-  BoSends("Chat", {"Hello there", false, "0", false});
+  bo.Send("Chat", {"Hello there", false, "0", false});
   RunUntil([&] { return chat.CreatedRows.size() > rowsBefore; });
 
   Press(chat.CreatedRows.back().node->Get<PhoneChatItem>().NickNameText->GetNode());
   Click("OPTIONS");
   Click(Translator::Get("PROFILE_MUTE"));
   Run(5);
-  BoSends("Chat", {"Anyone?", false, "0", false});
+  bo.Send("Chat", {"Anyone?", false, "0", false});
   Run(1);
-  EXPECT_EQ(std::ranges::count(bosInbox, "Chat", &RJMMessage::Command), 2);
+  EXPECT_EQ(std::ranges::count(bo.inbox, "Chat", &RJMMessage::Command), 2);
   EXPECT_EQ(chat.CreatedRows.size(), rowsBefore);
 }
 
@@ -133,7 +115,7 @@ TEST_F(HostedFriends, OnlyAnAdministratorCanBan) {
     Settings().SetString("AdminPass", administrator ? LocalHosts::kAdminPass : "a-guess");
     Click("BAN");
     Click("YES.");
-    EXPECT_EQ(BoGot("GotBanned").empty(), !administrator);
+    EXPECT_EQ(bo.Got("GotBanned").empty(), !administrator);
   }
 }
 
