@@ -1,0 +1,77 @@
+#include "bench/figures.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace kib::bench {
+namespace {
+
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double StatusMebibytes(std::string_view key) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(key)) return std::stod(line.substr(key.size())) / 1024;
+  }
+  throw std::runtime_error("The system does not tell how much memory is used");
+}
+
+}  // namespace
+
+void Samples::Time(FunctionRef<void()> work) {
+  const double start = ThreadMilliseconds();
+  work();
+  Add(ThreadMilliseconds() - start);
+}
+
+double Samples::Median() const {
+  std::vector<double> sorted = values_;
+  std::ranges::sort(sorted);
+  return sorted.at(sorted.size() / 2);
+}
+
+double ResidentMemory() {
+  malloc_trim(0);
+  return StatusMebibytes("VmRSS:");
+}
+
+double PeakResidentMemory() { return StatusMebibytes("VmHWM:"); }
+
+rusage RunInChild(FunctionRef<void()> work) {
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    try {
+      work();
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "{}\n", error.what());
+      std::exit(EXIT_FAILURE);
+    }
+    std::exit(EXIT_SUCCESS);
+  }
+  int status = 0;
+  rusage usage{};
+  if (child < 0 || wait4(child, &status, 0, &usage) < 0 || status != 0) throw std::runtime_error("Its process failed");
+  return usage;
+}
+
+void PrintHeading() { fmt::print("| Measure | Reach | Measured | Met |\n|---|---|---|---|\n"); }
+
+void PrintRow(std::string_view measure, std::string_view reach, std::string_view figure, bool met) {
+  fmt::print("| {} | {} | {} | {} |\n", measure, reach, figure, met ? "yes" : "**no**");
+}
+
+}  // namespace kib::bench

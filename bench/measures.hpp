@@ -1,0 +1,22 @@
+#pragma once
+
+namespace kib::bench {
+
+/// A brief run only shows that a measure works; its figures mean nothing.
+enum class Effort { Brief, Full };
+
+// Each prints its rows of the table. Most make a client, so each needs a process of its own.
+void MeasureTableFrame(Effort effort);
+void MeasureDrawing(Effort effort);
+void MeasureMoreCards(Effort effort);
+void MeasureDecoding(Effort effort);
+void MeasureStart(Effort effort);
+void MeasurePeakMemory(Effort effort);
+void MeasureLongSession(Effort effort);
+void MeasureLeaderboard(Effort effort);
+
+/// `MeasureStart` runs this program again with that option and a data folder, which calls `ExitAtFirstFrame`.
+inline constexpr char kFirstFrameOption[] = "--first-frame";
+[[noreturn]] void ExitAtFirstFrame(const char* dataDir);
+
+}  // namespace kib::bench
