@@ -67,18 +67,13 @@ bool CloseFrontWindow() {
     options->Close();
     return true;
   }
-  if (auto* search = Stage::Find<QXFindFriend>(); search && !search->isClosing) {
-    search->Close();
-    return true;
-  }
+  if (CloseIfOpen<QXFindFriend>()) return true;
   if (GotafriendMessage::instance) {
     GotafriendMessage::instance->NoClicked();
     return true;
   }
-  if (CloseIfOpen<SuggestionWindow>()) return true;
-  if (CloseIfOpen<PhoneChat>()) return true;
-  if (CloseIfOpen<PrivateMessagesWindow>()) return true;
-  return CloseIfOpen<PresetsWindow>() || CloseIfOpen<QXFriendList>() || CloseIfOpen<PollWindow>();
+  return CloseIfOpen<SuggestionWindow>() || CloseIfOpen<PhoneChat>() || CloseIfOpen<PrivateMessagesWindow>() ||
+         CloseIfOpen<PresetsWindow>() || CloseIfOpen<QXFriendList>() || CloseIfOpen<PollWindow>();
 }
 
 }  // namespace
@@ -149,7 +144,7 @@ void MainMenu::EscapeClicked() {
     return coinsPanel->SetActive(false);
   }
   if (!CloseFrontWindow()) {
-    if (auto* profile = Stage::Find<QXPlayerProfile>(); profile && !profile->isClosing) return profile->Close();
+    if (CloseIfOpen<QXPlayerProfile>()) return;
     CloseWindowOrLeave();
   }
   SoundSystem::PlayClickSound();

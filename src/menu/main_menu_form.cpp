@@ -5,6 +5,7 @@
 #include "menu/qx_main_menu.hpp"
 #include "net/exception_reporter.hpp"
 #include "services/translator.hpp"
+#include "social/chat/menu_chat.hpp"
 
 namespace kib {
 namespace {
@@ -66,11 +67,15 @@ void MainMenu::RefreshTitleOffset(bool centered) {
 
 void MainMenu::MovePhoneButtonsAway(bool moveAway) {
   ExceptionReporter::Guarded("MovePhoneButtonsAway()", [&] {
-    const Node& row = *PhoneMainButtons;
+    Node& row = *PhoneMainButtons;
+    // The last button is there only while a poll is open, like the chat panel's. Those in sight are centred.
+    const bool pollIsOpen = MenuChat_->Get<MenuChat>().PollButton->IsActive();
+    const auto count = std::ssize(kButtonPlaces) - (pollIsOpen ? 0 : 1);
+    row.SetOffsets({-(kButtonPlaces[0].fromLeft + kButtonPlaces[count - 1].fromLeft) / 2, 0}, row.OffsetMax());
     for (int i = 0; i < std::ssize(kButtonPlaces); ++i) {
       const auto [fromLeft, away] = kButtonPlaces[i];
       Node& button = row.Child(i);
-      button.SetActive(!moveAway || away != 0);
+      button.SetActive(i < count && (!moveAway || away != 0));
       if (!moveAway) {
         Place(button, Anchor::TopLeft, fromLeft);
       } else if (away < 0) {

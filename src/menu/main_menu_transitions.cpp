@@ -7,6 +7,8 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text_input.hpp"
 #include "lobby/create_lobby_content.hpp"
+#include "menu/boards/achievements_content.hpp"
+#include "menu/boards/full_tops.hpp"
 #include "menu/boards/top_menu.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/menu_layout.hpp"
@@ -214,6 +216,9 @@ Routine MainMenu::PhoneMainFadeIn() {
 }
 
 void MainMenu::BeginTransition(int newContent, Routine routine) {
+  // An invitation can be accepted while one of these has taken the menu's place.
+  if (FullTop->IsActive()) FullTop->Get<FullTops>().CloseClicked();
+  if (FullAchievements->IsActive()) FullAchievements->Get<AchievementsContent>().CloseAchievements();
   SaveMenuContentId(newContent);
   RestartRoutine(actualTransition, std::move(routine));
 }

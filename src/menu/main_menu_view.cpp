@@ -123,9 +123,9 @@ void BuildMenu(MainMenu& menu, VokGame& game) {
                   kit::Box().Named("Ticker").Dock(Anchor::Bottom, kTickerHeight),
               });
   menu.anchoredLogoY = kLogoShownY;
-  menu.MovePhoneButtonsAway(false);
 
   BuildMenuChat(*menu.MenuChat_, game);
+  menu.MovePhoneButtonsAway(false);
   game.topMenu = BuildTopMenu(*menu.MenuTop, menu);
   BuildLobbyBrowser(menu);
   AddLobbyScreens(menu);

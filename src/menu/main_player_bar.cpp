@@ -7,6 +7,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
 #include "menu/vok_game.hpp"
+#include "model/experience.hpp"
 #include "net/connection.hpp"
 #include "services/extensions.hpp"
 #include "services/sound_system.hpp"
@@ -14,11 +15,11 @@
 #include "services/texture_downloader.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
+#include "theme/caption.hpp"
 
 namespace kib {
 namespace {
 
-constexpr int kExperiencePerLevel = 1000;
 /// In milliseconds.
 constexpr int kGoodPing = 200;
 constexpr int kFairPing = 350;
@@ -37,12 +38,20 @@ constexpr float kTickSeconds = 0.05f;
 
 void MainPlayerBar::Start() {
   Every(1, kLatencyInterval, [this] { RefreshLatencyBar(); });
+  kit::LanguageChanged().Add(*this, [this] {
+    LevelString = Translator::Get("COUNTER_LEVEL");
+    if (Connection::MyAccount) SetProgressbarFromPoints(Connection::MyAccount->XP());
+  });
 }
 
 void MainPlayerBar::OnHidden() {
-  if (Connection::MyAccount) SetProgressbarFromPoints(Connection::MyAccount->XP());
-  // Its routine has ended with the bar, and would leave the notice up for good.
+  // The routines end with the bar, so what they have begun is finished here.
+  GetNode().SetScale(kRestScale);
   if (DailyBonusObject && DailyBonusObject->IsActive()) DailyBonusObject->Destroy();
+  if (const AccountPtr& account = Connection::MyAccount) {
+    SetProgressbarFromPoints(account->XP());
+    CoinsText->SetText(std::to_string(account->GetProperty("Coins", 0)));
+  }
 }
 
 void MainPlayerBar::PaintAndShow() {
@@ -68,11 +77,11 @@ Routine MainPlayerBar::Show() {
 }
 
 void MainPlayerBar::SetProgressbarFromPoints(int experience) {
-  const std::int64_t level = experience / kExperiencePerLevel;
+  const std::int64_t level = experience / kXpPerLevel;
   StatusText->SetText(fmt::format("{}, <color=#FFA501>{} XP </color>",
                                   Translator::Fill(LevelString, {fmt::format("<b>{}</b>", level)}), experience));
-  ProgressText->SetText(fmt::format("{}/{}", experience, (level + 1) * kExperiencePerLevel));
-  ProgressFill->SetFillAmount(static_cast<float>(experience % kExperiencePerLevel) / kExperiencePerLevel);
+  ProgressText->SetText(fmt::format("{}/{}", experience, (level + 1) * kXpPerLevel));
+  ProgressFill->SetFillAmount(static_cast<float>(experience % kXpPerLevel) / kXpPerLevel);
 }
 
 void MainPlayerBar::AnimateProgress(int change) { RestartRoutine(countUp_, AnimateProgress_(change)); }

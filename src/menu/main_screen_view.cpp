@@ -156,9 +156,10 @@ kit::Element MainScreen(MainMenu& menu, VokGame& game) {
 }
 
 kit::Element RoundButtonRow(MainMenu& menu, VokGame& game) {
-  // `MovePhoneButtonsAway` places the buttons; these offsets centre them, and keep them near the corners when away.
-  constexpr Vec2 kRowOffsets{-628, 100};
+  // `MovePhoneButtonsAway` places the buttons and the row's left edge; this keeps them near the corner when away.
+  constexpr float kRightOverhang = 100;
   const kit::Element friendsOnline = CornerBadge(Palette::Good).Faded(0).Attach<HiddenAtZero>();
+  const kit::Element votes = CornerBadge(Palette::Selected).Faded(0).Attach<HiddenAtZero>();
   return kit::Box({
                       Round("Options", "settings", Bind(game, &VokGame::OptionsClicked)).ClickSound(),
                       Round("Achievements", "emoji_events", Bind(menu, &MainMenu::ShowAchievements)).ClickSound(),
@@ -174,12 +175,12 @@ kit::Element RoundButtonRow(MainMenu& menu, VokGame& game) {
                           .Children({CornerBadge().Hidden().Into(menu.ChatCounterText)}),
                       Round("Poll", "how_to_vote", Bind(game, &VokGame::PollButtonClicked))
                           .ClickSound()
-                          .Children({CornerBadge(Palette::Selected).Hidden().Into(menu.PollCounter)}),
+                          .Children({votes.Hidden().Into(menu.PollCounter)}),
                   })
       .Named("PhoneMainButtons")
       .With([=](Node& row) {
         row.SetAnchors(Anchor::Bottom, Anchor::BottomRight);
-        row.SetOffsets({kRowOffsets.x, 0}, {kRowOffsets.y, 0});
+        row.SetOffsets({}, {kRightOverhang, 0});
       });
 }
 

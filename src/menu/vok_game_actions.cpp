@@ -59,6 +59,8 @@ Routine VokGame::DownloadCurrentPollData() {
   const std::string* id = poll.Find("ID");
   if (!id || *id == "-1") co_return;
   chatMenu->PollButton->SetActive(true);
+  mainMenu->MovePhoneButtonsAway(mainMenu->content != MainMenu::kMainScreen &&
+                                 mainMenu->content != MainMenu::kAchievements);
   if (const std::string* count = poll.Find("Count")) {
     chatMenu->PollCountText->SetText(*count);
     mainMenu->PollCounter->SetActive(true);

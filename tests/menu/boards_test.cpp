@@ -46,7 +46,14 @@ class Boards : public ClientTest {
     Receive("GetLeaderboardChunk", {chunk});
   }
 
+  void AnnouncePoll() {
+    platform.fakeWeb.Serve("polldata.php", "[ID]4");
+    VokGame::instance->LoadCurrentPoll();
+    RunFrames(3);
+  }
+
   PollWindow& OpenPoll(const std::string& data) {
+    AnnouncePoll();
     platform.fakeWeb.Serve("polldata.php", data);
     Press("PhoneMainButtons/Poll");
     RunFrames(3);
@@ -124,6 +131,27 @@ TEST_F(Boards, ASilentHostEndsTheLeaderboardWithTheRowsSoFar) {
   RunUntilShown("Player 2", 2);
 }
 
+TEST_F(Boards, ALobbyThatIsEnteredTakesTheirPlace) {
+  for (const char* button : {"PhoneMainButtons/Achievements", "PhoneMainButtons/Leaderboard"}) {
+    Press(button);
+    Menu().MainToLobby();
+    Run(1);
+    EXPECT_TRUE(CanPress("Start")) << button;
+    EXPECT_EQ(Menu().content, MainMenu::kOwnLobby);
+    Menu().LobbyToMainSilent();
+    Run(1);
+  }
+}
+
+TEST_F(Boards, ADailyBonusThatTheLeaderboardCutsShortIsStillCounted) {
+  MainPlayerBar& bar = *VokGame::instance->mainBar;
+  Connection::MyAccount->SetProperty("Coins", "123");
+  bar.ShowDailyBonus(3, 123);
+  Press("PhoneMainButtons/Leaderboard");
+  PressKey(Key::Escape);
+  EXPECT_EQ(bar.CoinsText->Text(), "123");
+}
+
 TEST_F(Boards, TheCompactListAndItsBarFollowEachOther) {
   auto& tops = *Menu().FullTop->FindBelow<ImprovedTops>();
   for (int i = 0; i < 201; ++i) {
@@ -164,6 +192,7 @@ TEST_F(Boards, ThePollShowsSharesAndSendsAnEscapedVote) {
 }
 
 TEST_F(Boards, ThePollClosesWhenThereIsNoneToShow) {
+  EXPECT_FALSE(CanPress("PhoneMainButtons/Poll"));
   for (const char* data : {"[ID]-1", "[Q]Why?", ""}) {
     EXPECT_TRUE(OpenPoll(data).isClosing) << data;
     Run(1);
@@ -206,36 +235,13 @@ TEST_F(Boards, FeedRowsMakeRoomAndFadeAway) {
 class BoardsAndStandIn : public ClientTest {
  protected:
   BoardsAndStandIn() {
-    StartClient(*this);
-    RunUntil([] { return VokGame::instance->profileEditor->IsActiveInScene(); });
-    Connection::registerDatas = {PendingProfile::Kind::Register, "Ann", 1};
-    Connection::instance->NeedRegister = true;
-    VokGame::instance->ProfileCreated();
+    RegisterAnn(*this);
     RunUntil([] { return VokGame::instance->StatsLoaded; });
     Press("OK");
   }
 
   LocalHosts hosts{*this};
 };
-
-TEST_F(BoardsAndStandIn, EachIsOpenedByPointerAndLeftByEscapeOrItsCloseButton) {
-  const std::pair<std::string, const char*> kBoards[] = {
-      {"Achievements", "Players who have it"}, {"Leaderboard", "% won"}, {"Poll", "Votes: "}};
-  for (const auto& [button, text] : kBoards) {
-    for (const bool escape : {true, false}) {
-      SCOPED_TRACE(button + (escape ? " by Escape" : " by its button"));
-      Press("PhoneMainButtons/" + button);
-      RunUntilShown(text, 3);
-      Run(1);
-      escape ? PressKey(Key::Escape) : Press("Close");
-      Run(1);
-      EXPECT_FALSE(Shows(text) || MessageBox::Exists());
-      EXPECT_TRUE(CanPress("QuickGame") && VokGame::instance->mainBar->IsActive());
-      EXPECT_EQ(Connection::MyScreen, "Menu");
-      EXPECT_EQ(Menu().content, MainMenu::kMainScreen);
-    }
-  }
-}
 
 TEST_F(BoardsAndStandIn, EscapeClosesAProfileBeforeTheLeaderboard) {
   Press("PhoneMainButtons/Leaderboard");

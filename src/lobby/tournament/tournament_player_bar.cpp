@@ -8,6 +8,7 @@
 #include "engine/ui/picture.hpp"
 #include "lobby/tournament/tournament_layout.hpp"
 #include "menu/vok_game.hpp"
+#include "model/experience.hpp"
 #include "net/connection.hpp"
 #include "services/avatars.hpp"
 #include "services/sound_system.hpp"
@@ -20,7 +21,6 @@ namespace {
 
 using enum TournamentGroupRecordType;
 
-constexpr int kPointsPerLevel = 1000;
 constexpr float kCaptionLift = 12.59f;
 constexpr float kIconSpinSpeed = 90;
 constexpr float kFirstShineDelay = 1;
@@ -124,8 +124,8 @@ void TournamentPlayerBar::ShowAsPlayer(const std::string& displayName, const std
   DisplayNameText->SetText(ToUpper(displayName));
   PaintMiniAvatar(*DisplayAvatar, TryParseInt(displayAvatar).value_or(0),
                   displayAvatar.starts_with("https://") ? displayAvatar : "");
-  ProgressText->SetText(fmt::format("LEVEL <b>{}</b>", displayPoints / kPointsPerLevel));
-  ProgressFill->SetFillAmount(static_cast<float>(displayPoints % kPointsPerLevel) / kPointsPerLevel);
+  ProgressText->SetText(fmt::format("LEVEL <b>{}</b>", displayPoints / kXpPerLevel));
+  ProgressFill->SetFillAmount(static_cast<float>(displayPoints % kXpPerLevel) / kXpPerLevel);
 }
 
 void TournamentPlayerBar::ShowAsBanner(const std::string& caption, const std::optional<std::string>& description,

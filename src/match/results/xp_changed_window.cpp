@@ -6,6 +6,7 @@
 #include "engine/scene/time.hpp"
 #include "engine/ui/label.hpp"
 #include "match/results/slide.hpp"
+#include "model/experience.hpp"
 #include "services/resource_cache.hpp"
 #include "services/sound_system.hpp"
 #include "table/bars/pop_scale.hpp"
@@ -13,7 +14,6 @@
 namespace kib {
 namespace {
 
-constexpr int kPointsPerLevel = 1000;
 constexpr int kPointsPerFrame = 10;
 constexpr int kLayoutFrames = 6;
 constexpr float kFillBorders = 6;
@@ -23,7 +23,7 @@ constexpr float kLevelUpVolume = 0.2f;
 constexpr float kPitchStep = 0.1f;
 constexpr PopShape kLevelUpPulse{.from = 1, .peak = 1.5f, .growth = 5, .shrinkage = 3.5f};
 
-int LevelOf(int points) { return points / kPointsPerLevel; }
+int LevelOf(int points) { return points / kXpPerLevel; }
 
 }  // namespace
 
@@ -64,11 +64,11 @@ void XPChangedWindow::PaintPoints(int points, std::int64_t needed) {
 void XPChangedWindow::SetFillWidth(float width) { FillRect->SetSize({std::max(width, 0.0f), FillRect->Size().y}); }
 
 std::int64_t XPChangedWindow::GetPointsNeededFromPoints(int points) {
-  return std::int64_t{LevelOf(points) + 1} * kPointsPerLevel;
+  return std::int64_t{LevelOf(points) + 1} * kXpPerLevel;
 }
 
 float XPChangedWindow::GetFillWidthFromPoints(int points) const {
-  return MaxFillWidth * static_cast<float>(points % kPointsPerLevel) / kPointsPerLevel;
+  return MaxFillWidth * static_cast<float>(points % kXpPerLevel) / kXpPerLevel;
 }
 
 Routine XPChangedWindow::ShowAnim(bool show) {
@@ -92,7 +92,7 @@ Routine XPChangedWindow::ProgressAnimator() {
     const int levelBefore = LevelOf(shown);
     shown += static_cast<int>(std::min<std::int64_t>(kPointsPerFrame, std::int64_t{PointsAfter} - shown));
     if (const int level = LevelOf(shown); level != levelBefore) {
-      PaintPoints(level * kPointsPerLevel, level * kPointsPerLevel);
+      PaintPoints(level * kXpPerLevel, level * kXpPerLevel);
       co_await Seconds(kPauseSeconds);
       CelebrateLevel(level);
     }

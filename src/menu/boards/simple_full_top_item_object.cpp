@@ -48,7 +48,7 @@ void SimpleFullTopItemObject::Draw(std::shared_ptr<const SimpleFullTopItem> item
   // A player without a valid avatar must not inherit that of the row's last player.
   AvatarSprite->SetSprite(silhouette_);
   PaintAvatar(*AvatarSprite, mydata->Avatar, mydata->CustomAvatar,
-              mydata->CustomAvatar.empty() ? AvatarSize::Large : AvatarSize::Mini);
+              Contains(mydata->CustomAvatar, "https") ? AvatarSize::Mini : AvatarSize::Large);
   StatsText->SetText(Translator::Fill(GameRatioTranslation, {mydata->Ratio}) + ", " +
                      Translator::Fill(GamesPlayedTranslation, {std::to_string(mydata->Games)}));
   Background->SetColor(mydata->Background == 0 ? kStripe : Palette::Clear);

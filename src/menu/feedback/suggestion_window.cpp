@@ -1,6 +1,7 @@
 #include "menu/feedback/suggestion_window.hpp"
 
 #include "engine/ui/label.hpp"
+#include "model/experience.hpp"
 #include "net/connection.hpp"
 #include "platform/platform.hpp"
 #include "services/translator.hpp"
@@ -10,7 +11,6 @@
 namespace kib {
 namespace {
 
-constexpr int kXpPerLevel = 1000;
 constexpr int kExperiencedLevel = 4;
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
 #include "match/game_scene.hpp"
+#include "model/experience.hpp"
 #include "services/avatars.hpp"
 #include "services/extensions.hpp"
 #include "services/teams.hpp"
@@ -26,7 +27,6 @@
 namespace kib {
 namespace {
 
-constexpr int kXpPerLevel = 1000;
 constexpr float kLongPressSeconds = 0.5f;
 constexpr float kPlateDrop = 77;
 

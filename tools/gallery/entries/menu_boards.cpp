@@ -62,6 +62,7 @@ const GalleryEntry kPoll("menu-boards-poll", [](Harness& game) {
       "polldata.php", fmt::format("[ID]1\n[End]{}\n[Q]Which special card do you enjoy the most?\n[1]Bomb\n[Count1]612\n"
                                   "[2]Black hole\n[Count2]305\n[3]Switch hands\n[Count3]148\n[4]Fast pick\n[Count4]71",
                                   Moment::Now().AddDays(5).Ticks()));
+  VokGame::instance->LoadCurrentPoll();
   game.Press("PhoneMainButtons/Poll");
 });
 
