@@ -20,6 +20,7 @@
 #include "services/steam_helper.hpp"
 #include "shop/media/external_downloader.hpp"
 #include "social/chat/phone_chat.hpp"
+#include "widgets/widget_kit.hpp"
 
 namespace kib {
 namespace {
@@ -44,6 +45,7 @@ void AddViews(Node& canvas, VokGame& game) {
   AddPasswordWindow(canvas, game);
   AddStartScreens(canvas, game);
   AddExternalDownloader(canvas);
+  kit::Add(canvas, kit::Tooltip());
 }
 
 void BuildMenuScene(Node& root) {

@@ -47,6 +47,10 @@ void Open(Window& window) {
 
 }  // namespace
 
+void UIRadioButton::ReportToLobby() { CreateLobbyContent::o->ToggleClicked(*this); }
+
+void UISlider::ReportToLobby() { CreateLobbyContent::o->SliderChanged(*this); }
+
 void CreateLobbyContent::ToggleClicked(UIRadioButton& button) {
   if (Time::Now() - LobbyEnterTime < kToggleGuardSeconds) return;
   button.SetChecked(!button.buttonChecked);

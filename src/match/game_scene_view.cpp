@@ -21,6 +21,7 @@
 #include "table/overlays/whos_watching_dialog.hpp"
 #include "table/qx_card_pile.hpp"
 #include "theme/kit.hpp"
+#include "widgets/widget_kit.hpp"
 
 namespace kib {
 namespace {
@@ -148,6 +149,7 @@ void AddOverlays(Node& canvas, GameScene& scene) {
   kit::Add(canvas, SeatChooserView().Into(scene.ChooseSpotWindow));
   kit::Add(canvas, SpectatorListView().Into(scene.WhosWatchingDialog));
   kit::Add(canvas, TypedChatView().Into(scene.CustomChat));
+  kit::Add(canvas, kit::Tooltip());
 }
 
 void BuildMatchScene(Node& root) {

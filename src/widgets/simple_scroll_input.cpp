@@ -1,6 +1,7 @@
 #include "engine/scene/input.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/ui/scroll_bar.hpp"
+#include "widgets/helpers/scroll_bar_selection.hpp"
 #include "widgets/simple_scroll.hpp"
 
 namespace kib {
@@ -10,8 +11,6 @@ constexpr float kWheelFactor = 0.05f;
 constexpr float kDragDivisor = 5;
 constexpr float kThrowTimeout = 0.2f;
 constexpr float kFittedNotchDistance = 140;
-
-bool IsScrollBarSelected() { return Input::Selected() && Input::Selected()->GetNode().TryGet<ScrollBar>(); }
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "widgets/ui_radio_button.hpp"
 
 #include "engine/ui/picture.hpp"
-#include "lobby/create_lobby_content.hpp"
 #include "services/sound_system.hpp"
 #include "theme/palette.hpp"
 #include "theme/switch_view.hpp"
@@ -16,7 +15,7 @@ constexpr float kCheckPitch = 1.2f;
 
 void UIRadioButton::ButtonClicked() {
   SoundSystem::PlayClickSound(buttonChecked ? kUncheckPitch : kCheckPitch);
-  if (LobbyButton) CreateLobbyContent::o->ToggleClicked(*this);
+  if (LobbyButton) ReportToLobby();
 }
 
 void UIRadioButton::SetChecked(bool checked) {

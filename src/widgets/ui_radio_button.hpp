@@ -36,6 +36,8 @@ class UIRadioButton final : public Component {
 
  private:
   void OnShown() override { UpdateLayout(); }
+  /// Defined with the lobby screen.
+  void ReportToLobby();
 };
 
 }  // namespace kib

@@ -1,31 +1,17 @@
 #include "widgets/ui_slider.hpp"
 
-#include <fmt/format.h>
-
 #include "base/math.hpp"
 #include "base/text.hpp"
 #include "engine/scene/input.hpp"
 #include "engine/ui/label.hpp"
-#include "lobby/create_lobby_content.hpp"
 #include "platform/arithmetic.hpp"
 #include "services/sound_system.hpp"
-#include "services/translator.hpp"
+#include "widgets/time_text.hpp"
 
 namespace kib {
 namespace {
 
 constexpr float kLowestPitch = 0.8f;
-constexpr int kEndlessMinutes = 15;
-
-std::string FormatTime(float value) {
-  const int wholeSeconds = RoundToInt(value * 1000.0) / 1000;
-  const int minutes = wholeSeconds / 60 % 60;
-  const int seconds = wholeSeconds % 60;
-  if (minutes == kEndlessMinutes) return Translator::Get("TIME_ENDLESS_ROUND");
-  if (minutes <= 0) return seconds > 0 ? fmt::format(" {} S", seconds) : "";
-  if (seconds > 0) return fmt::format("{} M {} S", minutes, seconds);
-  return fmt::format("{} {}", minutes, minutes == 1 ? Translator::Get("ONE_MINUTE") : Translator::Get("MORE_MINUTES"));
-}
 
 }  // namespace
 
@@ -40,7 +26,8 @@ void UISlider::SliderChanged() {
 void UISlider::ReloadText() {
   const std::string value = FormatFloat(slider->Value());
   if (displayformat == kTimeFormat) {
-    display->SetText(FormatTime(slider->Value()));
+    const int milliseconds = RoundToInt(slider->Value() * 1000.0);
+    display->SetText(TimeText(milliseconds / 1000));
   } else if (RealValueComputeLogic.empty()) {
     display->SetText(Replace(displayformat, "%n", value));
   } else {
@@ -56,7 +43,7 @@ void UISlider::Step() {
   if (!Input::WasReleased(PointerButton::Primary) || !std::exchange(sawPress_, false)) return;
   if (slider->Value() == lastvalue) return;
   OnSliderUpdated.Raise();
-  if (!ItemName.empty()) CreateLobbyContent::o->SliderChanged(*this);
+  if (!ItemName.empty()) ReportToLobby();
 }
 
 void UISlider::Animate() {

@@ -32,6 +32,8 @@ class UISlider final : public Component {
   void Step() override;
   void Animate() override;
   void OnHidden() override { sawPress_ = false; }
+  /// Defined with the lobby screen.
+  void ReportToLobby();
 
   float lastvalue = 0;
   bool sawPress_ = false;

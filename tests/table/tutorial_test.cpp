@@ -1,4 +1,6 @@
+#include "engine/scene/layering.hpp"
 #include "engine/scene/stage.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "match/game_scene.hpp"
 #include "net/scene_index.hpp"
@@ -61,9 +63,15 @@ TEST_F(TutorialTest, IsPlayedOfflineToItsEndByFollowingTheScreen) {
 }
 
 TEST_F(TutorialTest, InputThatAStepDoesNotAskForChangesNothing) {
-  Press("Continue");
-  Press("Continue");
+  const Button& button = *actor->HowToCanvas->ContinueButton;
+  Press(button.GetNode());
+  Press(button.GetNode());
+  actor->ContinueClicked();
   EXPECT_EQ(actor->step, kWelcome) << "the table is not ready";
+  const Fade& look = button.GetNode().Child("Face").Get<Fade>();
+  EXPECT_LT(look.Alpha, 1);
+  Run(4);
+  EXPECT_EQ(look.Alpha, 1);
 
   PlayTo(kLayBlueOne);
   PressCard(*this, kRedOne);

@@ -8,6 +8,7 @@
 #include "services/sound_system.hpp"
 #include "theme/kit.hpp"
 #include "theme/layers.hpp"
+#include "widgets/widget_kit.hpp"
 
 namespace kib {
 namespace {
@@ -124,6 +125,7 @@ void BuildResultsScene(Node& root) {
                               .At(Anchor::BottomRight, {-kCornerMargin.x - 10, kCornerMargin.y + 8}),
                           LeaveButton(scene),
                           PasswordPanel(scene).Into(scene.PasswordMakerObject),
+                          kit::Tooltip(),
                       });
 }
 

@@ -53,7 +53,7 @@ void GameConsolePropsWindow::Start() {
   }
   for (std::size_t index = 0; index < kMatchSliders.size(); ++index) {
     const int value = TryParseInt(changedProperties.GetOr(kMatchSliders[index])).value_or(0);
-    PropSliders[index]->slider->SetValueSilently(static_cast<float>(value));
+    PropSliders[index]->slider->SetValue(static_cast<float>(value));
     PropSliders[index]->ReloadText();
   }
   TurnTimePropContent->BringToFront();

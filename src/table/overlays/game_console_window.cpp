@@ -11,7 +11,6 @@
 #include "engine/ui/scroll_view.hpp"
 #include "lobby/rule_captions.hpp"
 #include "match/game_scene.hpp"
-#include "model/lobby_rules.hpp"
 #include "net/scene_index.hpp"
 #include "services/avatars.hpp"
 #include "services/extensions.hpp"
@@ -20,6 +19,7 @@
 #include "table/overlays/in_game_chat_window.hpp"
 #include "table/overlays/match_modes.hpp"
 #include "widgets/little_notify_window.hpp"
+#include "widgets/time_text.hpp"
 
 namespace kib {
 namespace {
@@ -39,16 +39,6 @@ std::string BoxText(const std::string& title, const std::string& description) {
 std::string HighlightFirstWord(const std::string& text) {
   const std::size_t end = std::min(text.find(' '), text.size());
   return Highlighted(text.substr(0, end)) + text.substr(end);
-}
-
-std::string RoundTimeText(int totalSeconds) {
-  const int minutes = totalSeconds / 60 % 60;
-  const int seconds = totalSeconds % 60;
-  if (minutes == LobbyRules::kEndlessRoundTime / 60) return Translator::Get("TIME_ENDLESS_ROUND");
-
-  const std::string text = minutes > 0 ? Highlighted(std::to_string(minutes)) + " M" : "";
-  if (seconds != 0) return text + " " + Highlighted(std::to_string(seconds)) + " S";
-  return Replace(text, "M", Translator::Get(minutes == 1 ? "ONE_MINUTE" : "MORE_MINUTES"));
 }
 
 }  // namespace
@@ -120,7 +110,7 @@ void GameConsoleWindow::PaintRules(const LobbyGameStamp& lobby) {
     const std::string value = lobby.Properties.GetOr(rule.Key, "0");
     // Some language tables word the hand size as the start of a sentence.
     StatsCaptions[index]->SetText(caption == "EVERYONE WILL GET" ? "CARD COUNT" : caption);
-    StatsValues[index]->SetText(rule.Key == "RoundTime" ? RoundTimeText(TryParseInt(value).value_or(0))
+    StatsValues[index]->SetText(rule.Key == "RoundTime" ? TimeText(TryParseInt(value).value_or(0), Highlighted)
                                                         : HighlightFirstWord(Translator::Get(rule.Unit, value)));
   }
 }

@@ -13,6 +13,7 @@
 #include "net/scene_index.hpp"
 #include "table/overlays/custom_ingame_chat.hpp"
 #include "theme/window.hpp"
+#include "widgets/helpers/scroll_bar_selection.hpp"
 #include "widgets/qx_button.hpp"
 
 namespace kib {
@@ -25,8 +26,6 @@ constexpr float kDisabledAlpha = 0.1f;
 constexpr char kChristmasMood[] = "0";
 
 bool InMatchScene() { return Stage::LoadedScene() == SceneIndex::kMatch; }
-
-bool IsScrollBarSelected() { return Input::Selected() && Input::Selected()->GetNode().TryGet<ScrollBar>(); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "base/text.hpp"
 #include "engine/scene/layering.hpp"
 #include "engine/scene/time.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "services/translator.hpp"
 

@@ -6,6 +6,7 @@
 
 namespace kib {
 
+class Button;
 class Fade;
 class Label;
 
@@ -20,7 +21,7 @@ class HowToPlayCanvas final : public Component {
 
   Ref<Fade> Group;
   Ref<Node> ProgressFillTransform;
-  Ref<Node> ContinueButton;
+  Ref<Button> ContinueButton;
   Ref<Label> ContinueText;
   Ref<Label> ProgressText;
   Ref<Label> MessageText;

@@ -2,6 +2,7 @@
 
 #include "base/log.hpp"
 #include "catalogue/props.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "match/game_scene.hpp"
 #include "services/translator.hpp"
@@ -74,6 +75,7 @@ LobbyPtr MakeLobby() {
 void SimpleTutorialActor::OnStart() {
   HowToCanvas->BigTitleText->SetText(Translator::Get("TUT_BIGTITLE"));
   ShowLesson();
+  HowToCanvas->ContinueButton->SetInteractable(false);
   Connection::MySessionSlot = Tutorial::kMySlot;
   Props::Load();
 
@@ -99,6 +101,7 @@ SeatPtr SimpleTutorialActor::MakeOwnSeat() {
 void SimpleTutorialActor::RoundPrepared() {
   Log::Debug("RoundPrepared");
   tableReady_ = true;
+  HowToCanvas->ContinueButton->SetInteractable(true);
 }
 
 CardPtr SimpleTutorialActor::CreateUniqueCardData(QXCardType type, QXCardColor color, int number) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "match/game_scene.hpp"
 #include "match/turn_buttons.hpp"
 #include "table/bars/qx_player_bar.hpp"
@@ -19,7 +21,7 @@ void SimpleTutorialActor::OnCardHover(QXCard& card) { card.ToggleHoverState(true
 void SimpleTutorialActor::OnCardLeave(QXCard& card) { card.ToggleHoverState(false); }
 
 bool SimpleTutorialActor::IsCardToLay(const QXCard& card) const {
-  if (!card.isMine || !card.IsInHand()) return false;
+  if (!card.isMine || !card.IsInHand() || std::ranges::count(numberOnePlaced, card.UID) > 0) return false;
   switch (step) {
     case kLayBlueOne:
       return card.UID == kBlueOne;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/ui/button.hpp"
 #include "engine/ui/picture.hpp"
 #include "match/game_scene.hpp"
 #include "match/turn_buttons.hpp"
@@ -182,6 +183,7 @@ void SimpleTutorialActor::EnterStep() {
       StartRoutine(Step37());
       break;
     case kEnd:
+      HowToCanvas->ContinueButton->SetInteractable(false);
       Settings().SetInt("TutFinished", 1);
       Courtains::ChangeScene(SceneIndex::kReset);
       break;

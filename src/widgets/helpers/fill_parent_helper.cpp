@@ -11,12 +11,17 @@ float Bounded(float length, float min, float max) {
 
 }  // namespace
 
+void FillParentHelper::Start() {
+  MyRect = GetNode();
+  ParentRect = GetNode().Parent();
+}
+
 void FillParentHelper::Step() {
   if (!AffectWidth && !AffectHeight) return;
-  const Vec2 own = GetNode().RelativeSize();
-  const Vec2 room = GetNode().Parent().RelativeSize() - ReduceSize;
-  GetNode().SetRelativeSize({Bounded(AffectWidth ? room.x : own.x, MinSize.x, MaxSize.x),
-                             Bounded(AffectHeight ? room.y : own.y, MinSize.y, MaxSize.y)});
+  const Vec2 own = MyRect->RelativeSize();
+  const Vec2 room = ParentRect->RelativeSize() - ReduceSize;
+  MyRect->SetRelativeSize({Bounded(AffectWidth ? room.x : own.x, MinSize.x, MaxSize.x),
+                           Bounded(AffectHeight ? room.y : own.y, MinSize.y, MaxSize.y)});
 }
 
 }  // namespace kib

@@ -15,7 +15,11 @@ class FillParentHelper final : public Component {
   Vec2 MaxSize;
 
  private:
+  void Start() override;
   void Step() override;
+
+  Ref<Node> MyRect;
+  Ref<Node> ParentRect;
 };
 
 }  // namespace kib

@@ -4,6 +4,7 @@
 #include "engine/scene/input.hpp"
 #include "engine/ui/scroll_bar.hpp"
 #include "engine/ui/text_input.hpp"
+#include "widgets/helpers/scroll_bar_selection.hpp"
 
 namespace kib {
 namespace {
@@ -37,8 +38,7 @@ void TextTouchScrollHelper::OnHidden() {
 }
 
 bool TextTouchScrollHelper::MayStartDrag() const {
-  const Component* selected = Input::Selected();
-  return !selected || (!selected->GetNode().TryGet<ScrollBar>() && ScrollingBar->HandleSize() < 1);
+  return !Input::Selected() || (!IsScrollBarSelected() && ScrollingBar->HandleSize() < 1);
 }
 
 void TextTouchScrollHelper::EndDrag() {

@@ -13,8 +13,8 @@ void UIFlexibleGridController::Start() {
     return;
   }
   Stage::Root().UpdateLayout();
-  lastSize_ = GetNode().Size();
-  if (lastSize_.x > 0 && lastSize_.y > 0) cellAspectRatio = lastSize_.x / lastSize_.y;
+  NoteSize();
+  if (lastWidth > 0 && lastHeight > 0) cellAspectRatio = lastWidth / lastHeight;
   if (ConstraintCount() > 0) {
     UpdateCellSizes();
   } else {
@@ -23,16 +23,22 @@ void UIFlexibleGridController::Start() {
 }
 
 void UIFlexibleGridController::Step() {
-  if (scaleOnlyOnStartup || !glg || GetNode().Size() == lastSize_) return;
-  lastSize_ = GetNode().Size();
+  if (scaleOnlyOnStartup || !glg || GetNode().Size() == Vec2{lastWidth, lastHeight}) return;
+  NoteSize();
   if (ConstraintCount() > 0) UpdateCellSizes();
+}
+
+void UIFlexibleGridController::NoteSize() {
+  lastWidth = GetNode().Size().x;
+  lastHeight = GetNode().Size().y;
 }
 
 int UIFlexibleGridController::ConstraintCount() const { return std::max(glg->Cells().columns, glg->Cells().rows); }
 
 void UIFlexibleGridController::UpdateCellSizes() {
   const auto count = static_cast<float>(ConstraintCount());
-  Vec2 cell = lastSize_ / count;
+  const Vec2 size{lastWidth, lastHeight};
+  Vec2 cell = size / count;
   if (cell.x == 0 || cell.y == 0) {
     Log::Error("Invalid width ({0}) or height ({1}) at {2}", cell.x, cell.y, GetNode().Path());
     return;
@@ -40,7 +46,7 @@ void UIFlexibleGridController::UpdateCellSizes() {
   if (!keepSpacingZero) cell = {std::trunc(cell.x), std::trunc(cell.y)};
   if (keepAspectRatio) cell.y = cell.x / cellAspectRatio;
   glg->EditCells().size = cell;
-  glg->EditStyle().spacing = keepSpacingZero || count == 1 ? Vec2() : (lastSize_ - cell * count) / (count - 1);
+  glg->EditStyle().spacing = keepSpacingZero || count == 1 ? Vec2() : (size - cell * count) / (count - 1);
 }
 
 }  // namespace kib

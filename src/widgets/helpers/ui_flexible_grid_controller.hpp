@@ -19,11 +19,13 @@ class UIFlexibleGridController final : public Component {
   void Start() override;
   void Step() override;
 
+  void NoteSize();
   int ConstraintCount() const;
   void UpdateCellSizes();
 
   Ref<GridLayout> glg;
-  Vec2 lastSize_;
+  float lastWidth = 0;
+  float lastHeight = 0;
   float cellAspectRatio = 1;
 };
 
