@@ -70,7 +70,7 @@ Task Flush(std::shared_ptr<Peer> peer) {
       co_await peer->stream.async_write(asio::buffer(peer->outbox.front()), use_awaitable);
       peer->outbox.pop_front();
     }
-    if (peer->closing) peer->Drop();
+    if (peer->closing) co_await peer->stream.async_close(websocket::close_code::normal, use_awaitable);
   } catch (const boost::system::system_error&) {
     peer->Drop();
   }
@@ -102,7 +102,7 @@ class Servers::Loop {
 
   void Send(ConnectionId connection, const std::string& payload) {
     const auto found = peers_.find(connection);
-    if (found == peers_.end()) return;
+    if (found == peers_.end() || found->second->closing) return;
     const std::shared_ptr<Peer>& peer = found->second;
     if (peer->outbox.size() >= kLongestOutbox) return peer->Drop();
     peer->outbox.push_back(payload);
@@ -111,9 +111,8 @@ class Servers::Loop {
 
   void Close(ConnectionId connection) {
     const auto found = peers_.find(connection);
-    if (found == peers_.end()) return;
-    found->second->closing = true;
-    if (found->second->outbox.empty()) found->second->Drop();
+    if (found == peers_.end() || std::exchange(found->second->closing, true)) return;
+    if (found->second->outbox.empty()) Spawn(Flush(found->second));
   }
 
  private:

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "base/log.hpp"
 #include "base/text.hpp"
 #include "standin/host/settings.hpp"
 #include "standin/web/poll.hpp"
@@ -20,6 +21,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kMediaPath = "/Helpers/StoreItemsMaster/";
 constexpr std::string_view kInvitePath = "/invite/";
+constexpr std::size_t kLongestLoggedPath = 200;
 
 struct Language {
   std::string_view code;
@@ -93,6 +95,7 @@ WebReply WebHost::Get(std::string_view pathAndQuery) {
   const auto mark = pathAndQuery.find('?');
   const std::string path = PercentDecode(pathAndQuery.substr(0, mark));
   const std::string_view query = mark == pathAndQuery.npos ? "" : pathAndQuery.substr(mark + 1);
+  Log::Debug("GET {:?}", path.substr(0, kLongestLoggedPath));
 
   if (path == "/Helpers/ServerAddress.php") return {.body = settings_.socketAddress};
   if (path == "/Helpers/country.php") return {.body = fmt::format("{};{}", kCountry, kCountryCode)};

@@ -93,20 +93,7 @@ bool Harness::Shows(std::string_view text) const {
   return std::ranges::any_of(Texts(), [&](const std::string& shown) { return Contains(ToUpper(shown), wanted); });
 }
 
-Node* Harness::FindTarget(std::string_view textOrPath) const {
-  std::vector<Node*> candidates;
-  const std::string_view name = textOrPath.substr(textOrPath.rfind('/') + 1);
-  Stage::Root().Find([&](Node& node) {
-    if (node.Name() == name && node.Path().ends_with(textOrPath)) candidates.push_back(&node);
-    return false;
-  });
-  for (const Sight& sight : LookAtScreen()) {
-    if (EqualsIgnoringCase(sight.text, textOrPath)) candidates.push_back(sight.node);
-  }
-  const auto found = std::find_if(candidates.rbegin(), candidates.rend(),
-                                  [](const Node* node) { return ReachablePoint(*node).has_value(); });
-  return found == candidates.rend() ? nullptr : *found;
-}
+bool Harness::CanPress(std::string_view textOrPath) const { return FindTarget(textOrPath) != nullptr; }
 
 Node& Harness::Target(std::string_view textOrPath) {
   for (double waited = 0; waited < kPatience; waited += 0.1, Run(0.1)) {

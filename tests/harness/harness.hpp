@@ -39,7 +39,7 @@ class Harness : public Tracked {
   /// The frontmost node that a press reaches and that shows exactly this text, or whose path ends with it.
   /// Waits a moment for one, since windows take time to open.
   Node& Target(std::string_view textOrPath);
-  bool CanPress(std::string_view textOrPath) const { return FindTarget(textOrPath) != nullptr; }
+  bool CanPress(std::string_view textOrPath) const;
 
   void Press(std::string_view textOrPath) { Press(Target(textOrPath)); }
   void Press(const Node& node, PointerButton button = PointerButton::Primary);
@@ -69,7 +69,6 @@ class Harness : public Tracked {
   Lines TakeErrors() { return std::exchange(errors_, {}); }
 
  private:
-  Node* FindTarget(std::string_view textOrPath) const;
   void Feed(InputEvent event);
   [[noreturn]] void Fail(std::string_view what) const;
 

@@ -5,7 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include "base/text.hpp"
+#include "match/game_scene.hpp"
+#include "net/connection.hpp"
 #include "platform/bitmap.hpp"
+#include "table/game_arrow_indicator.hpp"
+#include "table/qx_card.hpp"
+#include "table/qx_card_holder.hpp"
+#include "table/qx_card_pile.hpp"
 #include "tools/screen/screen.hpp"
 
 namespace kib {
@@ -14,6 +20,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr float kLongestFrame = 0.1f;
+/// In canvas units a frame.
+constexpr float kLargestDrift = 2;
 
 Duration LocalOffset() { return Duration::FromMinutes(std::round((Moment::Now() - Moment::UtcNow()).TotalMinutes())); }
 
@@ -54,13 +62,58 @@ struct Driver::Commands {
     Release();
   }
 
+  /// Refuses a target that is still moving, since a press would miss it.
+  void Point() {
+    const Ref<Node> target = FindTarget(argument);
+    if (!target) throw std::runtime_error("Nothing named \"" + argument + "\" is within reach");
+    const Vec2 point = ReachablePoint(*target).value();
+    driver.RunFrame();
+    const std::optional<Vec2> later = target ? ReachablePoint(*target) : std::nullopt;
+    if (!later || Distance(*later, point) > kLargestDrift) throw std::runtime_error('"' + argument + "\" is moving");
+    driver.client_.stage.Feed(PointerMoved{Stage::CanvasToScreen(*later)});
+    reply["point"] = {ToWindow(*later).x, ToWindow(*later).y};
+  }
+
+  void Tap() {
+    Point();
+    driver.Feed(ButtonChanged{PointerButton::Primary, true});
+    driver.Feed(ButtonChanged{PointerButton::Primary, false});
+  }
+
+  /// What a player sees at the table without reading: the size of the own hand, its cards that fit, and what an arrow
+  /// marks.
+  void Hints() {
+    reply["fitting"] = reply["marked"] = Json::array();
+    reply["hand"] = 0;
+    const Ref<GameScene> scene = GameScene::instance;
+    if (!scene) return;
+    if (const Ref<QXCardHolder> hand = GameScene::HolderAt(Connection::MySessionSlot)) {
+      reply["hand"] = hand->GetCardList().size();
+      for (const CardPtr& card : hand->GetCardList()) {
+        const Ref<QXCard> view = scene->GetCard(card->UID);
+        if (view && scene->TurnProgress.ValidateTurn(card)) AddPoint("fitting", view->GetNode());
+      }
+    }
+    if (const auto& pile = scene->CardPileObject; pile && pile->Indicator->IsActiveInScene()) {
+      AddPoint("marked", pile->GetNode());
+    }
+    for (const auto& arrow : scene->ArrowIndicators) {
+      if (arrow && arrow->IndicatingObject) AddPoint("marked", *arrow->IndicatingObject);
+    }
+  }
+
   void Wheel() { driver.Feed(WheelTurned{ParseFloat(argument)}); }
 
   void Stroke() {
-    const std::optional<Key> key = Window::KeyNamed(argument);
-    if (!key) throw std::invalid_argument("No key is named \"" + argument + '"');
-    driver.Feed(KeyChanged{*key, true});
-    driver.Feed(KeyChanged{*key, false});
+    std::vector<Key> keys;
+    for (const std::string& name : Split(argument, '+')) {
+      const std::optional<Key> key = Window::KeyNamed(name);
+      if (!key) throw std::invalid_argument("No key is named \"" + name + '"');
+      keys.push_back(*key);
+    }
+    for (const bool down : {true, false}) {
+      for (const Key key : keys) driver.Feed(KeyChanged{key, down});
+    }
   }
 
   void Type() { driver.Feed(TextTyped{argument}); }
@@ -70,12 +123,20 @@ struct Driver::Commands {
     while (driver.client_.stage.PlayTime() < end && !driver.IsFinished()) driver.RunFrame();
   }
 
+  void Speed() { driver.speed_ = std::clamp(ParseDouble(argument), kSlowest, kFastest); }
+
   void Shot() {
     driver.renderer_.Draw(driver.client_.stage);
     driver.window_.Screenshot().SavePng(argument);
   }
 
   void Quit() { ThisDevice().Quit(); }
+
+  void AddPoint(const char* list, const Node& node) {
+    if (const std::optional<Vec2> point = ReachablePoint(node)) {
+      reply[list].push_back({ToWindow(*point).x, ToWindow(*point).y});
+    }
+  }
 
   Vec2 ToWindow(Vec2 canvasPoint) const { return driver.window_.FromView(Stage::CanvasToScreen(canvasPoint)); }
 
@@ -109,7 +170,8 @@ std::string Driver::Answer(const std::string& line) {
       {"look", &Commands::Look},  {"click", &Commands::Click},     {"press", &Commands::Press},
       {"move", &Commands::Move},  {"release", &Commands::Release}, {"wheel", &Commands::Wheel},
       {"key", &Commands::Stroke}, {"type", &Commands::Type},       {"run", &Commands::Run},
-      {"shot", &Commands::Shot},  {"quit", &Commands::Quit},
+      {"shot", &Commands::Shot},  {"quit", &Commands::Quit},       {"point", &Commands::Point},
+      {"tap", &Commands::Tap},    {"hints", &Commands::Hints},     {"speed", &Commands::Speed},
   };
   const std::string name = line.substr(0, line.find(' '));
   Commands commands{*this, line.substr(std::min(name.size() + 1, line.size()))};

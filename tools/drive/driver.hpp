@@ -15,6 +15,9 @@ namespace kib {
 /// The real client without a display, worked by text commands.
 class Driver {
  public:
+  static constexpr double kSlowest = 0.01;
+  static constexpr double kFastest = 1000;
+
   Driver(const Configuration& configuration, double speed);
 
   void RunFrame();

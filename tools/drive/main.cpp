@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
   double speed = 1;
   const kib::ParsedOptions options = kib::ParseOptions(argc, argv, [&speed](CLI::App& app) {
     app.add_option("--speed", speed, "How many times as fast as the wall's the client's clocks run")
-        ->check(CLI::Range(0.01, 1000.0));
+        ->check(CLI::Range(kib::Driver::kSlowest, kib::Driver::kFastest));
   });
   if (!options.configuration) return options.Report();
   try {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text.hpp"
 #include "engine/scene/stage.hpp"
 #include "engine/ui/label.hpp"
 
@@ -61,6 +62,21 @@ std::optional<Vec2> ReachablePoint(const Node& node) {
     if (reaches(point)) return point;
   }
   return std::nullopt;
+}
+
+Node* FindTarget(std::string_view textOrPath) {
+  std::vector<Node*> candidates;
+  const std::string_view name = textOrPath.substr(textOrPath.rfind('/') + 1);
+  Stage::Root().Find([&](Node& node) {
+    if (node.Name() == name && node.Path().ends_with(textOrPath)) candidates.push_back(&node);
+    return false;
+  });
+  for (const Sight& sight : LookAtScreen()) {
+    if (EqualsIgnoringCase(sight.text, textOrPath)) candidates.push_back(sight.node);
+  }
+  const auto found = std::find_if(candidates.rbegin(), candidates.rend(),
+                                  [](const Node* node) { return ReachablePoint(*node).has_value(); });
+  return found == candidates.rend() ? nullptr : *found;
 }
 
 }  // namespace kib

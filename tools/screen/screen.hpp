@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/geometry.hpp"
@@ -28,5 +29,8 @@ std::vector<Sight> LookAtScreen();
 /// A canvas point on the node where a press reaches the node, or the control that it is a part of.
 /// Nothing while it is off screen, covered or deaf.
 std::optional<Vec2> ReachablePoint(const Node& node);
+
+/// The frontmost node within the pointer's reach that shows this text, in any case, or whose path ends so.
+Node* FindTarget(std::string_view textOrPath);
 
 }  // namespace kib

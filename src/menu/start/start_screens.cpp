@@ -17,6 +17,8 @@ void AddStartScreens(Node& canvas, VokGame& game) {
   game.welcomeWindow = AddWelcomeWindow(canvas);
   game.profileEditor = AddProfileMaker(canvas).GetNode();
   kit::Add(canvas, kit::Shower(kit::Snow()).Named("Snow").Hidden().Into(game.snoweffect));
+  // In front, its flakes would fall over every text.
+  game.snoweffect->SetSiblingIndex(0);
 }
 
 }  // namespace kib
