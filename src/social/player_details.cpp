@@ -2,19 +2,15 @@
 
 #include "base/text.hpp"
 #include "engine/ui/label.hpp"
+#include "model/experience.hpp"
 #include "model/vok_account.hpp"
 #include "platform/platform.hpp"
 #include "services/translator.hpp"
 
 namespace kib {
-namespace {
-
-constexpr int kPointsInALevel = 1000;
-
-}  // namespace
 
 LevelProgress::LevelProgress(int points)
-    : level(points / kPointsInALevel), fraction(static_cast<float>(points % kPointsInALevel) / kPointsInALevel) {}
+    : level(points / kXpPerLevel), fraction(static_cast<float>(points % kXpPerLevel) / kXpPerLevel) {}
 
 void LevelProgress::Paint(Label& text, Node& fill, Vec2 barSize, float leastWidth) const {
   text.SetText(Translator::Get("COUNTER_LEVEL", fmt::format("<b>{}</b>", level)));

@@ -1,26 +1,22 @@
 #include "base/log.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/animation/pop_scale.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/ui/picture.hpp"
 #include "match/game_scene.hpp"
 #include "table/card_face.hpp"
 #include "table/qx_card.hpp"
-#include "table/swell.hpp"
+#include "table/shake.hpp"
 
 namespace kib {
 namespace {
 
 constexpr float kTurnOverSpeed = 300;
-constexpr Swell kNumberPop{.peak = 1.2f, .riseSpeed = 1.5f, .fallSpeed = 1.5f};
-constexpr Swell kColorSwell{.peak = 1.1f, .riseSpeed = 1, .fallSpeed = 0.4f};
+constexpr PopShape kNumberPop{.from = 1, .peak = 1.2f, .growth = 1.5f, .shrinkage = 1.5f};
+constexpr PopShape kColorSwell{.from = 1, .peak = 1.1f, .growth = 1, .shrinkage = 0.4f};
 
 constexpr Vec2 kAntennaPosition{9.84f, 222.1f};
 constexpr float kAntennaScale = 0.8f;
-
-constexpr float kShakeStrength = 20;
-constexpr float kWeakestShake = 0.05f;
-constexpr float kShakeDecay = 35;
-constexpr float kShakeSpeed = 20;
 
 constexpr char kExplodeCover[] = "ExplodeCover";
 constexpr float kExplodeCoverFadeSpeed = 0.3f;
@@ -57,11 +53,11 @@ void QXCard::AnimateNumbers() {
   StopAnimateNumbers();
   const auto& face = cardContent->Get<CardFace>();
   for (const auto& glyph : {face.Corner, face.Middle}) {
-    if (glyph) numberAnimationThread = StartRoutine(PlaySwell(glyph->GetNode(), kNumberPop));
+    if (glyph) numberAnimationThread = StartRoutine(PopScale(glyph->GetNode(), kNumberPop));
   }
 }
 
-void QXCard::ColorAnimation() { StartRoutine(PlaySwell(GetNode(), kColorSwell)); }
+void QXCard::ColorAnimation() { StartRoutine(PopScale(GetNode(), kColorSwell)); }
 
 void QXCard::ShowSparklingAntena() {
   Log::Debug("ShowSparklingAntena()");
@@ -77,9 +73,8 @@ void QXCard::ShowSparklingAntena() {
 void QXCard::HideSparklingAntena() {
   GameScene::instance->RemoveCardNote(UID, kTickingNote);
   GetNode().SetScale(RestingScale());
-  if (std::exchange(isPulsing, false) && SparklingAntena) {
-    SparklingAntena->Get<Animator>().Play("CardSparklingAntenaHide");
-  }
+  isPulsing = false;
+  if (SparklingAntena) SparklingAntena->Get<Animator>().Play("CardSparklingAntenaHide");
 }
 
 void QXCard::Explode() {
@@ -109,11 +104,7 @@ void QXCard::StopShaking() {
 
 Routine QXCard::ShakeRoutine() {
   isShaking = true;
-  for (float strength = kShakeStrength; strength > kWeakestShake; strength -= kShakeDecay * Time::Delta()) {
-    const float sideways = PingPong(kShakeSpeed * Time::Now(), 2 * strength) - strength;
-    GetNode().SetLocalPosition(GetMyHolderPosition() + Vec2{sideways, 0});
-    co_await NextFrame();
-  }
+  co_await ShakeSideways(GetNode(), [this] { return GetMyHolderPosition(); });
   isShaking = false;
 }
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "base/log.hpp"
+#include "engine/animation/pop_scale.hpp"
 #include "match/game_scene.hpp"
 #include "net/exception_reporter.hpp"
 #include "services/texture_downloader.hpp"
 #include "table/qx_card.hpp"
-#include "table/swell.hpp"
 
 namespace kib {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 constexpr float kLeastOverlap = 100;
 constexpr float kOverlapStep = 0.5f;
 constexpr float kFanAngle = 10;
-constexpr Swell kNewbiePulse{.peak = 1.1f, .riseSpeed = 0.5f, .fallSpeed = 0.25f};
+constexpr PopShape kNewbiePulse{.from = 1, .peak = 1.1f, .growth = 0.5f, .shrinkage = 0.25f};
 
 /// From one card to the next, so that the fan fits the room.
 float FanStep(int count, float cardWidth, float room) {
@@ -161,7 +161,7 @@ void QXCardHolder::ResizeCards() {
   });
 }
 
-void QXCardHolder::NewbieScaleUp() { StartRoutine(PlaySwell(GetNode(), kNewbiePulse)); }
+void QXCardHolder::NewbieScaleUp() { StartRoutine(PopScale(GetNode(), kNewbiePulse)); }
 
 void QXCardHolder::RefreshCoveringProperties(int forSide, bool force) {
   if (forSide == lastRefreshedForSide && !force) return;

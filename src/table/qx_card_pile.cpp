@@ -1,12 +1,12 @@
 #include "table/qx_card_pile.hpp"
 
+#include "engine/animation/pop_scale.hpp"
 #include "engine/scene/layering.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
 #include "match/game_actor.hpp"
 #include "match/game_scene.hpp"
-#include "table/swell.hpp"
 
 namespace kib {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 constexpr float kPressedScale = 0.85f;
 constexpr float kScaleSpeed = 20;
 constexpr float kFadeInSpeed = 1.78f;
-constexpr Swell kPop{.start = 0, .peak = 1, .end = QXCardPile::kRestScale, .riseSpeed = 3.01f, .fallSpeed = 1.01f};
+constexpr PopShape kPop{.from = 0, .peak = 1, .rest = QXCardPile::kRestScale, .growth = 3.01f, .shrinkage = 1.01f};
 
 /// The countdown shows zero for this long before it goes.
 constexpr float kSecondsAtZero = 1;
@@ -39,7 +39,7 @@ Routine QXCardPile::FadeIn() {
 
 Routine QXCardPile::Pop() {
   isAnimating = true;
-  co_await PlaySwell(GetNode(), kPop);
+  co_await PopScale(GetNode(), kPop);
   isAnimating = false;
 }
 

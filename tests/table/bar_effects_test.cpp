@@ -19,6 +19,7 @@ class BarEffects : public ClientTest {
     thrower.IsUp = isUp;
     thrower.OnThrowFinished = [this] { ++arrivals; };
     thrower.GetNode().SetWorldPosition(from);
+    thrower.GetNode().SetScale(0.5f);  // As in a match.
     thrower.FacePosition(to);
     return thrower;
   }

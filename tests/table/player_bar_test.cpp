@@ -5,8 +5,10 @@
 #include "match/game_scene.hpp"
 #include "services/avatars.hpp"
 #include "services/resource_cache.hpp"
+#include "table/bars/hand_thrower.hpp"
 #include "table/bars/qx_player_bar.hpp"
 #include "table/bars/thropies_panel.hpp"
+#include "table/overlays/playerbarchat.hpp"
 #include "tests/harness/client_test.hpp"
 #include "tests/harness/set_up.hpp"
 #include "tests/harness/table_set_up.hpp"
@@ -115,18 +117,64 @@ TEST_F(PlayerBar, TheNameThrowsAndOnlyTheMasterKicksABot) {
   }
 }
 
-TEST_F(PlayerBar, ALongPressOpensTheReactionsAndAShortOneClosesThem) {
+TEST_F(PlayerBar, ALongPressOpensTheReactionsAndAShortOneClosesThemOrOpensTheQuickChat) {
   DealTable(*this);
-  const Ref<Node> dialog = GameScene::instance->ChatReactionDialog = MainCanvas().AddChild("Reactions");
-  dialog->SetActive(false);
-  for (const double seconds : {0.6, 0.3}) {
+  const struct {
+    double seconds;
+    bool reactions;
+    bool quickChat;
+  } presses[] = {{0.6, true, false}, {0.3, false, false}, {0.3, false, true}};
+  for (const auto& [seconds, reactions, quickChat] : presses) {
     MoveTo(*Bar(0).ChatButton);
     Hold();
     Run(seconds);
     Release();
     Run(0.5);
-    EXPECT_EQ(dialog->IsActive(), seconds > 0.5);
+    EXPECT_EQ(GameScene::instance->ChatReactionDialog->IsActive(), reactions);
+    EXPECT_EQ(!Stage::FindAll<Playerbarchat>().empty(), quickChat);
   }
+}
+
+TEST_F(PlayerBar, ASplashStaysOnTheAvatarThatWasHit) {
+  DealTable(*this);
+  const bool ignored = false;
+  Receive("ThrowTomato", {0, 2, 0, ignored, 1001});
+  Run(1.8);
+  const Picture& splash = *Stage::FindAll<HandThrower>().at(0)->SpashSprites[1];
+  EXPECT_TRUE(splash.IsActive());
+  EXPECT_LT(Distance(splash.GetNode().CanvasPosition(), Bar(2).Avatar->GetNode().CanvasPosition()), 2);
+}
+
+TEST_F(PlayerBar, TheTimerEmptiesAndStaysUntilStopped) {
+  DealTable(*this, {.rules = {{"TurnTime", "2"}}});
+  QXPlayerBar& bar = Bar(1);
+  bar.StartTicking();
+  Run(1);
+  EXPECT_NEAR(bar.Progress->FillAmount(), 0.5f, 0.02f);
+  Run(1.5);
+  EXPECT_EQ(bar.Progress->FillAmount(), 0);
+  EXPECT_TRUE(bar.Progress->IsActive());
+  bar.StopTicking();
+  EXPECT_FALSE(bar.Progress->IsActive());
+}
+
+TEST_F(PlayerBar, ABotLeftAloneChatsComplainsAndThrowsAtOthers) {
+  SignIn(*this);
+  for (const int slot : {0, 1}) {
+    const auto seat = std::make_shared<PlayerSession>();
+    seat->Slot = slot;
+    seat->PlayerID = slot == 0 ? "person" : "bot";
+    seat->RealisticBot = slot == 1;
+    Connection::PlayerSessions.Set(slot, seat);
+    ResourceCache::Create<QXPlayerBar>("Bars/Bar0", MainCanvas()).Paint(seat);
+  }
+  frameSeconds = 0.25f;
+  FrameBegins.Add([](float) { Connection::LastHiTime = Moment::Now(); });
+  Run(2400);
+  EXPECT_THAT(BotActs("Chat"),
+              testing::AllOf(testing::Contains("CAN I PLAY?!"), testing::Contains(testing::Ne("CAN I PLAY?!"))));
+  EXPECT_THAT(BotActs("Throw"), testing::AllOf(testing::Not(IsEmpty()), Each("person")));
+  for (const Lines& lines : Sent("BotInteraction")) EXPECT_EQ(lines.at(0), "bot");
 }
 
 TEST_F(PlayerBar, ABotGreetsANewcomerOnceAndNotDuringItsTurn) {

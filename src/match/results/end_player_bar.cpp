@@ -3,6 +3,7 @@
 #include "base/text.hpp"
 #include "catalogue/props.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/animation/pop_scale.hpp"
 #include "engine/scene/layering.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/ui/label.hpp"
@@ -19,7 +20,6 @@
 #include "services/sound_system.hpp"
 #include "services/teams.hpp"
 #include "services/translator.hpp"
-#include "table/bars/pop_scale.hpp"
 #include "theme/palette.hpp"
 
 namespace kib {

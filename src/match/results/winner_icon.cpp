@@ -1,7 +1,7 @@
 #include "match/results/winner_icon.hpp"
 
+#include "engine/animation/pop_scale.hpp"
 #include "engine/scene/time.hpp"
-#include "table/bars/pop_scale.hpp"
 
 namespace kib {
 namespace {

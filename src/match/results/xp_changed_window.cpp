@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/pop_scale.hpp"
 #include "engine/scene/stage.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/ui/label.hpp"
@@ -9,7 +10,6 @@
 #include "model/experience.hpp"
 #include "services/resource_cache.hpp"
 #include "services/sound_system.hpp"
-#include "table/bars/pop_scale.hpp"
 
 namespace kib {
 namespace {

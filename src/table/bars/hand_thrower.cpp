@@ -2,10 +2,10 @@
 
 #include "base/random.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/animation/pop_scale.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/ui/picture.hpp"
 #include "services/sound_system.hpp"
-#include "table/bars/pop_scale.hpp"
 
 namespace kib {
 namespace {
@@ -75,6 +75,9 @@ void HandThrower::Step() {
     ChaseTarget();
   } else if (checkdistance_) {
     WatchFlight();
+  } else {
+    // The match is still shrinking the thrower, which would pull the splashes off their target.
+    for (const Ref<Picture>& image : SpashSprites) image->GetNode().SetWorldPosition(FinalPosition);
   }
 }
 

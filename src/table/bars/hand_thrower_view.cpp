@@ -6,13 +6,18 @@
 namespace kib {
 namespace {
 
-constexpr float kHandSize = 120;
-constexpr float kGrip = 62;
-constexpr float kDrawnBack = -70;
+// The match shows a thrower at half these sizes.
+constexpr float kHandSize = 200;
+constexpr float kTomatoSize = 144;
+constexpr float kBlotSize = 270;
+constexpr float kDropletsSize = 370;
+constexpr float kGrip = 104;
+constexpr float kDrawnBack = -116;
+
 constexpr float kWindUpEnd = 0.38f;
 constexpr float kRelease = 0.5f;
 /// Past the farthest seat of the widest screen. The clip runs much faster from the release on.
-constexpr float kRange = 4200;
+constexpr float kRange = 8400;
 constexpr float kFlightEnd = kRelease + 11;
 
 const Sprite& Blot() {
@@ -49,7 +54,7 @@ void DefineThrow(HandThrower& thrower, Node& hand) {
       .Alpha(hand.Child("Fist"), {{0, 1}, {kRelease, 0, Ease::Jump}})
       .Alpha(hand.Child("Palm"), {{0, 0}, {kRelease, 1, Ease::Jump}})
       .Y(*thrower.Tomato, flight)
-      .X(*thrower.Tomato, {{0, 0}, {kWindUpEnd, 16}, {kRelease, 0, Ease::In}})
+      .X(*thrower.Tomato, {{0, 0}, {kWindUpEnd, 26}, {kRelease, 0, Ease::In}})
       .Scale(*thrower.Tomato, {{0, 0}, {0.2f, 1, Ease::Back}})
       .Angle(*thrower.Tomato, {{kRelease, 0}, {kFlightEnd, 1800, Ease::Linear}})
       .Mark(kRelease, Bind(thrower, &HandThrower::AnimationMiddle))
@@ -62,16 +67,18 @@ void BuildThrower(Node& root) {
   thrower.VariationSprites = ThrowerSkins::Sprites();
   thrower.VariationColors = ThrowerSkins::SplashColors();
   thrower.SplatSound = SoundSystem::BuiltIn("splat");
-  kit::AddAll(root, {
-                        kit::Emoji("🍅", 84).Named("Tomato").Into(thrower.Tomato).Into(thrower.VariationImage).Hidden(),
-                        kit::Box({
-                                     kit::Emoji("✊", kHandSize).Named("Fist").Into(thrower.HandSprites),
-                                     kit::Emoji("✋", kHandSize).Named("Palm").Into(thrower.HandSprites).Faded(0),
-                                 })
-                            .Named("Hand"),
-                        kit::Image(Droplets()).Into(thrower.SpashSprites).Hidden(),
-                        kit::Image(Blot()).Into(thrower.SpashSprites).Hidden(),
-                    });
+  kit::AddAll(
+      root,
+      {
+          kit::Emoji("🍅", kTomatoSize).Named("Tomato").Into(thrower.Tomato).Into(thrower.VariationImage).Hidden(),
+          kit::Box({
+                       kit::Emoji("✊", kHandSize).Named("Fist").Into(thrower.HandSprites),
+                       kit::Emoji("✋", kHandSize).Named("Palm").Into(thrower.HandSprites).Faded(0),
+                   })
+              .Named("Hand"),
+          kit::Image(Droplets()).Size(kDropletsSize).Into(thrower.SpashSprites).Hidden(),
+          kit::Image(Blot()).Size(kBlotSize).Into(thrower.SpashSprites).Hidden(),
+      });
   DefineThrow(thrower, root.Child("Hand"));
 }
 

@@ -133,7 +133,6 @@ class QXPlayerBar final : public Component {
   Routine ShowBubble();
   void ScrollCustomText();
   Routine AnimateReaction(Ref<Node> reaction);
-  Routine ShakeSideways();
 
   bool IsRealisticBot() const;
   static bool ShallInteract();

@@ -2,6 +2,7 @@
 
 #include "base/random.hpp"
 #include "base/text.hpp"
+#include "engine/animation/pop_scale.hpp"
 #include "engine/scene/layering.hpp"
 #include "engine/scene/stage.hpp"
 #include "engine/scene/time.hpp"
@@ -9,8 +10,8 @@
 #include "engine/ui/layout.hpp"
 #include "engine/ui/picture.hpp"
 #include "match/game_scene.hpp"
-#include "table/bars/pop_scale.hpp"
 #include "table/bars/qx_player_bar.hpp"
+#include "table/shake.hpp"
 #include "theme/metrics.hpp"
 #include "theme/palette.hpp"
 
@@ -38,11 +39,6 @@ constexpr float kScrollRestSeconds = 2;
 
 constexpr float kReactionDistance = 182;
 constexpr float kReactionSmallScale = 0.5f;
-
-constexpr float kShakeAmplitude = 20;
-constexpr float kShakeSpeed = 20;
-constexpr float kShakeDecay = 35;
-constexpr float kLeastShake = 0.05f;
 
 Rect ScreenRoom() { return Rect::Around({}, Stage::CanvasSize()).Grown(-Metrics::SmallGap); }
 
@@ -186,18 +182,8 @@ Routine QXPlayerBar::AnimateReaction(Ref<Node> reaction) {
 }
 
 void QXPlayerBar::Shake() {
-  if (shakeThread.IsRunning()) GetNode().SetLocalPosition(beforeShakePosition);
-  RestartRoutine(shakeThread, ShakeSideways());
-}
-
-Routine QXPlayerBar::ShakeSideways() {
-  beforeShakePosition = GetNode().LocalPosition();
-  for (float amplitude = kShakeAmplitude; amplitude > kLeastShake; amplitude -= kShakeDecay * Time::Delta()) {
-    const float offset = PingPong(Time::Now() * kShakeSpeed, 2 * amplitude) - amplitude;
-    GetNode().SetLocalPosition(beforeShakePosition + Vec2{offset, 0});
-    co_await NextFrame();
-  }
-  GetNode().SetLocalPosition(beforeShakePosition);
+  if (!shakeThread.IsRunning()) beforeShakePosition = GetNode().LocalPosition();
+  RestartRoutine(shakeThread, ShakeSideways(GetNode(), [this] { return beforeShakePosition; }));
 }
 
 }  // namespace kib

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "engine/animation/pop_scale.hpp"
 #include "engine/ui/picture.hpp"
 #include "services/sound_system.hpp"
-#include "table/bars/pop_scale.hpp"
 
 namespace kib {
 namespace {

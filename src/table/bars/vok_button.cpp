@@ -1,9 +1,9 @@
 #include "table/bars/vok_button.hpp"
 
 #include "base/math.hpp"
+#include "engine/animation/pop_scale.hpp"
 #include "engine/scene/input.hpp"
 #include "engine/ui/picture.hpp"
-#include "table/bars/pop_scale.hpp"
 #include "theme/palette.hpp"
 
 namespace kib {

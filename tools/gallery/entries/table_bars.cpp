@@ -92,6 +92,7 @@ const GalleryEntry kThrows(
         const Vec2 target = AddBar(game, lane, {x, 380}).Avatar->GetNode().WorldPosition();
         auto& thrower = ResourceCache::Create<HandThrower>("TomatoThrower", game.MainCanvas());
         thrower.GetNode().SetAnchoredPosition({x, -300});
+        thrower.GetNode().SetScale(0.5f);
         thrower.FacePosition(target);
         thrower.Throw(lane * 4);
         game.Run(0.32);

@@ -1,4 +1,4 @@
-#include "table/bars/pop_scale.hpp"
+#include "engine/animation/pop_scale.hpp"
 
 #include "engine/scene/time.hpp"
 
