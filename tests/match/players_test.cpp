@@ -21,7 +21,7 @@ TEST_F(Players, TheResultNoticeRemembersThePointsAndHidesItself) {
   Receive("MyWinResults", {12, 0, 0});
   Run(4);
   Receive("MyWinResults", {0, 0, 5});
-  EXPECT_EQ(Notice(), "+12 POINTS\n+5 POINTS ( FIRST OUT )");
+  EXPECT_EQ(Notice(), "+12 POINTS\n+5 POINTS ( FIRST TO FINISH )");
   Run(4);
   EXPECT_TRUE(Scene().MyWinResults->IsActive());
   Run(1);

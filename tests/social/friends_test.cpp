@@ -72,7 +72,7 @@ TEST_F(Friends, StatusTellsWhereAFriendIs) {
   const std::tuple<AccountPresence, std::string, FriendStatus::Mark> cases[] = {
       {Online("a"), "IN THE MENU", FriendStatus::kAvailable},
       {Online("a", "Tournament"), "Tournament", FriendStatus::kAvailable},
-      {Online("a", "Watching", "Playing"), "WATCHING A GAME", FriendStatus::kBusy},
+      {Online("a", "Watching", "Playing"), "WATCHING A MATCH", FriendStatus::kBusy},
       {Online("a", "Game", "ReserveSlots"), "IN A GAME - PLAYING", FriendStatus::kBusy},
       {Online("a", "WinScreen", "Ended"), "IN A GAME - AT THE RESULTS", FriendStatus::kAvailable},
       {Offline("a", 2), "ONLINE 2D AGO", FriendStatus::kOffline},

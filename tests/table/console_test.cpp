@@ -72,7 +72,7 @@ TEST_F(ConsoleTest, ShowsThePlainGameOnlyWithoutAModeAndSurvivesMissingRules) {
   Rules().Clear();
   Open();
   Press("Mode8");
-  RunUntilShown("CLASSIC GAME");
+  RunUntilShown("CLASSIC MATCH");
 }
 
 TEST_F(ConsoleTest, GivesWayToTheTypedChat) {

@@ -113,7 +113,7 @@ TEST_F(OverlaysTest, ChatLogStaysSmallUnderAFlood) {
   EXPECT_EQ(InGameChatWindow::chatMessages.front().text, "LINE 5");
 
   PressKey(Key::Escape);
-  RunUntilShown("LINES SO FAR: 30");
+  RunUntilShown("MESSAGES SO FAR: 30");
 }
 
 TEST_F(OverlaysTest, ReactionPickerSendsAndHides) {

@@ -8,7 +8,11 @@
 
 #include "base/text.hpp"
 #include "engine/render/frame_builder.hpp"
+#include "engine/ui/label.hpp"
+#include "platform/files.hpp"
+#include "platform/platform.hpp"
 #include "tools/gallery/gallery.hpp"
+#include "tools/screen/screen.hpp"
 
 namespace kib {
 namespace {
@@ -16,7 +20,10 @@ namespace {
 constexpr std::string_view kUsage =
     R"(Usage: kib-gallery OUTDIR [FILTER [WxH]]  draws the entries whose name contains FILTER
        kib-gallery --check K/N            checks the K-th of N shares of the entries, and draws nothing
+Before either, --spanish shows the entries in the stand-in's Spanish.
 )";
+
+constexpr float kNoticeableShrink = 0.8f;
 
 struct Job {
   bool Includes(const std::string& name, int index) const {
@@ -29,10 +36,12 @@ struct Job {
   Vec2 size{1280, 720};
   int share = 1;
   int shares = 1;
+  bool spanish = false;
 };
 
-Job ParseJob(const std::vector<std::string>& arguments) {
+Job ParseJob(std::vector<std::string> arguments) {
   Job job;
+  job.spanish = std::erase(arguments, "--spanish") > 0;
   if (arguments.at(0) == "--check") {
     const std::vector<std::string> numbers = Split(arguments.at(1), '/');
     job.share = ParseInt(numbers.at(0));
@@ -49,10 +58,30 @@ Job ParseJob(const std::vector<std::string>& arguments) {
   return job;
 }
 
+void SpeakSpanish(Harness& game) {
+  const std::string folder = DataPath("../kib-standin/languages/spanish");
+  std::string table;
+  for (const std::string& name : ListFiles(folder)) table += ReadFile(JoinPath(folder, name)) + '\n';
+  game.platform.fakeWeb.Serve("fetchlanguage.php?language=ES", table);
+  Settings().SetString("PrefferedLanguage", "ES");
+}
+
+/// No fault, since a long name has to shrink, but worth a look.
+void NoteShrunkTexts(const std::string& name) {
+  for (const Sight& sight : LookAtScreen()) {
+    if (!sight.label || sight.text.empty()) continue;
+    const TextStyle& style = sight.label->Style();
+    const float share = sight.label->CaretRect(0).height / (style.size * style.lineHeight);
+    if (share < kNoticeableShrink) fmt::print("{}: note: \"{}\" is at {:.0f}%\n", name, sight.text, share * 100);
+  }
+}
+
 bool Draw(const std::string& name, const GalleryEntry& entry, const Job& job) {
   Harness game;
   game.client.stage.SetScreenSize(job.size);
+  if (job.spanish) SpeakSpanish(game);
   std::vector<std::string> faults = entry.Show(game);
+  NoteShrunkTexts(name);
   Guard([&] {
     if (job.folder.empty()) {
       FrameBuilder().Build(game.client.stage, job.size);

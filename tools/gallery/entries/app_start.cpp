@@ -1,6 +1,7 @@
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
 #include "services/resource_cache.hpp"
+#include "services/translator.hpp"
 #include "tests/harness/set_up.hpp"
 #include "tools/gallery/gallery.hpp"
 
@@ -14,7 +15,7 @@ void Welcome(Harness& game) {
 
 void Connect(Harness& game) {
   Welcome(game);
-  game.Press("Play");
+  game.Press(Translator::Get("WW_PLAY"));
 }
 
 const GalleryEntry kWelcome("app-welcome", Welcome);
@@ -31,13 +32,13 @@ const GalleryEntry kSnow(
 
 const GalleryEntry kKey("app-player-key", [](Harness& game) {
   Welcome(game);
-  game.Press("Enter a key");
+  game.Press(Translator::Get("WW_BTN_RECOVER_ACCOUNT"));
 });
 
 const GalleryEntry kAvatar("app-profile-avatar", [](Harness& game) {
   StartClient(game);
   game.Type("Ann");
-  game.Press("Continue");
+  game.Press(Translator::Get("BTN_CONTINUE"));
 });
 
 const GalleryEntry kProblem("app-connection-problem", [](Harness& game) {
@@ -59,7 +60,7 @@ const GalleryEntry kNetworkIssues("app-network-issues", [](Harness& game) {
 const GalleryEntry kAdminPass("app-admin-pass", [](Harness& game) {
   Welcome(game);
   ResourceCache::Create("AdminPasswordPanel", game.MainCanvas());
-  game.Press("Pass");
+  game.Press(Translator::Get("ADMIN_PASS_PLACEHOLDER"));
   game.Type("a secret");
 });
 

@@ -3,6 +3,7 @@
 #include "menu/main_menu.hpp"
 #include "menu/vok_game.hpp"
 #include "platform/platform.hpp"
+#include "services/translator.hpp"
 #include "tests/harness/sample_lobby.hpp"
 #include "tests/harness/set_up.hpp"
 #include "tools/gallery/gallery.hpp"
@@ -50,7 +51,7 @@ const GalleryEntry kPull("lobby-browser-pull", [](Harness& game) {
 
 const GalleryEntry kWatch("lobby-browser-watch", [](Harness& game) {
   Browse(game);
-  game.Press("Watch");
+  game.Press(Translator::Get("BTN_WATCH"));
 });
 
 const GalleryEntry kNoPresets("lobby-presets-empty", OpenPresets);

@@ -1,3 +1,4 @@
+#include "services/translator.hpp"
 #include "tests/harness/sample_tournament.hpp"
 #include "tests/harness/set_up.hpp"
 #include "tools/gallery/gallery.hpp"
@@ -54,7 +55,7 @@ const GalleryEntry kWinner("lobby-tournament-winner", [](Harness& game) {
 
 const GalleryEntry kMenu("lobby-tournament-menu", [](Harness& game) {
   ShowFirstStage(game);
-  game.Press("Menu");
+  game.Press(Translator::Get("TOUR_MENU"));
 });
 
 }  // namespace

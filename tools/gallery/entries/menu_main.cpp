@@ -4,6 +4,7 @@
 #include "menu/qx_main_menu.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
+#include "services/translator.hpp"
 #include "services/windows/main_menu_alert.hpp"
 #include "tests/harness/set_up.hpp"
 #include "tools/gallery/gallery.hpp"
@@ -16,8 +17,8 @@ MainMenu& OpenMenu(Harness& game) {
   MainMenu& menu = *VokGame::instance->mainMenu;
   menu.FriendsCounterPhone->SetText("3");
   menu.StatsText->SetText(
-      "HOURS SPENT: 18,204\nROUNDS PLAYED: 412,980\nGAMES FINISHED: 96,311\nPOINTS EARNED: 8,420,775\n"
-      "PLAYERS PLAYED: 23,508\nGAMES CREATED: 104,662");
+      "HOURS SPENT: 18,204\nROUNDS PLAYED: 412,980\nMATCHES FINISHED: 96,311\nPOINTS EARNED: 8,420,775\n"
+      "PLAYERS: 23,508\nLOBBIES CREATED: 104,662");
   Connection::Inbox = {PrivateMessage::CreateNew("bob-1002", "Bob", 2, "ann-1001", "Ann", 1, "One more round?")};
   menu.UpdateMyMessagesCounter();
   return menu;
@@ -45,7 +46,7 @@ const GalleryEntry kButtonList("menu-main-button-list", [](Harness& game) {
   MainMenu& menu = OpenMenu(game);
   menu.PhoneMain->SetActive(false);
   menu.MainMenuButtons->SetActive(true);
-  game.MoveTo(game.Target("Play with friends"));
+  game.MoveTo(game.Target(Translator::Get("TITLE_PLAY_ORRIMEL")));
 });
 
 const GalleryEntry kRating("menu-main-rating", [](Harness& game) { OpenMenu(game).ShowRateMessage(); });

@@ -22,7 +22,7 @@ const GalleryEntry kOptions("menu-options-audio", OpenOptions);
 
 const GalleryEntry kGameOptions("menu-options-game", [](Harness& game) {
   OpenOptions(game);
-  game.Press("Game");
+  game.Press(Translator::Get("SETTINGS_GAME"));
 });
 
 const GalleryEntry kEscapeMenu("services-escape-menu", [](Harness& game) {

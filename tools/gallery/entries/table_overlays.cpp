@@ -1,5 +1,6 @@
 #include "match/game_scene.hpp"
 #include "platform/json.hpp"
+#include "services/translator.hpp"
 #include "table/overlays/card_info_bar.hpp"
 #include "table/overlays/in_game_chat_window.hpp"
 #include "tests/harness/harness.hpp"
@@ -47,12 +48,12 @@ const GalleryEntry kModeHelp("table-overlay-console-mode", [](Harness& game) {
 
 const GalleryEntry kRules("table-overlay-rules", [](Harness& game) {
   OpenConsole(game);
-  game.Press("GAME RULES");
+  game.Press(Translator::Get("GC_BTB_GAME_RULES"));
 });
 
 const GalleryEntry kRulesEnd("table-overlay-rules-end", [](Harness& game) {
   OpenConsole(game);
-  game.Press("GAME RULES");
+  game.Press(Translator::Get("GC_BTB_GAME_RULES"));
   game.Run(0.5);
   game.MoveTo(game.Target("CanWatch"));
   game.Wheel(-20);
