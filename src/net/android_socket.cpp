@@ -35,7 +35,7 @@ void AndroidSocket::DestroyConnection() {
 }
 
 void AndroidSocket::Start() {
-  if (!RunsOn(PlatformKind::Android) || instance) return GetNode().Destroy();
+  if (instance) return GetNode().Destroy();
   instance = this;
   GetNode().KeepAcrossScenes();
   socketBridgeClass = Platform::Current().socket.get();
@@ -83,7 +83,9 @@ void AndroidSocket::HandleLine(std::string_view line) {
   }
 }
 
-void AndroidSocket::RequestReviewPanel(bool diagnostic) { RestartRoutine(review_, ReviewFlow(diagnostic)); }
+void AndroidSocket::RequestReviewPanel(bool diagnostic) {
+  if (RunsOn(PlatformKind::Android)) RestartRoutine(review_, ReviewFlow(diagnostic));
+}
 
 Routine AndroidSocket::ReviewFlow(bool diagnostic) {
   ReviewService& service = *Platform::Current().review;

@@ -10,7 +10,8 @@ namespace kib {
 class SocketPlugin;
 
 /// The bridge to the platform's socket plugin: passes calls on, and polls its queue of events four times a second.
-/// One lives for the whole run, on a node that must be named "AndroidSocket" to survive the reset scene.
+/// Every platform kind uses it. One lives for the whole run, on a node that must be named "AndroidSocket" to survive
+/// the reset scene.
 class AndroidSocket : public Component {
  public:
   /// Only `OnMessageReceived` passes a text.
@@ -20,7 +21,7 @@ class AndroidSocket : public Component {
   static void SocketMessage(const std::string& toSend);
   static void DestroyConnection();
 
-  /// Asks the store for its review prompt; with `diagnostic`, the outcome of each step is shown.
+  /// Asks the phone's store for its review prompt; with `diagnostic`, the outcome of each step is shown.
   void RequestReviewPanel(bool diagnostic);
 
   static inline Ref<AndroidSocket> instance;

@@ -33,4 +33,10 @@ std::string OneLine(std::string_view text, int longest) {
   return Trim(line);
 }
 
+std::optional<std::string> OfferedAdminPass(std::string_view line) {
+  constexpr std::string_view kLoginWord = "/login";
+  if (!EqualsIgnoringCase(line.substr(0, kLoginWord.size()), kLoginWord)) return std::nullopt;
+  return Trim(line.substr(kLoginWord.size()));
+}
+
 }  // namespace kib::standin

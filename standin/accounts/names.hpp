@@ -22,4 +22,7 @@ int AcceptedAvatar(int wanted);
 /// One trimmed line of at most that many characters.
 std::string OneLine(std::string_view text, int longest);
 
+/// What follows "/login" in a trimmed line that begins with it. Such a line is never passed on.
+std::optional<std::string> OfferedAdminPass(std::string_view line);
+
 }  // namespace kib::standin

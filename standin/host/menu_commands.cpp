@@ -42,14 +42,10 @@ void ExternalDownloaderResults(Request& request) {
   Log::Debug("Player {} {} the shop's media", request.player.Id(), request.Flag() ? "fetched" : "could not fetch");
 }
 
-/// The reward for watching an advert. No lobby is ever locked here, and the client awaits no answer.
-void UnlockLobby(Request&) {}
-
 constexpr Command kCommands[] = {
     {"GetChatAndStats", GetChatAndStats}, {"GetGlobalStats", GetGlobalStats},
     {"ScreenChanged", ScreenChanged},     {"FinishedTut", FinishedTut},
     {"ExceptionReport", ExceptionReport}, {"ExternalDownloaderResults", ExternalDownloaderResults},
-    {"UnlockLobby", UnlockLobby},
 };
 
 }  // namespace

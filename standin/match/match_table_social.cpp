@@ -1,4 +1,5 @@
 #include "base/text.hpp"
+#include "standin/accounts/names.hpp"
 #include "standin/match/match_table.hpp"
 
 namespace kib::standin {
@@ -8,10 +9,10 @@ constexpr int kLongestLine = 200;
 constexpr int kReactionCount = 10;
 constexpr int kMostTomatoes = 3;
 
-/// Empty for a line that is not passed on; "/login" is followed by the administrator pass.
+/// Empty for a line that is not passed on.
 std::string LineToRelay(std::string_view text) {
   const std::string line = Substring(Trim(text), 0, kLongestLine);
-  return ToLower(line).starts_with("/login") ? "" : line;
+  return OfferedAdminPass(line) ? "" : line;
 }
 
 }  // namespace

@@ -92,9 +92,10 @@ void Kick(Request& request) {
 void GameChat(Request& request) {
   const Player& player = request.player;
   Room* room = player.room;
-  if (!room || room->match || player.Time("ChatBanned") > Moment::Now()) return;
+  const std::string phrase = OneLine(request.Text(), kLongestPhrase);
+  if (!room || room->match || OfferedAdminPass(phrase) || player.Time("ChatBanned") > Moment::Now()) return;
   const auto slot = room->FindMember(player.Id()) - room->Members().data();
-  room->Broadcast(Message("GameChat", slot, OneLine(request.Text(), kLongestPhrase), player.Id(), player.Account().Id));
+  room->Broadcast(Message("GameChat", slot, phrase, player.Id(), player.Account().Id));
 }
 
 /// Offline, or still at the last table, where the news of a start would be lost.

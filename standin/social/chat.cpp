@@ -1,6 +1,5 @@
 #include "standin/social/chat.hpp"
 
-#include "base/text.hpp"
 #include "catalogue/shop_item.hpp"
 #include "standin/accounts/names.hpp"
 #include "standin/host/request.hpp"
@@ -13,7 +12,6 @@ constexpr std::size_t kHistoryLength = 40;
 constexpr int kLongestLine = 300;
 constexpr double kSecondsBetweenLines = 0.5;
 constexpr double kSecondsBeforeRepeating = 10;
-constexpr std::string_view kLoginWord = "/login";
 
 void Tell(const std::vector<Player*>& players, const RJMMessage& message) {
   for (const Player* player : players) player->Send(message);
@@ -27,8 +25,8 @@ void OnChat(Request& request) {
   const bool admin = world.IsAdminPass(request.Text());
   const bool lobbyOnly = request.Flag();
 
-  if (ToLower(text).starts_with(kLoginWord)) {
-    return player.Send(Message("CheckAdminRights", world.IsAdminPass(Trim(text.substr(kLoginWord.size())))));
+  if (const auto pass = OfferedAdminPass(text)) {
+    return player.Send(Message("CheckAdminRights", world.IsAdminPass(*pass)));
   }
   if (text.empty()) return;
   if (const Moment end = player.Time("ChatBanned"); end > Moment::Now()) {

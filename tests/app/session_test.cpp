@@ -6,6 +6,7 @@
 #include "net/scene_index.hpp"
 #include "services/courtains.hpp"
 #include "services/windows/message_box.hpp"
+#include "shop/media/external_downloader.hpp"
 #include "tests/harness/client_test.hpp"
 #include "tests/harness/local_hosts.hpp"
 #include "tests/harness/set_up.hpp"
@@ -19,6 +20,30 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 using Session = ClientTest;
+
+class EveryPlatform : public ClientTest, public testing::WithParamInterface<PlatformKind> {};
+
+TEST_P(EveryPlatform, LogsInFetchesTheMediaAndComesBackFromTheShop) {
+  platform.configuration.kind = GetParam();
+  LocalHosts hosts(*this);
+  RegisterAnn(*this);
+  RunUntil([] { return ExternalDownloader::Completed; }, 60);
+  EXPECT_TRUE(platform.fakeFiles.contents.contains("Cards/3.bytes"));
+  EXPECT_EQ(platform.fakeWeb.CountRequests("storemaster.zip"), GetParam() == PlatformKind::Windows ? 1 : 0);
+  EXPECT_EQ(platform.fakeWeb.CountRequests("fetchstore.php"), GetParam() == PlatformKind::Browser ? 1 : 0);
+
+  Courtains::ChangeScene(SceneIndex::kShop);
+  RunUntilShown("Available");
+  RunUntil([] { return !Courtains::ChangingScene; });
+  PressKey(Key::Escape);
+  RunUntilScene(SceneIndex::kReset);
+  RunUntilScene(SceneIndex::kMenu);
+  RunUntil([] { return Connection::instance && Connection::instance->LoggedIn; });
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryPlatform,
+                         testing::Values(PlatformKind::Android, PlatformKind::Browser, PlatformKind::Windows),
+                         [](const auto& kind) { return std::string(PlatformName(kind.param)); });
 
 TEST_F(Session, AProfileSurvivesAResetAndALostSocket) {
   LocalHosts hosts(*this);

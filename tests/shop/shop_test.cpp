@@ -150,8 +150,10 @@ TEST_F(Shop, ALoginKeepsTheKeyAndARunningMatchIsRejoined) {
   Open();
   VokAccount account = *Connection::MyAccount;
   account.Token.clear();
+  account.SetProperty("MutedPlayers", FormatIdList({77}));
   Receive("Login", {1, account.Serialize(false), "", 1, "0", false, "0", 1, "", "0"});
   EXPECT_EQ(Settings().GetString(SettingKey::kPlayerKey), "the key of Ann");
+  EXPECT_THAT(Connection::MyAccount->MutedPlayers, ElementsAre(77));
   EXPECT_EQ(Props::MaxMMPlayers, 2);
   EXPECT_TRUE(Connection::IsAdmin);
 

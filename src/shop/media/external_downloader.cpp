@@ -119,13 +119,13 @@ Routine ExternalDownloader::DownloadStore() {
   WebRequest request = Web().Get(Config().webHost + path, kPackageRequest);
   co_await Seconds(kPackageHeadStart);
 
-  float lastProgress = 0;
-  float stalledFor = 0;
+  float lastprogress_ = 0;
+  float progresstimeout_ = 0;
   while (!request.IsDone()) {
-    stalledFor = request.Progress() == lastProgress ? stalledFor + Time::Delta() : 0;
-    lastProgress = request.Progress();
-    if (stalledFor >= kStallSeconds) request.Abort();
-    PercentCompleted = Percent(lastProgress, 99);
+    progresstimeout_ = request.Progress() == lastprogress_ ? progresstimeout_ + Time::Delta() : 0;
+    lastprogress_ = request.Progress();
+    if (progresstimeout_ >= kStallSeconds) request.Abort();
+    PercentCompleted = Percent(lastprogress_, 99);
     co_await EndOfFrame();
   }
 
@@ -188,7 +188,7 @@ Routine ExternalDownloader::DownloadFiles() {
 
 Routine ExternalDownloader::DownloadBytes(std::string url, std::string fileName) {
   bytearraycache_.reset();
-  std::string error;
+  std::string errorText;
   for (int attempt = 0; attempt < kTries; ++attempt) {
     const WebRequest request = Web().Get(url, kFileRequest);
     co_await Until([&] { return request.IsDone(); });
@@ -196,9 +196,9 @@ Routine ExternalDownloader::DownloadBytes(std::string url, std::string fileName)
       bytearraycache_ = request.Body();
       co_return;
     }
-    error = fmt::format("{}, Code {}", request.Error(), request.Status());
+    errorText = fmt::format("{}, Code {}", request.Error(), request.Status());
   }
-  OnFileDownloadError(fileName, error);
+  OnFileDownloadError(fileName, errorText);
 }
 
 void ExternalDownloader::EndCheck(bool success) {

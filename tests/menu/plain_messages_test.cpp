@@ -1,0 +1,74 @@
+#include <functional>
+
+#include "net/scene_index.hpp"
+#include "social/manage_player_window.hpp"
+#include "social/qx_player_profile.hpp"
+#include "tests/menu/controller_fixture.hpp"
+
+namespace kib {
+namespace {
+
+using PlainMessages = MenuController;
+
+TEST_F(PlainMessages, NoticesShowInABoxOrOnTheStrip) {
+  EnterLobby({Connection::MyAccount});
+  const struct {
+    RJMMessage message;
+    std::string box;
+    std::string alert;
+  } cases[] = {
+      {RJMMessage::Create("GotRenamed", {"Anna"}), Text("GOT_RENAMED_BY_SERVER", "Anna"), ""},
+      {RJMMessage::Create("SetTeam", {true, "Changed"}), "", ""},
+      {RJMMessage::Create("SetTeam", {false, "NoMaster"}), "", Text("SETTEAM_FAIL_NO_MASTER")},
+      {RJMMessage::Create("LoadPreset", {true, "Evenings"}), "", Text("PRESET_WAS_LOADED", "Evenings")},
+      {RJMMessage::Create("LoadPreset", {false, "Gone"}), Text("ERROR_LOADING_PRESET", "Gone"), ""},
+      {RJMMessage::Create("ReloadSavedLobbySettings", {true, "Loaded"}), "", Text("LAST_LOBBY_SET_LOADED")},
+      {RJMMessage::Create("ReloadSavedLobbySettings", {false, "Gone"}), Text("LAST_LOBBY_LOAD_ERR", "Gone"), ""},
+      {RJMMessage::Create("PlayerLeft", {Player("Bob")->Serialize(true)}), "", ""},
+      {RJMMessage::Create("GotKicked"), Text("KICKED_BY_LEADER"), ""},
+  };
+  for (const auto& [message, box, alert] : cases) {
+    SCOPED_TRACE(Join(message.lines, " "));
+    Menu().menuAlert->MessageText->SetText("");
+    Receive(message);
+    EXPECT_EQ(ToUpper(Alert()), alert);
+    EXPECT_EQ(TakeBox(), box);
+  }
+  EXPECT_EQ(Settings().GetString("MyName"), "Anna");
+  EXPECT_EQ(Menu().content, MainMenu::kMainScreen);
+}
+
+TEST_F(PlainMessages, EachLeavesItsMark) {
+  const std::string bob = Player("Bob")->Serialize(true);
+  const struct {
+    RJMMessage message;
+    std::function<bool()> effect;
+  } cases[] = {
+      {RJMMessage::Create("CheckAdminRights", {true}), [] { return Connection::IsAdmin; }},
+      {RJMMessage::Create("CheckAdminRights", {false}), [] { return !Connection::IsAdmin; }},
+      {RJMMessage::Create("EventStarted", {"Spring fair,#2fc79b,3600"}), [&] { return Shows("Spring fair"); }},
+      {RJMMessage::Create("GetGlobalStats", {"<b>4711</b> ROUNDS PLAYED"}),
+       [] { return Contains(Menu().StatsText->Text(), "4711"); }},
+      {RJMMessage::Create("ShowSimpleProfile", {bob, false}), [] { return Stage::Find<QXPlayerProfile>() != nullptr; }},
+      {RJMMessage::Create("ManagePlayer", {false, "Wrong pass."}), [&] { return Shows("Wrong pass."); }},
+      {RJMMessage::Create("ManagePlayer", {true, bob}), [] { return Stage::Find<ManagePlayerWindow>() != nullptr; }},
+      {RJMMessage::Create("BackToGame"), [] { return Stage::LoadedScene() == SceneIndex::kMatch; }},
+  };
+  for (const auto& [message, effect] : cases) {
+    SCOPED_TRACE(message.Command());
+    EXPECT_FALSE(effect());
+    Receive(message);
+    RunUntil(effect);
+  }
+}
+
+TEST_F(PlainMessages, ALobbyThatCannotBeRejoinedIsLeft) {
+  EnterLobby({Connection::MyAccount});
+  Receive("ReconnectToLobby", {true});
+  EXPECT_EQ(Menu().content, MainMenu::kOwnLobby);
+  Receive("ReconnectToLobby", {false});
+  EXPECT_EQ(Menu().content, MainMenu::kMainScreen);
+}
+
+}  // namespace
+}  // namespace kib
