@@ -47,6 +47,14 @@ function(kib_copy_data target destination)
     list(APPEND copies "${copy}")
   endforeach()
   add_custom_target(${target} ALL DEPENDS ${copies})
+
+  # A deleted file would otherwise still be found by the game, and installed.
+  foreach(copy IN LISTS KIB_COPIES_OF_${target})
+    if(NOT copy IN_LIST copies)
+      file(REMOVE "${copy}")
+    endif()
+  endforeach()
+  set(KIB_COPIES_OF_${target} "${copies}" CACHE INTERNAL "")
 endfunction()
 
 # Adds every folder below the current one that has a CMakeLists.txt.

@@ -29,6 +29,7 @@ void StoreProfile(const std::string& name, int avatar, const std::string& key) {
   Settings().SetString("MyName", name);
   Settings().SetInt("MyAvatar", avatar);
   if (!key.empty()) Settings().SetString(SettingKey::kPlayerKey, key);
+  Settings().Save();
 }
 
 void SetServerClock(std::string_view stamp) {

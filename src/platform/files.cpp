@@ -45,6 +45,12 @@ bool WriteAll(const Descriptor& file, std::string_view bytes) {
   return true;
 }
 
+/// A new name reaches the disk with its folder, not with its file. Not every file system can be asked for that.
+void SyncFolderOf(const std::string& path) {
+  const Descriptor folder(open(fs::absolute(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.IsOpen()) fsync(folder.Get());
+}
+
 }  // namespace
 
 std::string DataPath(std::string_view relative) {
@@ -84,7 +90,10 @@ void ReplaceFile(const std::string& path, std::string_view bytes, Survives survi
   const Descriptor file(mkostemp(draft.data(), O_CLOEXEC));
   if (!file.IsOpen()) throw LastError("Cannot write", path);
   const bool written = WriteAll(file, bytes) && (survives == Survives::Kill || fsync(file.Get()) == 0);
-  if (written && rename(draft.c_str(), path.c_str()) == 0) return;
+  if (written && rename(draft.c_str(), path.c_str()) == 0) {
+    if (survives == Survives::PowerCut) SyncFolderOf(path);
+    return;
+  }
   const auto error = LastError("Cannot write", path);
   unlink(draft.c_str());
   throw std::system_error(error);

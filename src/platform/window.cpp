@@ -103,8 +103,6 @@ std::optional<Key> Window::KeyNamed(std::string_view name) {
 
 std::vector<InputEvent> Window::PollEvents() {
   std::vector<InputEvent> events;
-  // A frame later than the lift, so that the release still finds what was under the finger.
-  if (std::exchange(fingerLifted_, false)) events.emplace_back(PointerLeft{});
   for (SDL_Event event; SDL_PollEvent(&event);) Translate(event, events);
   return events;
 }
@@ -127,9 +125,17 @@ void Window::Translate(const SDL_Event& event, std::vector<InputEvent>& events) 
       for (const auto& [code, button] : kButtons) {
         if (code == event.button.button) events.emplace_back(ButtonChanged{button, down});
       }
-      fingerLifted_ = !down && event.button.which == SDL_TOUCH_MOUSEID;
+      if (!down && event.button.which == SDL_TOUCH_MOUSEID) events.emplace_back(PointerLeft{});
       break;
     }
+    // SDL reports the first finger as the mouse as well.
+    case SDL_FINGERDOWN:
+      if (++fingers_ == 2 && multiTouch_) events.emplace_back(ButtonChanged{PointerButton::Secondary, true});
+      break;
+    case SDL_FINGERUP:
+      if (fingers_ == 2) events.emplace_back(ButtonChanged{PointerButton::Secondary, false});
+      fingers_ = std::max(0, fingers_ - 1);
+      break;
     case SDL_MOUSEWHEEL:
       events.emplace_back(WheelTurned{event.wheel.preciseY});
       break;

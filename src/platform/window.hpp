@@ -41,6 +41,8 @@ class Window {
 
   /// What the player did since the last call.
   std::vector<InputEvent> PollEvents();
+  /// The first finger is the pointer. A second one is the secondary button while this is on, and else ignored.
+  void SetMultiTouch(bool enabled) { multiTouch_ = enabled; }
   bool CloseRequested() const { return closeRequested_; }
   bool IsMinimized() const;
   bool HasFocus() const;
@@ -65,7 +67,8 @@ class Window {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool closeRequested_ = false;
-  bool fingerLifted_ = false;
+  bool multiTouch_ = false;
+  int fingers_ = 0;
 };
 
 }  // namespace kib

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/base64.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/stage.hpp"
 #include "engine/ui/label.hpp"
@@ -14,6 +15,12 @@ constexpr Color kBlue{0, 0, 1};
 constexpr Color kBlack{0, 0, 0};
 constexpr std::string_view kRedOverBlue = R"(<svg stroke-width="9" viewBox="0 0 10 20">
   <rect width="10" height="10" fill="#f00"/><rect y="10" width="10" height="10" fill="#00f"/></svg>)";
+/// 16 by 8 pixels, red on the left and blue on the right.
+constexpr std::string_view kJpegInBase64 =
+    "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAMCAgMCAgMDAwMEAwMEBQgFBQQEBQoHBwYIDAoMDAsKCwsNDhIQDQ4RDgsLEBYQERMU"
+    "FRUVDA8XGBYUGBIUFRT/2wBDAQMEBAUEBQkFBQkUDQsNFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQU"
+    "FBQUFBQUFBT/wAARCAAIABADAREAAhEBAxEB/8QAFQABAQAAAAAAAAAAAAAAAAAABwj/xAAUEAEAAAAAAAAAAAAAAAAAAAAA/8QA"
+    "FQEBAQAAAAAAAAAAAAAAAAAACQf/xAAUEQEAAAAAAAAAAAAAAAAAAAAA/9oADAMBAAIRAxEAPwCdEMKmAjjB0f/Z";
 
 Node& AddNode(Node& parent, Vec2 position, Vec2 size) {
   Node& node = parent.AddChild();
@@ -33,12 +40,18 @@ TEST(Bitmap, DecodesByContentAndRefusesWhatIsDamagedOrHuge) {
   const std::string png = Bitmap(3, 2, pixel).EncodePng();
   EXPECT_EQ(Bitmap::Decode(png).value().At(2, 1), pixel);
   EXPECT_THAT(Bitmap::Decode(kRedOverBlue).value().At(5, 15), Looks(kBlue));
+  const std::string jpeg = FromBase64(kJpegInBase64);
+  EXPECT_THAT(Bitmap::Decode(jpeg).value().At(3, 4), Looks(kRed));
+  EXPECT_THAT(Bitmap::Decode(jpeg).value().At(12, 4), Looks(kBlue));
+  const std::size_t jpegWidthAt = jpeg.find("\xff\xc0") + 7;
 
   const std::string refused[] = {
       "",
       "<html>Not found</html>",
       "\xff\xd8\xff",
       png.substr(0, 40),
+      jpeg.substr(0, jpegWidthAt + 20),
+      std::string(jpeg).replace(jpegWidthAt, 2, "\x7f\xff"),
       Bitmap(Bitmap::kMaxSide + 1, 1).EncodePng(),
       R"(<svg width="90000" height="90000"/>)",
       "<svg width=",
@@ -81,18 +94,37 @@ TEST(Drawing, PutsShapesSpritesClipsAndFadesWhereTheyBelong) {
   AddNode(clipped, {}, {400, 400}).Add<Picture>(kBlue);
   AddNode(root, {300, -300}, {400, 400})
       .Add<Label>("<color=#00f>I", TextStyle{.size = 400, .align = TextAlign::Center}, kRed);
+  const Sprite frame = Sprite::FromSvg(R"(<svg viewBox="0 0 160 160">
+    <rect width="160" height="160" fill="#f00"/><rect x="40" y="60" width="100" height="80" fill="#00f"/></svg>)");
+  AddNode(root, {750, 0}, {300, 800})
+      .Add<Picture>(Color{},
+                    PictureStyle{.sprite = frame, .slices = {.left = 40, .top = 60, .right = 20, .bottom = 20}});
 
   stage.RunFrame(0, [&] { renderer.Draw(stage); });
   const Bitmap shot = window.Screenshot();
   const std::pair<Vec2, Color> expected[] = {
-      {{-700, 300}, kRed},          {{-880, 480}, kBlack},
-      {{-200, 400}, kRed},          {{-200, 200}, kBlue},
-      {{-350, 400}, kBlack},        {{400, 400}, kRed},
-      {{200, 200}, kRed},           {{200, 400}, kBlack},
-      {{-700, -300}, kBlue},        {{-800, -300}, {0.5f, 0, 0.5f}},
-      {{-200, -300}, {0, 0, 0.5f}}, {{-200, -150}, kBlack},
-      {{300, -170}, kBlue},         {{300, -430}, kBlue},
-      {{300, -140}, kBlack},        {{300, -460}, kBlack},
+      {{-700, 300}, kRed},
+      {{-880, 480}, kBlack},
+      {{-200, 400}, kRed},
+      {{-200, 200}, kBlue},
+      {{-350, 400}, kBlack},
+      {{400, 400}, kRed},
+      {{200, 200}, kRed},
+      {{200, 400}, kBlack},
+      {{-700, -300}, kBlue},
+      {{-800, -300}, {0.5f, 0, 0.5f}},
+      {{-200, -300}, {0, 0, 0.5f}},
+      {{-200, -150}, kBlack},
+      {{300, -170}, kBlue},
+      {{300, -430}, kBlue},
+      {{300, -140}, kBlack},
+      {{300, -460}, kBlack},
+      {{625, 0}, kRed},
+      {{660, 0}, kBlue},
+      {{750, 355}, kRed},
+      {{750, 300}, kBlue},
+      {{750, -345}, kBlue},
+      {{750, -390}, kRed},
   };
   for (const auto& [point, color] : expected) {
     const Vec2 pixel = window.FromView(Stage::CanvasToScreen(point));

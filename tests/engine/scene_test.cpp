@@ -1,8 +1,10 @@
+#include <SDL_events.h>
 #include <gmock/gmock.h>
 
 #include "engine/scene/input.hpp"
 #include "engine/scene/stage.hpp"
 #include "engine/scene/template.hpp"
+#include "platform/window.hpp"
 
 namespace kib {
 namespace {
@@ -121,6 +123,16 @@ TEST_F(Scene, ALoadReplacesAllButTheKeptNodes) {
   EXPECT_TRUE(Stage::Find("Kept") && Stage::Find("New"));
 }
 
+TEST_F(Scene, WhatAFailingSceneBuilderHasMadeStillRuns) {
+  constexpr int kIndex = 78;
+  const RegisteredScene scene(kIndex, [this](Node& root) {
+    root.AddChild().Add<LifeProbe>(journal, "a");
+    root.Child("Missing");
+  });
+  Stage::LoadScene(kIndex);
+  EXPECT_EQ(After(2), "a:shown a:start a:step ");
+}
+
 TEST_F(Scene, RoutinesEndWithTheirOwnerWhileTimersOutliveDeactivation) {
   Probe& probe = canvas.AddChild().Add<Probe>(journal, "");
   const RoutineHandle handle = probe.StartRoutine(probe.Count(9));
@@ -206,6 +218,39 @@ TEST_F(Scene, TheUpGoesToWhatGotTheDownAndAClickNeedsBoth) {
 
   button.SetLocalPosition({500, 0});
   EXPECT_EQ(After(1), "b:enter ");
+}
+
+TEST_F(Scene, KeysTypedJustBeforeAPressGetAFrameOfTheirOwn) {
+  AddTarget(canvas, "b");
+  MoveTo({0, 0});
+  stage.Feed(TextTyped{"a"});
+  Hold(true);
+  EXPECT_EQ(After(1), "b:enter ");
+  EXPECT_EQ(Input::Keystrokes().size(), 1u);
+  EXPECT_EQ(After(1), "b:down ");
+}
+
+TEST_F(Scene, AFingerIsThePointerAndASecondOneCountsOnlyWithMultiTouch) {
+  Window window({.width = 480, .height = 270, .offscreen = true});
+  stage.SetScreenSize(window.View().Size());
+  AddTarget(canvas, "b");
+  const auto tapWithTwoFingers = [&] {
+    const auto asMouse = [](Uint32 type) {
+      return SDL_Event{
+          .button = {.type = type, .which = SDL_TOUCH_MOUSEID, .button = SDL_BUTTON_LEFT, .x = 240, .y = 135}};
+    };
+    const SDL_Event down{.type = SDL_FINGERDOWN};
+    const SDL_Event up{.type = SDL_FINGERUP};
+    window.PollEvents();
+    for (SDL_Event event : {asMouse(SDL_MOUSEBUTTONDOWN), down, down, up, asMouse(SDL_MOUSEBUTTONUP), up}) {
+      SDL_PushEvent(&event);
+    }
+    for (InputEvent& event : window.PollEvents()) stage.Feed(std::move(event));
+    return After(5);
+  };
+  EXPECT_EQ(tapWithTwoFingers(), "b:enter b:down b:up b:click b:exit ");
+  window.SetMultiTouch(true);
+  EXPECT_EQ(tapWithTwoFingers(), "b:enter b:down b:down b:up b:click b:up b:click b:exit ");
 }
 
 TEST_F(Scene, ADragTakenAboveCancelsTheClick) {

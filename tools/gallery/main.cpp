@@ -122,9 +122,13 @@ int main(int argc, char** argv) {
   }
 
   bool sound = true;
+  bool found = false;
   int index = 0;
   for (const auto& [name, entry] : kib::GalleryEntry::All()) {
-    if (job.Includes(name, index++)) sound &= kib::DrawApart(name, entry, job);
+    if (!job.Includes(name, index++)) continue;
+    found = true;
+    sound &= kib::DrawApart(name, entry, job);
   }
-  return sound ? EXIT_SUCCESS : EXIT_FAILURE;
+  if (!found) fmt::print(stderr, "kib-gallery: no entry matches\n");
+  return found && sound ? EXIT_SUCCESS : EXIT_FAILURE;
 }

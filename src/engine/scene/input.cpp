@@ -59,6 +59,8 @@ void Input::BeginFrame() {
     } else if (std::holds_alternative<PointerLeft>(event)) {
       pointerPresent_ = false;
     } else if (const auto* button = std::get_if<ButtonChanged>(&event)) {
+      // A press may take the focus from the field that these strokes were meant for.
+      if (!keystrokes_.empty()) break;
       buttons_.Set(Index(button->button), button->down);
     } else if (const auto* wheel = std::get_if<WheelTurned>(&event)) {
       wheel_ += wheel->notches;

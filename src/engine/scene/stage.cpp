@@ -208,7 +208,8 @@ void Stage::LoadRequestedScene() {
   }
   DestroyDoomed();
   loadedScene_ = index;
-  Guard([&] { Build([&] { Scenes().at(index)(*root_); }); });
+  // Guarded inside, so that what a failing builder has made by then is still shown.
+  Build([&] { Guard([&] { Scenes().at(index)(*root_); }); });
 }
 
 RegisteredScene::RegisteredScene(int index, std::function<void(Node& root)> builder) {

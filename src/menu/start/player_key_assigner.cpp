@@ -26,6 +26,7 @@ void PlayerKeyAssigner::CheckClicked() {
                                    if (!confirmed) return;
                                    Settings().SetString(SettingKey::kPlayerKey, key);
                                    Settings().SetInt(SettingKey::kForceLogin, 1);
+                                   Settings().Save();
                                    VokGame::ResetGame();
                                  });
 }
