@@ -62,6 +62,14 @@ TEST_F(PlainMessages, EachLeavesItsMark) {
   }
 }
 
+TEST_F(PlainMessages, TheEchoOfAKeepAliveMeasuresTheLatency) {
+  ClearSent();
+  RunUntil([&] { return !Sent("Hi").empty(); });
+  Run(0.3);
+  Receive("Hi");
+  EXPECT_THAT(VokGame::LastPing, testing::AllOf(testing::Ge(290), testing::Le(650)));
+}
+
 TEST_F(PlainMessages, ALobbyThatCannotBeRejoinedIsLeft) {
   EnterLobby({Connection::MyAccount});
   Receive("ReconnectToLobby", {true});
