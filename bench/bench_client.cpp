@@ -3,9 +3,11 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <SDL_render.h>
 #include <fmt/format.h>
 
 #include "base/text.hpp"
+#include "platform/window.hpp"
 
 namespace kib::bench {
 
@@ -17,6 +19,13 @@ TableOptions FullTable(int hand) {
     options.hand.push_back(fmt::format("{}#{}", kFaces[card % std::size(kFaces)], card));
   }
   return options;
+}
+
+void FinishFrame(Window& window) {
+  const SDL_Rect corner{0, 0, 1, 1};
+  Pixel pixel;
+  SDL_RenderReadPixels(window.NativeRenderer(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+  window.Present();
 }
 
 void BenchClient::RunFrame(FunctionRef<void()> draw) {
@@ -31,7 +40,7 @@ const DrawList& BenchClient::RunListedFrame() {
 }
 
 void BenchClient::StrokeHand() {
-  constexpr Vec2 kHandCenter{0, -420};
+  constexpr Vec2 kHandCenter{-240, -420};
   constexpr float kReach = 300;
   const auto along = static_cast<float>(std::sin(client.stage.PlayTime()));
   client.stage.Feed(PointerMoved{Stage::CanvasToScreen(kHandCenter + Vec2{kReach * along, 0})});

@@ -4,12 +4,19 @@
 #include "tests/harness/harness.hpp"
 #include "tests/harness/table_set_up.hpp"
 
+namespace kib {
+class Window;
+}
+
 namespace kib::bench {
 
 inline constexpr int kFullHand = 15;
 
 /// Eight seats with hands of that size.
 TableOptions FullTable(int hand = kFullHand);
+
+/// Presents the frame and waits for its pixels. Without a display the driver would queue up frames without end.
+void FinishFrame(Window& window);
 
 /// The harness, with frames that are drawn.
 class BenchClient : public Harness {

@@ -54,5 +54,6 @@ int Run(std::set<std::string_view> names) {
 int main(int argc, char** argv) {
   using namespace kib::bench;
   if (argc == 3 && argv[1] == std::string_view(kFirstFrameOption)) ExitAtFirstFrame(argv[2]);
+  if (argc == 2 && argv[1] == std::string_view(kEmptyWindowOption)) ExitAtEmptyWindow();
   return Run({argv + 1, argv + argc});
 }

@@ -15,8 +15,10 @@ void MeasurePeakMemory(Effort effort);
 void MeasureLongSession(Effort effort);
 void MeasureLeaderboard(Effort effort);
 
-/// `MeasureStart` runs this program again with that option and a data folder, which calls `ExitAtFirstFrame`.
+/// `MeasureStart` runs this program again with one of these options, and a data folder for the first.
 inline constexpr char kFirstFrameOption[] = "--first-frame";
+inline constexpr char kEmptyWindowOption[] = "--empty-window";
 [[noreturn]] void ExitAtFirstFrame(const char* dataDir);
+[[noreturn]] void ExitAtEmptyWindow();
 
 }  // namespace kib::bench

@@ -11,6 +11,8 @@
 namespace kib::bench {
 namespace {
 
+constexpr char kReviewPromptButton[] = "ReviewPrompt/Panel/Column/Button";
+
 int CountNodes(const Node& node) {
   int count = 1;
   for (const Node* child : node.Children()) count += CountNodes(*child);
@@ -62,9 +64,11 @@ class Session {
     Settle();
   }
 
-  /// Also drops what the fakes have noted, which would count as growth.
+  /// Lets things come to rest, and drops what the fakes have noted, which would count as growth.
   void Settle() {
-    game_.Run(4);
+    game_.Run(3);
+    if (game_.CanPress(kReviewPromptButton)) game_.Press(kReviewPromptButton);
+    game_.Run(1);
     game_.RunListedFrame();
     game_.RequireNoErrors();
     game_.ClearSent();

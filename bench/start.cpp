@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "app/client.hpp"
+#include "bench/bench_client.hpp"
 #include "bench/figures.hpp"
 #include "bench/measures.hpp"
 #include "engine/render/renderer.hpp"
@@ -22,7 +23,33 @@ double Milliseconds(timeval time) {
   return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
 }
 
+/// The times of runs of this program.
+struct Starts {
+  void Time(const char* option, const char* value = nullptr) {
+    const auto start = std::chrono::steady_clock::now();
+    const rusage used = RunInChild([&] {
+      execl("/proc/self/exe", "kib-bench", option, value, nullptr);
+      throw std::runtime_error("Cannot start the program again");
+    });
+    wall.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    processor.Add(Milliseconds(used.ru_utime) + Milliseconds(used.ru_stime));
+  }
+  std::string Text() const {
+    return fmt::format("{:.2f} s ({:.2f} s of processor time)", wall.Median() / 1e3, processor.Median() / 1e3);
+  }
+
+  Samples wall;
+  Samples processor;
+};
+
 }  // namespace
+
+void ExitAtEmptyWindow() {
+  Window window({.offscreen = true});
+  Renderer(window).Submit({});
+  FinishFrame(window);
+  std::_Exit(EXIT_SUCCESS);
+}
 
 void ExitAtFirstFrame(const char* dataDir) {
   Window window({.offscreen = true});
@@ -34,7 +61,7 @@ void ExitAtFirstFrame(const char* dataDir) {
   for (;;) {
     client.RunFrame(1.0f / kFramesPerSecond, [&] {
       renderer.Draw(client.stage);
-      window.Present();
+      FinishFrame(window);
       // The very first is empty: a scene is loaded at a frame's end.
       if (Stage::LoadedScene() >= 0) std::_Exit(EXIT_SUCCESS);
     });
@@ -44,21 +71,14 @@ void ExitAtFirstFrame(const char* dataDir) {
 void MeasureStart(Effort effort) {
   setenv("ALSOFT_DRIVERS", "null", 1);
   const TempFolder data;
-  Samples wall;
-  Samples processor;
+  Starts game;
+  Starts empty;
   for (int run = 0; run < (effort == Effort::Full ? 9 : 1); ++run) {
-    const auto start = std::chrono::steady_clock::now();
-    const rusage used = RunInChild([&] {
-      execl("/proc/self/exe", "kib-bench", kFirstFrameOption, data.Path().c_str(), nullptr);
-      throw std::runtime_error("Cannot start the program again");
-    });
-    wall.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    processor.Add(Milliseconds(used.ru_utime) + Milliseconds(used.ru_stime));
+    game.Time(kFirstFrameOption, data.Path().c_str());
+    empty.Time(kEmptyWindowOption);
   }
-  PrintRow(
-      "Process start to first frame", "0.3 s",
-      fmt::format("{:.2f} s by the wall ({:.2f} s of processor time)", wall.Median() / 1e3, processor.Median() / 1e3),
-      wall.Median() <= 300);
+  PrintRow("Process start to first frame", "0.3 s", fmt::format("{}; an empty window {}", game.Text(), empty.Text()),
+           game.wall.Median() <= 300);
 }
 
 }  // namespace kib::bench

@@ -31,7 +31,7 @@ const DrawList& RunDrawnFrame(BenchClient& game, Renderer& renderer, Window& win
   game.RunFrame([&] {
     list = &renderer.List(game.client.stage);
     renderer.Submit(*list);
-    window.Present();
+    FinishFrame(window);
   });
   return *list;
 }
@@ -60,7 +60,7 @@ void MeasureDrawing(Effort effort) {
     whole.Time([&] { list = &RunDrawnFrame(game, renderer, window); });
     handing.Time([&] {
       renderer.Submit(*list);
-      window.Present();
+      FinishFrame(window);
     });
   }
   game.RequireNoErrors();
@@ -90,7 +90,7 @@ void MeasurePeakMemory(Effort effort) {
   Window window({.offscreen = true});
   Renderer renderer(window);
   renderer.Submit({});
-  window.Present();
+  FinishFrame(window);
   const double empty = PeakResidentMemory();
 
   BenchClient game;
