@@ -169,7 +169,8 @@ class BeastSocket final : public SocketPlugin {
   explicit BeastSocket(const std::string& caFile) {
     SSL_CTX_set_min_proto_version(tls_.native_handle(), TLS1_2_VERSION);
     tls_.set_verify_mode(asio::ssl::verify_peer);
-    tls_.set_default_verify_paths();
+    // Reading the system's authorities is slow, so the socket's thread does it, ahead of its first connection.
+    asio::post(io_, [this] { SSL_CTX_set_default_verify_paths(tls_.native_handle()); });
     error_code error;
     if (!caFile.empty()) tls_.load_verify_file(caFile, error);
     if (error) throw std::runtime_error(fmt::format("Cannot read certificates from {}", caFile));
