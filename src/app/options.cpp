@@ -42,7 +42,12 @@ CLI::Validator Expecting(std::string form, std::function<bool(const std::string&
 bool IsHost(const std::string& value) { return std::regex_match(value, std::regex(kHostPattern)); }
 
 bool IsWebHost(const std::string& value) {
-  return std::regex_match(value, std::regex(fmt::format(R"(https://{}(:\d{{1,5}})?/?)", kHostPattern)));
+  std::smatch parts;
+  if (!std::regex_match(value, parts, std::regex(fmt::format(R"(https://{}(:([1-9]\d{{0,4}}))?/?)", kHostPattern)))) {
+    return false;
+  }
+  const auto& port = parts[parts.size() - 1];
+  return !port.matched || std::stoi(port) <= kHighestPort;
 }
 
 void SetWindowSize(Configuration& configuration, const std::string& value) {

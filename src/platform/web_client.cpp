@@ -2,22 +2,11 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
+#include "base/text.hpp"
 
 namespace kib {
 
-std::string EscapeUrl(std::string_view text) {
-  constexpr std::string_view kPlain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~/";
-  std::string escaped;
-  for (const char c : text) {
-    if (kPlain.find(c) != std::string_view::npos) {
-      escaped += c;
-    } else {
-      escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
-    }
-  }
-  return escaped;
-}
+std::string EscapeUrl(std::string_view text) { return PercentEncode(text, Slashes::Keep); }
 
 bool IsWebAddress(std::string_view address) {
   if (std::ranges::any_of(address, [](unsigned char c) { return c <= ' ' || c == '\x7f'; })) return false;

@@ -38,6 +38,7 @@ TEST(Options, CommandLineHoldsOverVariablesAndDefaults) {
 TEST(Options, BadOptionGivesOneLineThatNamesIt) {
   const std::pair<const char*, const char*> cases[] = {{"--web-host", "http://kib.example"},
                                                        {"--web-host", "https://kib.example/path"},
+                                                       {"--web-host", "https://kib.example:70000"},
                                                        {"--game-host", "wss://kib.example"},
                                                        {"--game-port", "70000"},
                                                        {"--secondary-port", "many"},
