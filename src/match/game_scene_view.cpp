@@ -126,7 +126,6 @@ kit::Elements Controls(GameScene& scene) {
           .Hidden()
           .Into(scene.TurnButtonCourtains),
       kit::Box().At(Anchor::Center, kTableMiddle).With([&scene](Node& node) { AddTurnButtons(node, scene); }),
-      TomatoButton(scene),
       CornerButton("MenuButton", "menu", {0, GameScene::IsWatching ? 0.0f : 1.0f})
           .OnClick(Bind(scene, &GameScene::OpenPauseMenu)),
   };
@@ -166,6 +165,8 @@ void BuildMatchScene(Node& root) {
                           HandPlaces(scene).Named("Holders").Into(scene.HoldersTransform),
                           BarPlaces(scene),
                           TurnGlow().Into(scene.ActualPlayerGlowing),
+                          // Behind the bars: the own call and crown appear in the same place.
+                          TomatoButton(scene),
                           kit::Box().Named("Bars").Fill().Into(scene.BarsTransform),
                       });
   kit::AddAll(canvas, Controls(scene));

@@ -24,6 +24,7 @@ class WebClient {
   [[nodiscard]] WebRequest Get(std::string url, WebOptions options = {});
 
   void Update(double seconds);
+  bool IsBusy() const { return !running_.empty(); }
 
  protected:
   /// The transfer is called off when it expires or is done.

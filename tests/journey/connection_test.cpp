@@ -24,8 +24,11 @@ TEST(Connection, AProfileOutlastsARestartOfEitherEnd) {
   ann.WaitFor("Connection lost");
   hosts.Start();
   ann.WaitForNo("Connection lost");
-  ann.Press("Create");
-  ann.WaitFor("Players: 1 of 8");
+  ann.WaitUntil("a lobby", [&] {
+    // A download that was under way has failed, and says so.
+    if (!ann.TryPress("Got it")) ann.TryPress("Create");
+    return ann.Shows("Players: 1 of 8");
+  });
   EXPECT_EQ(ann.PlayerKey(), key);
 }
 

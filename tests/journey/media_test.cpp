@@ -13,15 +13,13 @@ using testing::IsEmpty;
 
 constexpr char kListing[] = "/Helpers/StoreItemsMaster/index.php";
 constexpr char kBack[] = "/Helpers/StoreItemsMaster/Cards/3.bytes";
-/// The phone checks and fetches its files one by one, with a pause after each.
-constexpr double kDownloadSpeed = 6;
 
 class Media : public testing::Test {
  protected:
   /// Runs the client until its badge has gone, and gives what it asked for. A slow answer may be asked for twice.
   std::set<std::string> RunCheck(const std::string& platform) {
     ann.Start({"--platform", platform});
-    ann.SetSpeed(kDownloadSpeed);
+    ann.SetSpeed(RunningClient::kHurriedSpeed);
     std::set<std::string> requests;
     ann.WaitUntil("the end of the check", [&] {
       const bool over = requests.contains(kListing) && !ann.Shows(" %");
@@ -71,7 +69,7 @@ TEST_F(Media, AKillInTheMiddleOfASaveLosesNeitherTheKeyNorAFile) {
   fs::remove_all(ann.Path("media/Cards"));
   fs::create_directories(ann.Path("media/Cards"));
   ann.Start();
-  ann.KillAtWrite("media/Cards", "", fmt::format("speed {}", kDownloadSpeed));
+  ann.KillAtWrite("media/Cards", "", fmt::format("speed {}", RunningClient::kHurriedSpeed));
   ASSERT_THAT(MissingOrDamaged(), testing::Not(IsEmpty()));
 
   hosts.TakeMediaRequests();

@@ -54,9 +54,9 @@ class Newcomer : public testing::Test {
       if (hints.at("hand") <= 2) ann.TryPress("VokButton");
       ann.Do("press " + PointText(hints["fitting"][0]));
       for (const char* command : {"move", "move", "release"}) ann.Do(fmt::format("{} {}", command, kMiddleOfTable));
-      ann.Do("run 1");
     }
-    if (ann.Do("hints").at("fitting").empty()) ann.TryPress("SkipTurnButton");
+    ann.Do("run 1");
+    ann.TryPress("SkipTurnButton");
     return true;
   }
 
@@ -72,8 +72,7 @@ class Newcomer : public testing::Test {
   void PlayQuickMatch() {
     ann.Press("Quick game");
     ann.WaitFor("Finding players");
-    PlayUntil([&] { return ann.Scene() == SceneIndex::kResults; }, [&] { return TakeTurn(); });
-    ann.WaitFor("Results");
+    PlayUntil([&] { return ann.Scene() == SceneIndex::kResults && ann.Shows("/ 100"); }, [&] { return TakeTurn(); });
     // The next round may have begun by now, and is left through the table's own menu.
     ann.WaitUntil("the way out", [&] {
       TryAny({"Understood", "Yes", "Leave the match", "LeaveButton", "MenuButton"});
@@ -121,7 +120,8 @@ TEST_F(Newcomer, LearnsPlaysShopsAndFindsAllOfItAgain) {
   WaitForMenu();
   ChangeOptions();
   ann.Do("key Escape");
-  ann.WaitUntil("the question", [&] { return ann.CanPress("Salir"); });
+  ann.WaitFor("¿Quieres salir del juego?");
+  ann.Do("run 1");
   ann.Do("tap Salir");
   ann.AwaitEnd();
 
@@ -131,7 +131,7 @@ TEST_F(Newcomer, LearnsPlaysShopsAndFindsAllOfItAgain) {
   ann.Press("PhoneMainButtons/Options");
   ann.WaitFor("Música\n50%");
   ann.Press("Close");
-  ann.PressUntil("Row/Shop", "Reversos");
+  ann.PressUntil("Row/Shop", "Proyectiles");
   ann.WaitUntil("the back to be in use", [&] { return ann.CanPress(kItsCheckMark); });
   ann.Quit();
   ExpectNoSecretsLeaked(hosts, ann);

@@ -80,8 +80,8 @@ struct Driver::Commands {
     driver.Feed(ButtonChanged{PointerButton::Primary, false});
   }
 
-  /// What a player sees at the table without reading: the size of the own hand, its cards that fit, and what an arrow
-  /// marks.
+  /// What a player sees at the table without reading: the size of the own hand, the cards that may open the turn, and
+  /// what an arrow marks.
   void Hints() {
     reply["fitting"] = reply["marked"] = Json::array();
     reply["hand"] = 0;
@@ -155,7 +155,9 @@ Driver::Driver(const Configuration& configuration, double speed)
 }
 
 void Driver::RunFrame() {
-  const float seconds = std::min<float>(pacer_.WaitForNext(kFramesPerSecond * speed_) * speed_, kLongestFrame);
+  // The web host answers no sooner for a hurried client, whose time-outs would then run out.
+  const double speed = platform_->web->IsBusy() ? std::min(speed_, 1.0) : speed_;
+  const float seconds = std::min<float>(pacer_.WaitForNext(kFramesPerSecond * speed) * speed, kLongestFrame);
   clock_.Advance(Duration::FromSeconds(seconds));
   client_.RunFrame(seconds);
 }
