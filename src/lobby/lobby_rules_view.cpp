@@ -79,8 +79,9 @@ Element InviteRow(Screen& screen) {
                              area.PointerEnter.Add(Bind(screen, &Screen::CopyAreaEnter));
                              area.PointerExit.Add(Bind(screen, &Screen::CopyAreaLeave));
                            });
-  const Element lines =
-      Lines(Heading().Into(screen.JoinDirectlyText), Hint().Verbatim().Into(screen.LobbyInviteLinkText));
+  // The address ends in a long reference that nobody reads, so it is cut off and keeps its size.
+  const Element address = Hint().Verbatim().Edit<Label>([](Label& label) { label.EditStyle().minSize = 0; });
+  const Element lines = Lines(Heading().Into(screen.JoinDirectlyText), address.Into(screen.LobbyInviteLinkText));
   return Entry("🔗", lines, Row({newCode, copy}));
 }
 

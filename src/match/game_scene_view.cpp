@@ -30,7 +30,7 @@ constexpr float kPlacedCardsScale = 0.85f;
 constexpr float kCornerMargin = 24;
 constexpr float kTomatoDiscSize = 184;
 constexpr float kCornerStep = Metrics::ControlHeight + Metrics::Gap;
-constexpr float kRewardSize = 60;
+constexpr float kRewardSize = 52;
 
 void AssignSounds(GameScene& scene) {
   const auto sound = SoundSystem::BuiltIn;
@@ -57,7 +57,7 @@ void AssignPictures(GameScene& scene) {
 
 /// It stands on the card's top edge, since the middle of another player's card is beyond the screen.
 void BuildRewardBubble(Node& root) {
-  const kit::Element value = kit::Heading().Centered().OneLine().Tint(Palette::OnMain).Fill(Insets::All(6));
+  const kit::Element value = kit::Heading().Centered().OneLine().Tint(Palette::OnMain).Fill(Insets::All(4));
   kit::Apply(root, kit::Circle(Palette::Main, kRewardSize)
                        .Outlined(Palette::Cream)
                        .Shadowed()

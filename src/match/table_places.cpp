@@ -41,8 +41,8 @@ constexpr Place kBlockers[]{
 };
 
 constexpr Place kBars[]{
-    {Bottom, {-736, 84}}, {Left, {224, -214}},  {Left, {402, 314}},    {Top, {-596, -76}},
-    {Top, {596, -76}},    {Right, {-402, 314}}, {Right, {-224, -214}}, {Bottom, {580, 68}},
+    {Bottom, {-736, 84}}, {Left, {224, -214}},  {Left, {378, 314}},    {Top, {-580, -76}},
+    {Top, {580, -76}},    {Right, {-378, 314}}, {Right, {-224, -214}}, {Bottom, {580, 68}},
 };
 
 kit::Element Places(std::string name, std::span<const Place> places, std::vector<Ref<Node>>& nodes) {

@@ -135,7 +135,6 @@ void BuildMenu(MainMenu& menu, VokGame& game) {
 }
 
 kit::Element QueueNotice(VokGame& game) {
-  constexpr float kWidth = 660;
   constexpr float kStopDiameter = Metrics::Target - Metrics::Gap;
   const kit::Element stop = kit::RoundButton("close", kit::Tone::Quiet, kStopDiameter)
                                 .Named("StopQueue")
@@ -143,7 +142,6 @@ kit::Element QueueNotice(VokGame& game) {
                                 .OnClick(Bind(game, &VokGame::StopQueue));
   return AlertStrip(false)
       .Named("QueueAlert")
-      .Size(kWidth, Metrics::Target)
       .Pad({.left = Metrics::ScreenMargin, .right = Metrics::SmallGap})
       .Children({stop});
 }

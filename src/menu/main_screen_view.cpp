@@ -107,6 +107,9 @@ kit::Element ExtraItem(std::string name, std::string_view icon, const char* key,
 /// A drawer above the top edge, of which only the arrow shows while it is folded.
 kit::Element ExtraMenu(MainMenu& menu, VokGame& game) {
   constexpr Vec2 kDrawer{640, 168};
+  constexpr Vec2 kArrow{18, -MenuLayout::kExtraMenuFoldedY - 88};
+  // It joins the arrow's disc to the open drawer, and ends short of the icon, which lies below it.
+  constexpr Vec2 kNeck{Metrics::ControlHeight - 2, -kArrow.y - kDrawer.y / 2 - 10};
   const kit::Element arrow =
       kit::ButtonAround(kit::Circle(Palette::Row, Metrics::ControlHeight).Children({kit::Icon("chevron_right", 56)}));
   const kit::Element items = kit::Row({
@@ -115,15 +118,17 @@ kit::Element ExtraMenu(MainMenu& menu, VokGame& game) {
       ExtraItem("Rate", "star", "MENU_RATE", Bind(menu, &MainMenu::RateClicked)),
       ExtraItem("Community", "public", "MENU_COMMUNITY", MainMenu::SteamClicked),
   });
-  return kit::Box({
-                      arrow.Named("ExtraArrow")
-                          .Size(Metrics::ControlHeight)
-                          .At(Anchor::Center, {18, -MenuLayout::kExtraMenuFoldedY - 88})
-                          .Turned(-90)
-                          .OnClick(Bind(game, &VokGame::ToggleExtraMenu)),
-                      kit::Shape(Palette::Row, Metrics::PanelRadius).Fill().Solid(),
-                      items.Gap(Metrics::SmallGap).Hidden(),
-                  })
+  return kit::Box(
+             {
+                 arrow.Named("ExtraArrow")
+                     .Size(Metrics::ControlHeight)
+                     .At(Anchor::Center, kArrow)
+                     .Turned(-90)
+                     .OnClick(Bind(game, &VokGame::ToggleExtraMenu)),
+                 kit::Shape(Palette::Row, Metrics::PanelRadius).Fill().Solid(),
+                 kit::Shape(Palette::Row).Size(kNeck.x, kNeck.y).At(Anchor::Bottom, {kArrow.x, 1 - kNeck.y}).Hidden(),
+                 items.Gap(Metrics::SmallGap).Hidden(),
+             })
       .Named("ExtraMenu")
       .Size(kDrawer.x, kDrawer.y)
       .At(Anchor::TopRight, {-kDrawer.x / 2 - Metrics::ScreenMargin, MenuLayout::kExtraMenuFoldedY})

@@ -11,9 +11,12 @@ void AddMenuOverlays(Node& canvas, VokGame& game) {
 
   game.HowToEarnCoinsObject = kit::Add(canvas, kit::Box().Named("HowToEarnCoins").Hidden());
   const Action close = Bind(game, &VokGame::HowToEarnCoinsCloseClicked);
+  const kit::Element ways = kit::Text().Tint(Palette::Main).TopAligned().Edit<Label>([](Label& label) {
+    label.EditStyle().lineHeight = 1.5f;
+  });
   const kit::Element content = kit::Column({
       kit::Hint(Tr("EARNCOINS_DESCRIPTION")),
-      kit::Well({kit::Text().Tint(Palette::Main).TopAligned().Into(game.HowToEarnCoinsText)})
+      kit::Well({ways.Into(game.HowToEarnCoinsText)})
           .Pad({.left = Metrics::PanelPadding, .top = Metrics::WideGap, .right = Metrics::PanelPadding}),
       kit::MainButton(Tr("BTN_CLOSE")).ClickSound().OnClick(close),
   });

@@ -13,7 +13,7 @@ void BuildInviteToast(Node& root) {
       kit::Heading().FontSize(TypeScale::Button).OneLine().Into(toast.DescriptionText),
   });
   kit::Apply(root, kit::Pill({
-                                 kit::Emoji("💌", 80),
+                                 kit::Emoji("💌", 64),
                                  texts.Gap(0).Grow(),
                                  kit::SmallButton(Tr("BTN_JOIN"), kit::Tone::Main)
                                      .Named("Accept")
@@ -24,8 +24,9 @@ void BuildInviteToast(Node& root) {
                              })
                        .Radius(Metrics::PanelRadius)
                        .Outlined(Palette::Selected)
-                       .Gap(Metrics::WideGap)
-                       .Size(880, 144)
+                       .Gap(Metrics::Gap)
+                       .Pad({.left = Metrics::WideGap, .right = Metrics::SmallGap})
+                       .Size(660, 144)
                        .At(Anchor::Top)
                        .Solid()
                        .Faded(0));

@@ -168,13 +168,13 @@ TEST_F(Latecomer, AsksForASeatAtTheResultsAndPlaysTheNextRound) {
   RunUntil([&] { return CanPress("Join in"); });
   Press("Join in");
   Press("Yes");
-  RunUntilShown("Queued for the next round");
+  RunUntilShown("You are in the queue");
   ExpectSeatInNextRound();
 }
 
 TEST_F(Latecomer, QueuesInTheMenuAndPlaysTheNextRound) {
   Press("Join the queue");
-  RunUntilShown("Queued for the next round");
+  RunUntilShown("You are in the queue");
   LetRivalsPlay(true);
   ExpectSeatInNextRound();
 }

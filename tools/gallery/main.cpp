@@ -69,7 +69,7 @@ void SpeakSpanish(Harness& game) {
 /// No fault, since a long name has to shrink, but worth a look.
 void NoteShrunkTexts(const std::string& name) {
   for (const Sight& sight : LookAtScreen()) {
-    if (!sight.label || sight.text.empty()) continue;
+    if (!sight.label || sight.text.empty() || Contains(ToLower(sight.label->Text()), "<size")) continue;
     const TextStyle& style = sight.label->Style();
     const float share = sight.label->CaretRect(0).height / (style.size * style.lineHeight);
     if (share < kNoticeableShrink) fmt::print("{}: note: \"{}\" is at {:.0f}%\n", name, sight.text, share * 100);

@@ -85,13 +85,13 @@ const RegisteredTemplate kAchievementNotice("AchUnlocked", BuildAchievementNotic
 }  // namespace
 
 kit::Element ResultNoticeView() {
-  return kit::Column({kit::Heading().FontSize(TypeScale::Large).Centered()})
+  return kit::Column({kit::Heading().FontSize(TypeScale::Button).Centered()})
       .Named("MyWinResults")
       .Background(Palette::Panel, Metrics::PanelRadius)
       .Outlined(Palette::Gold, 4)
       .Shadowed()
-      .Pad(Metrics::PanelPadding, Metrics::ScreenMargin)
-      .Width(820)
+      .Pad(Metrics::WideGap, Metrics::ScreenMargin)
+      .Width(620)
       .At(Anchor::Center, {0, 60})
       .Hidden()
       .With([](Node& panel) {

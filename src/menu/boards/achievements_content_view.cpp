@@ -55,7 +55,7 @@ kit::Element ClaimButton(AchievementRow& row) {
   const kit::Element ink = kit::Heading().Tint(Palette::OnMain).OneLine();
   const kit::Element face = kit::Row({
       ink.Into(row.ClaimCaption),
-      kit::Icon("toll", 40).Tint(Palette::OnMain),
+      kit::Circle(Palette::OnMain, 42).Children({kit::Emoji("🪙", 34)}),
       ink.Into(row.RewardText),
   });
   return kit::AnimatedAround(face.Background(Palette::Main, Metrics::ControlRadius)

@@ -10,7 +10,7 @@ namespace {
 void BuildReconnectBar(Node& root) {
   auto& bar = root.Add<ReconnectBar>();
   kit::Apply(root, kit::Panel({
-                                  kit::Row({kit::Emoji("⏳"), kit::Heading(Tr("REJOIN_TITLE")).OneLine().Grow()}),
+                                  kit::Heading(Tr("REJOIN_TITLE")).Centered().OneLine(),
                                   kit::Row({
                                       kit::SmallButton(Tr("REJOIN_ABANDON"), kit::Tone::Quiet)
                                           .Grow()
@@ -23,9 +23,9 @@ void BuildReconnectBar(Node& root) {
                                   }),
                               })
                        .Outlined(Palette::Main)
-                       .Pad(Metrics::WideGap)
+                       .Pad(Metrics::Gap)
                        .Gap(Metrics::Gap)
-                       .Width(520)
+                       .Width(428)
                        .At(Anchor::BottomRight, {-Metrics::ScreenMargin, Metrics::ScreenMargin}));
   FadeInWhenShown(root);
 }

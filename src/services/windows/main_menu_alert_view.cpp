@@ -2,6 +2,12 @@
 #include "theme/kit.hpp"
 
 namespace kib {
+namespace {
+
+/// Clear of the player bar. A long text takes two lines.
+constexpr float kWidth = 660;
+
+}  // namespace
 
 kit::Element AlertStrip(bool autoHide) {
   return kit::Box().Hidden().Named("Alert").With([autoHide](Node& root) {
@@ -9,12 +15,15 @@ kit::Element AlertStrip(bool autoHide) {
     alert.AutoHide = autoHide;
     alert.MenuColors = {Palette::Alert, Palette::Good};
     alert.Speed = 320;
-    kit::Apply(root, kit::Pill({kit::Heading().Centered().OneLine().Grow().Into(alert.MessageText)})
-                         .Into(alert.BackgroundShape)
-                         .Pad(Metrics::ScreenMargin, 0)
-                         .Size(1000, Metrics::Target)
-                         .At(Anchor::Top, {0, MainMenuAlert::kHiddenY})
-                         .Pivot(Anchor::Center));
+    kit::Apply(
+        root,
+        kit::Pill({kit::Heading().Centered().Grow().Height(Metrics::Target - Metrics::Gap).Into(alert.MessageText)})
+            .Into(alert.BackgroundShape)
+            .Pad(Metrics::ScreenMargin, 0)
+            .Size(kWidth, Metrics::Target)
+            .At(Anchor::Top, {0, MainMenuAlert::kHiddenY})
+            .Pivot(Anchor::Center));
+    alert.MessageText->EditStyle().ellipsis = true;
     alert.BackgroundShape->TakesHits = false;
   });
 }

@@ -32,7 +32,7 @@ constexpr float kSpectatorHeight = 60;
 constexpr float kSpectatorsTitleHeight = 64;
 constexpr float kSpectatorsHintHeight = 44;
 
-constexpr float kInfoBarWidth = 1100;
+constexpr float kInfoBarWidth = 1124;
 constexpr int kInfoBarSteps = 3;
 
 void BuildChatLog(Node& root) {

@@ -9,6 +9,7 @@ namespace {
 
 void ChooseSeats(Harness& game, int seats) {
   OpenMatchScene(game);
+  Stage::Find<GameScene>()->LoadSceneBackground();
   TestTable table({.seats = seats});
   std::erase_if(table.seats, [](const PlayerSession& seat) { return seat.Slot % 3 == 1; });
   game.Receive("ChooseSpotStart", {seats});
@@ -17,6 +18,7 @@ void ChooseSeats(Harness& game, int seats) {
 
 const GalleryEntry kWaiting("match-seating-waiting", [](Harness& game) {
   OpenMatchScene(game);
+  Stage::Find<GameScene>()->LoadSceneBackground();
   game.Receive("PlayersOnSceneState", {3, 5});
 });
 

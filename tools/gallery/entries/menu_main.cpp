@@ -30,7 +30,7 @@ const GalleryEntry kNotices("menu-main-notices", [](Harness& game) {
   MainMenu& menu = OpenMenu(game);
   menu.SetMatchmakingEvent("Bomb mode", "#5b4bdb", 3725);
   menu.ToggleCustomizeAlert(12);
-  menu.ShowAlert(MainMenuAlert::kGoodNews, "Bob is now your friend");
+  menu.ShowAlert(MainMenuAlert::kGoodNews, Translator::Get("LOBBIES_NOBODYSPLAYING"));
   VokGame::instance->mainBar->ShowDailyBonus(3, 123);
 });
 
