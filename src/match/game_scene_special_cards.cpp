@@ -113,7 +113,9 @@ void GameScene::OnCardsSwitched(RJMMessage& message) {
 }
 
 void GameScene::OnWildWatcherStart(RJMMessage&) {
-  for (const auto& [slot, seat] : Connection::PlayerSessions) seat->UncoveredRounds += kWatchedRounds;
+  for (const auto& [slot, seat] : Connection::PlayerSessions) {
+    seat->UncoveredRounds = std::min(seat->UncoveredRounds, INT32_MAX - kWatchedRounds) + kWatchedRounds;
+  }
 }
 
 void GameScene::OnSpecialCardsDisarmed(RJMMessage& message) {

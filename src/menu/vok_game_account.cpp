@@ -23,10 +23,15 @@ namespace {
 
 using namespace MenuNotices;
 
+/// Without a stored name the next start makes a new profile, whose key replaces the player's.
+void StoreName(const std::string& name) {
+  if (!name.empty()) Settings().SetString("MyName", name);
+}
+
 /// A reply that was cut short must not cost the player their key.
 void StoreProfile(const std::string& name, int avatar, const std::string& key) {
   if (name.empty() && key.empty()) return;
-  Settings().SetString("MyName", name);
+  StoreName(name);
   Settings().SetInt("MyAvatar", avatar);
   if (!key.empty()) Settings().SetString(SettingKey::kPlayerKey, key);
   Settings().Save();
@@ -176,7 +181,7 @@ void VokGame::OnBuyItemRequest(RJMMessage& message) {
 
 void VokGame::OnGotRenamed(RJMMessage& message) {
   const std::string name = message.GetAnotherString();
-  Settings().SetString("MyName", name);
+  StoreName(name);
   MessageBox::Show("Server", Translator::Get("GOT_RENAMED_BY_SERVER", name), Translator::Get("TITLE_OKAY"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 
@@ -20,7 +21,12 @@ class CommandTable {
   /// For a command that the server sends and that asks nothing of this owner.
   static constexpr Handler kIgnored = nullptr;
 
-  CommandTable(std::initializer_list<std::pair<const std::string_view, Handler>> handlers) : handlers_(handlers) {}
+  CommandTable(std::initializer_list<std::pair<const std::string_view, Handler>> handlers) : handlers_(handlers) {
+    for (const auto& row : handlers) commands_.insert(row.first);
+  }
+
+  /// What `Owner` handles. Empty until its first message, which makes the table.
+  static const std::set<std::string_view>& Commands() { return commands_; }
 
   /// False when the table lacks the command. A handler's error goes to the caller.
   bool Dispatch(Owner& owner, RJMMessage& message) const {
@@ -32,6 +38,8 @@ class CommandTable {
   }
 
  private:
+  static inline std::set<std::string_view> commands_;
+
   std::unordered_map<std::string_view, Handler> handlers_;
 };
 

@@ -76,8 +76,10 @@ AssetPtr TextureDownloader::GetRemoteTexture(const std::string& directory, const
 }
 
 AssetPtr TextureDownloader::GetVokCover(int number) {
-  if (AssetPtr entry = GetRemoteTexture(kCards, PictureFile(number))) return entry;
+  if (AssetPtr entry = GetRemoteTexture(kCards, PictureFile(number)); entry && entry->Sprite) return entry;
   if (number != 0) return GetVokCover(0);
+  // A stored file that is no picture must not stand in the way of the built-in one.
+  Downloaded.erase(JoinPath(kCards, PictureFile(0)));
   const std::string fallback = DataPath("art/backs/0.png");
   return FileExists(fallback) ? GetRemoteTexture(kCards, PictureFile(0), ReadFile(fallback)) : nullptr;
 }

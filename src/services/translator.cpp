@@ -33,6 +33,12 @@ Translator::Table ReadTable(std::string_view content) {
   return table;
 }
 
+/// Any web page has lines with an equals sign, but none with one of the game's keys before it.
+bool IsTextTable(std::string_view content) {
+  const Translator::Table builtIn = ReadTable(Translator::FallbackLanguageFile());
+  return std::ranges::any_of(ReadTable(content), [&](const auto& entry) { return builtIn.contains(entry.first); });
+}
+
 }  // namespace
 
 std::string Translator::Get(std::string_view key) {
@@ -72,7 +78,9 @@ void Translator::ReloadMyLanguage() {
 
 void Translator::LoadLanguageFile() {
   const std::string address = Config().webHost + "/Helpers/Translations/fetchlanguage.php?language=" + Language;
-  RestartRoutine(fetch_, RoutineHelpers::GetRequestRoutine(address, ParseLanguage));
+  RestartRoutine(fetch_, RoutineHelpers::GetRequestRoutine(address, [](const std::optional<std::string>& content) {
+    ParseLanguage(content && IsTextTable(*content) ? content : std::nullopt);
+  }));
 }
 
 std::string Translator::FallbackLanguageFile() {

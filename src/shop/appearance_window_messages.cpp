@@ -53,6 +53,8 @@ void AppearanceWindow::OnLogin(RJMMessage& message) {
   Connection::IsAdmin = administrator;
   Connection::instance->LoggedIn = true;
   VokGame::LoadCount = std::min(VokGame::LoadCount, 1);
+  // The request or its answer went with the old socket.
+  if (LoadingObject->IsActive()) Connection::Send("LoadShopItems");
 }
 
 void AppearanceWindow::OnLoadShopItems(RJMMessage& message) {

@@ -101,6 +101,11 @@ class Player {
   Room* room = nullptr;
   Room* watching = nullptr;
   Room* queuedFor = nullptr;
+  /// The uid of the room that was being watched when the connection was last lost.
+  std::string interruptedWatch;
+  /// The command that leads out of the last results, until the client reports another screen. That scene never asks
+  /// for anything, so each login repeats it.
+  std::string callFromResults;
   Tournament* tournament = nullptr;
 
  private:

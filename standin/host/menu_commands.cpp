@@ -26,6 +26,7 @@ void GetChatAndStats(Request& request) {
 void GetGlobalStats(Request& request) { request.Reply(StatisticsText(request.world)); }
 
 void ScreenChanged(Request& request) {
+  request.player.callFromResults.clear();
   // It goes into the comma-separated presence text as it is.
   request.player.visit->screen = Replace(Substring(request.Text(), 0, kLongestScreenName), ",", "");
 }

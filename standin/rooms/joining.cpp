@@ -157,8 +157,14 @@ void RestoreGameConnectionLobby(Request& request) {
 
 void ReconnectToLobby(Request& request) { request.Reply(request.player.room != nullptr); }
 
-/// A running match answers this itself.
-void RestoreGameConnection(Request& request) { request.Refuse("The match is over."); }
+/// A running match answers this itself, but it has dropped a watcher whose connection was lost.
+void RestoreGameConnection(Request& request) {
+  Player& player = request.player;
+  Room* room = request.world.rooms.WithUid(std::exchange(player.interruptedWatch, {}));
+  if (player.room || !room || !room->match || !room->IsOn("CanWatch")) return request.Refuse("The match is over.");
+  room->AddWatcher(player);
+  room->match->Handle(player.Id(), request.message);
+}
 
 constexpr Command kCommands[] = {
     {"CreateRoom", CreateRoom},

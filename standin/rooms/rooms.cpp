@@ -4,6 +4,7 @@
 
 #include "base/guard.hpp"
 #include "base/text.hpp"
+#include "model/rjm_message.hpp"
 #include "standin/accounts/secrets.hpp"
 #include "standin/host/world.hpp"
 
@@ -69,11 +70,16 @@ void Rooms::LeaveEverything(Player& player) {
 }
 
 void Rooms::ConnectionLost(Player& player) {
+  if (player.watching) {
+    player.interruptedWatch = player.watching->uid;
+    if (player.watching->State() == "Ended") player.callFromResults = "BackToLobbyMM";
+  }
   for (Room* room : RoomsOf(player)) room->ConnectionLost(player);
 }
 
 void Rooms::ConnectionRestored(Player& player) {
   if (player.room && player.room->match) player.room->match->ConnectionRestored(player.Id());
+  if (!player.callFromResults.empty()) player.Send(RJMMessage::Create(player.callFromResults));
 }
 
 void Rooms::Advance(double seconds) {

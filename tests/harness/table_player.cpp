@@ -46,10 +46,14 @@ int TablePlayer::Heard(const std::string& command) const {
 
 void TablePlayer::PlayRound(FunctionRef<void()> beforeMove) {
   TakeSeat();
+  if (!PlayFor(kLongestRoundSeconds, beforeMove)) throw std::runtime_error("The round did not end");
+}
+
+bool TablePlayer::PlayFor(int seconds, FunctionRef<void()> beforeMove) {
   const int roundsBefore = RoundsEnded();
-  const double end = game_.client.stage.PlayTime() + kLongestRoundSeconds;
+  const double end = game_.client.stage.PlayTime() + seconds;
   for (int playedTurn = -1; RoundsEnded() == roundsBefore; game_.Run(kGlanceSeconds)) {
-    if (game_.client.stage.PlayTime() > end) throw std::runtime_error("The round did not end");
+    if (game_.client.stage.PlayTime() > end) return false;
     if (AnswerRequest() || !CanAct()) continue;
     if (!Scene().TurnButtons->turnsVisible) {
       StealTurn();
@@ -65,6 +69,7 @@ void TablePlayer::PlayRound(FunctionRef<void()> beforeMove) {
       TakeTurn();
     }
   }
+  return true;
 }
 
 bool TablePlayer::CanAct() const {

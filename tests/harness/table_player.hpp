@@ -16,6 +16,8 @@ class TablePlayer : public Tracked {
   /// Takes a seat, waits for the deal and plays until the host ends the round. `beforeMove` is called at the start
   /// of each of her turns.
   void PlayRound(FunctionRef<void()> beforeMove = [] {});
+  /// Plays for about that long. True when the round is over.
+  bool PlayFor(int seconds, FunctionRef<void()> beforeMove = [] {});
   /// How many messages with this command have come.
   int Heard(const std::string& command) const;
 

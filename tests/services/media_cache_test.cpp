@@ -26,7 +26,7 @@ TEST_F(MediaCacheTest, PicturesFallBackUntilTheirFilesArrive) {
   files["Cards/8.bytes"] = "junk";
   EXPECT_EQ(TextureDownloader::CardBack(7).Size(), (Vec2{4, 2}));
   EXPECT_TRUE(TextureDownloader::PlayerBarPicture(2));
-  EXPECT_FALSE(TextureDownloader::CardBack(8));
+  EXPECT_EQ(TextureDownloader::GetVokCover(8)->File, "0.bytes");
 }
 
 TEST_F(MediaCacheTest, AClearDropsEveryEntryAndSparesOnePicture) {
