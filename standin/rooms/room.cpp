@@ -190,7 +190,8 @@ bool Room::Settle() {
 
 void Room::FinishMatch() {
   if (kind != MatchKind::Tournament) {
-    for (Player* person : People()) person->callFromResults = kind == MatchKind::Quick ? "BackToLobbyMM" : "BackToLobby";
+    for (Player* person : People())
+      person->callFromResults = kind == MatchKind::Quick ? "BackToLobbyMM" : "BackToLobby";
   }
   match.reset();
   for (Player* watcher : std::vector(watchers_)) Drop(*watcher);

@@ -131,7 +131,7 @@ class HostileHost : public FaultTest {
     const auto arrive = [&] {
       // Only the menu needs the whole reset, which takes long.
       if (std::is_same_v<Owner, VokGame> || !IsLoggedIn() || Connection::BlockReconnecting) Restart();
-      if (Courtains::ChangingScene) Courtains::o->GetNode().Destroy();
+      Courtains::o->StopRoutines();
       Courtains::Reset();
       enter();
       scene = Stage::LoadedScene();

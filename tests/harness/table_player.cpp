@@ -36,7 +36,11 @@ bool IsDealt() { return GameScene::instance && GameScene::MatchInitialized; }
 
 TablePlayer::TablePlayer(Harness& game) : game_(game) {
   Settings().SetInt("DragEnabled", 0);
-  Connection::instance->OnMessage.Add(*this, [this](const auto& event) { ++heard_[event.Message.Command()]; });
+  Connection::instance->OnMessage.Add(*this, [this](const auto& event) {
+    const std::string command = event.Message.Command();
+    ++heard_[command];
+    if (command.ends_with("FastPicking")) fastPicking_ = command == "StartFastPicking";
+  });
 }
 
 int TablePlayer::Heard(const std::string& command) const {
@@ -73,8 +77,7 @@ bool TablePlayer::PlayFor(int seconds, FunctionRef<void()> beforeMove) {
 }
 
 bool TablePlayer::CanAct() const {
-  return IsDealt() && !Scene().IsInputBlocked() && MyHand().CardCount() > 0 &&
-         Heard("StartFastPicking") == Heard("StopFastPicking");
+  return IsDealt() && !Scene().IsInputBlocked() && MyHand().CardCount() > 0 && !fastPicking_;
 }
 
 void TablePlayer::TakeSeat() {

@@ -34,6 +34,7 @@ class TablePlayer : public Tracked {
 
   Harness& game_;
   std::map<std::string, int> heard_;
+  bool fastPicking_ = false;
 };
 
 }  // namespace kib
