@@ -18,7 +18,7 @@ std::string StatisticsText(World& world) {
   std::vector<std::string> pieces;
   for (const auto& [label, count] : counters)
     pieces.push_back(fmt::format("<b>{}</b> {}", FormatGrouped(count), label));
-  return Join(pieces, "  ·  ");
+  return Join(pieces, "\n");
 }
 
 }  // namespace kib::standin

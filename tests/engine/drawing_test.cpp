@@ -74,6 +74,17 @@ TEST(Window, LetterboxesOnlyNarrowWindowsAndKnowsKeysByName) {
   EXPECT_FALSE(Window::KeyNamed("Nonsense"));
 }
 
+TEST(Drawing, KeepsTheBackgroundOutOfTheLetterbox) {
+  Window window({.width = 480, .height = 401, .offscreen = true});
+  Renderer renderer(window);
+  Stage stage;
+  stage.Background = kRed;
+  renderer.Draw(stage);
+  const Bitmap shot = window.Screenshot();
+  for (const int y : {0, 64, 335, 400}) EXPECT_THAT(shot.At(240, y), Looks(kBlack)) << y;
+  for (const int y : {65, 334}) EXPECT_THAT(shot.At(240, y), Looks(kRed)) << y;
+}
+
 TEST(Drawing, PutsShapesSpritesClipsAndFadesWhereTheyBelong) {
   Window window({.width = 480, .height = 400, .offscreen = true});
   Renderer renderer(window);

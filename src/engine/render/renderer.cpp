@@ -17,6 +17,16 @@ SDL_Rect ToSdl(const Rect& rect) {
           static_cast<int>(rect.height)};
 }
 
+/// The stage's background is meant to be seen through a veil, and would glare in the bars above and below the view.
+void PaintLetterbox(SDL_Renderer* renderer, const Window& window) {
+  const Rect view = window.View();
+  const Vec2 size = window.PixelSize();
+  if (view.height == size.y) return;
+  const SDL_Rect bars[] = {ToSdl({0, 0, size.x, view.y}), ToSdl({0, view.Max().y, size.x, size.y - view.Max().y})};
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderFillRects(renderer, bars, std::size(bars));
+}
+
 }  // namespace
 
 const DrawList& Renderer::List(Stage& stage) { return builder_.Build(stage, window_.View().Size()); }
@@ -45,9 +55,10 @@ void Renderer::Submit(const DrawList& list) {
   }
 
   SDL_Renderer* renderer = window_.NativeRenderer();
+  const SDL_Rect view = ToSdl(window_.View());
   SDL_SetRenderDrawColor(renderer, list.background.r, list.background.g, list.background.b, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer);
-  const SDL_Rect view = ToSdl(window_.View());
+  PaintLetterbox(renderer, window_);
   SDL_RenderSetViewport(renderer, &view);
   for (const DrawList::Batch& batch : list.batches) {
     SDL_Texture* texture = pages_[batch.page].texture.get();

@@ -6,6 +6,7 @@ namespace {
 
 /// Clear of the player bar. A long text takes two lines.
 constexpr float kWidth = 660;
+constexpr float kRim = 4;
 
 }  // namespace
 
@@ -15,9 +16,12 @@ kit::Element AlertStrip(bool autoHide) {
     alert.AutoHide = autoHide;
     alert.MenuColors = {Palette::Alert, Palette::Good};
     alert.Speed = 320;
+    // The strip's colour is only a rim, since names bring colours of their own.
+    const kit::Element face = kit::Shape(Palette::Panel, kFullyRound).Fill({kRim, kRim, kRim, kRim});
+    const kit::Element text = kit::Heading().Centered().Grow().Height(Metrics::Target - Metrics::Gap);
     kit::Apply(
         root,
-        kit::Pill({kit::Heading().Centered().Grow().Height(Metrics::Target - Metrics::Gap).Into(alert.MessageText)})
+        kit::Pill({face, text.Into(alert.MessageText)})
             .Into(alert.BackgroundShape)
             .Pad(Metrics::ScreenMargin, 0)
             .Size(kWidth, Metrics::Target)

@@ -46,6 +46,7 @@ void PhoneChat::Step() {
     keyboard.reset();
   }
   DrainQueues();
+  SilenceNotice->SetActive(CreatedRows.empty());
 }
 
 void PhoneChat::ScrollTop() {
