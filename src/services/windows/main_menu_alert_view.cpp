@@ -19,14 +19,12 @@ kit::Element AlertStrip(bool autoHide) {
     // The strip's colour is only a rim, since names bring colours of their own.
     const kit::Element face = kit::Shape(Palette::Panel, kFullyRound).Fill({kRim, kRim, kRim, kRim});
     const kit::Element text = kit::Heading().Centered().Grow().Height(Metrics::Target - Metrics::Gap);
-    kit::Apply(
-        root,
-        kit::Pill({face, text.Into(alert.MessageText)})
-            .Into(alert.BackgroundShape)
-            .Pad(Metrics::ScreenMargin, 0)
-            .Size(kWidth, Metrics::Target)
-            .At(Anchor::Top, {0, MainMenuAlert::kHiddenY})
-            .Pivot(Anchor::Center));
+    kit::Apply(root, kit::Pill({face, text.Into(alert.MessageText)})
+                         .Into(alert.BackgroundShape)
+                         .Pad(Metrics::ScreenMargin, 0)
+                         .Size(kWidth, Metrics::Target)
+                         .At(Anchor::Top, {0, MainMenuAlert::kHiddenY})
+                         .Pivot(Anchor::Center));
     alert.MessageText->EditStyle().ellipsis = true;
     alert.BackgroundShape->TakesHits = false;
   });
