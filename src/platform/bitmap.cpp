@@ -9,7 +9,7 @@
 namespace kib {
 namespace {
 
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
+std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); }
 
 /// Red, green and blue weighted by the alpha, then the alpha: clear pixels must not darken their neighbours.
 using Weighted = std::array<float, 4>;

@@ -15,7 +15,7 @@ std::string numberFormat(std::int64_t money) {
   std::size_t suffix = 0;
   std::int64_t unit = 1;
   for (; suffix + 1 < suffixes.size() && unit * kStep <= money; ++suffix) unit *= kStep;
-  const double hundredths = std::nearbyint(static_cast<double>(money) / static_cast<double>(unit / 100));
+  const double hundredths = std::nearbyint(static_cast<double>(money) / (static_cast<double>(unit) / 100));
   return FormatFloat(hundredths / 100) + suffixes[suffix];
 }
 

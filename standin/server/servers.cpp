@@ -94,8 +94,8 @@ class Servers::Loop {
     standIn_ = &standIn;
     // In the background of a shell, reading the terminal must fail instead of stopping the process.
     std::signal(SIGTTIN, SIG_IGN);
-    Spawn(Accept(web_, &Loop::ServeWeb));
-    Spawn(Accept(game_, &Loop::ServeGame));
+    Spawn(Accept(&web_, &Loop::ServeWeb));
+    Spawn(Accept(&game_, &Loop::ServeGame));
     Spawn(KeepTime());
     io_.run();
   }
@@ -119,10 +119,10 @@ class Servers::Loop {
   /// A task that throws has lost its connection, and simply ends.
   void Spawn(Task task) { asio::co_spawn(io_, std::move(task), asio::detached); }
 
-  Task Accept(tcp::acceptor& acceptor, Task (Loop::*serve)(tcp::socket)) {
+  Task Accept(tcp::acceptor* acceptor, Task (Loop::*serve)(tcp::socket)) {
     for (;;) {
       try {
-        tcp::socket socket = co_await acceptor.async_accept(use_awaitable);
+        tcp::socket socket = co_await acceptor->async_accept(use_awaitable);
         socket.set_option(tcp::no_delay(true));
         Spawn((this->*serve)(std::move(socket)));
         continue;

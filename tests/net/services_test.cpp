@@ -48,7 +48,7 @@ TEST_F(LinkServices, IsWelcomedForFiveSecondsAfterAHi) {
 
 TEST_F(LinkServices, UpdatesSeatsInPlaceAndDropsTheUnlisted) {
   Connection::RecacheSessions({SeatText(0, 1), SeatText(1, 1), SeatText(2, 1), SeatText(9, 1)});
-  const SeatPtr held = Connection::PlayerSessions.At(2);
+  const SeatPtr held = Connection::PlayerSessions.GetOr(2);
   Connection::RecacheSessions({SeatText(2, 30), "", SeatText(0, 1)});
   EXPECT_THAT(Connection::PlayerSessions.Keys(), ElementsAre(0, 2, 9));
   EXPECT_EQ(held->Points, 30);

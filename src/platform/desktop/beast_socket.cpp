@@ -172,7 +172,7 @@ class BeastSocket final : public SocketPlugin {
     // Reading the system's authorities is slow, so the socket's thread does it, ahead of its first connection.
     asio::post(io_, [this] { SSL_CTX_set_default_verify_paths(tls_.native_handle()); });
     error_code error;
-    if (!caFile.empty()) tls_.load_verify_file(caFile, error);
+    if (!caFile.empty()) error = tls_.load_verify_file(caFile, error);
     if (error) throw std::runtime_error(fmt::format("Cannot read certificates from {}", caFile));
   }
 

@@ -40,7 +40,10 @@ void GiveBackground(QXPlayerBar& bar, int number) {
 
 const GalleryEntry kSkins("table-bar-skins", [](Harness& game) {
   StartServices(game);
-  const auto cell = [](int index) { return Vec2{-690.0f + 460 * (index % 4), 420.0f - 170 * (index / 4)}; };
+  const auto cell = [](int index) {
+    const auto [row, column] = std::div(index, 4);
+    return Vec2{-690.0f + 460 * column, 420.0f - 170 * row};
+  };
   const int custom = static_cast<int>(BarSkins().size()) - 1;
   for (int skin = 0; skin < custom; ++skin) AddBar(game, skin, cell(skin));
   for (int index = 0; index < 5; ++index) GiveBackground(AddBar(game, custom, cell(custom + index)), 1 + 7 * index);
