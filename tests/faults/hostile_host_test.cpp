@@ -81,6 +81,8 @@ class HostileHost : public FaultTest {
     Connection::Send("GameChat", "Hello");
     Connection::Send("CustomChat", "Hello");
     Connection::Send("RestoreGameConnection");
+    // There are no hands while the table is laid out anew.
+    Run(3);
     ann.PlayRound();
     RunUntilScene(SceneIndex::kResults, 60);
     Connection::Send("RestoreGameConnection");
