@@ -14,7 +14,7 @@ class FunctionRef<Result(Args...)> {
  public:
   template <std::invocable<Args...> Function>
   FunctionRef(const Function& function)
-      : function_(&function), call_([](const void* erased, Args... args) -> Result {
+      : function_(static_cast<const void*>(&function)), call_([](const void* erased, Args... args) -> Result {
           return static_cast<Result>((*static_cast<const Function*>(erased))(std::forward<Args>(args)...));
         }) {}
 
