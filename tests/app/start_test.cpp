@@ -81,7 +81,9 @@ TEST_F(Start, ATypedKeyReplacesTheStoredOneUnlessItIsEmpty) {
 
   Press("KeyText");
   Type("another key");
+  EXPECT_FALSE(Shows("another key"));
   Press("Save");
+  EXPECT_FALSE(Shows("another key"));
   Press("Yes");
   AnswerHandshake(*this);
 
