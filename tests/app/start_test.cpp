@@ -1,6 +1,7 @@
 #include "menu/start/admin_pass_window.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
+#include "net/scene_index.hpp"
 #include "tests/harness/client_test.hpp"
 #include "tests/harness/set_up.hpp"
 
@@ -26,6 +27,16 @@ class Start : public ClientTest {
     Press("Continue");
   }
 };
+
+TEST_F(Start, NothingIsDrawnBeforeTheMenuIsBuilt) {
+  int pictures = 0;
+  client.Start();
+  client.RunFrame(frameSeconds, [&] { ++pictures; });
+  EXPECT_EQ(pictures, 0);
+  EXPECT_EQ(Stage::LoadedScene(), SceneIndex::kMenu);
+  client.RunFrame(frameSeconds, [&] { ++pictures; });
+  EXPECT_EQ(pictures, 1);
+}
 
 TEST_F(Start, ANewPlayerRegistersWithAnAcceptableName) {
   StartClient(*this);
