@@ -102,6 +102,29 @@ TEST_F(Start, ATypedKeyReplacesTheStoredOneUnlessItIsEmpty) {
   EXPECT_EQ(Settings().GetInt("ForceLogin"), 0);
 }
 
+TEST_F(Start, TheWelcomeWindowsSmallerWaysLeadWhereTheySay) {
+  Welcome();
+  Press("Lost account?");
+  Press("DISCORD.");
+  EXPECT_THAT(platform.fakeDevice.openedAddresses, ElementsAre(Config().CommunityChatInviteLink));
+  Press("Got it");
+
+  Press("Enter a key");
+  Press("Cancel");
+  EXPECT_FALSE(Stage::Find("PlayerKeyAssigner"));
+  EXPECT_TRUE(CanPress("Play"));
+
+  // A box that is closing still counts, and while there is one Escape asks nothing.
+  Run(1);
+  PressKey(Key::Escape);
+  Press("No");
+  Run(1);
+  EXPECT_FALSE(ThisDevice().IsQuitRequested());
+  PressKey(Key::Escape);
+  Press("Quit");
+  EXPECT_TRUE(ThisDevice().IsQuitRequested());
+}
+
 TEST_F(Start, ABanKeepsTheKeyWindowShut) {
   Settings().SetString("Banned", std::to_string(Moment::FromDate(2026, 3, 5, 14, 7).Ticks()));
   Welcome();
