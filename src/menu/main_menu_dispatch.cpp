@@ -107,6 +107,9 @@ void MainMenu::MainMenuItemClicked(const std::string& title) {
     MainMenuButtons->GenerateButtons(QXMainMenu::MainTitles());
   } else if (is("TITLE_ACHIEVEMENTS")) {
     ShowAchievements();
+  } else if (is("TITLE_USERBARS")) {
+    // The player bars are bought and chosen in the shop.
+    ShopClicked();
   }
 }
 
