@@ -95,7 +95,7 @@ void VokGame::AfterLogin() {
   if (!Connection::MyAccount) throw std::logic_error("The menu is logged in without an account");
   TranslateLayoutAfterLogin();
   if (MobileAdsObject) MobileAdsObject->SetActive(true);
-  ExternalDownloader::ReportResults(true);
+  ExternalDownloader::ReportResults();
   Connection::Send("LoadMessages");
   mainBar->SetActive(true);
   mainBar->PaintAndShow();

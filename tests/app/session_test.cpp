@@ -163,8 +163,8 @@ TEST_F(Session, WhatWaitedForALoginIsSentAfterIt) {
   }
   EXPECT_THAT(Sent("FinishedTut"), SizeIs(1));
   EXPECT_THAT(Sent("Chat"), ElementsAre(Lines{"/login fives", "0", "fives"}));
-  // A check that has ended is reported as a good one after every login, whatever its outcome.
-  EXPECT_THAT(Sent("ExternalDownloaderResults"), testing::AllOf(SizeIs(2), testing::Each(ElementsAre("1", _, "True"))));
+  // A check that has ended is reported after every login, and a failed one as failed.
+  EXPECT_THAT(Sent("ExternalDownloaderResults"), testing::AllOf(SizeIs(2), testing::Each(ElementsAre("0", _, "True"))));
 }
 
 TEST_F(Session, AFailedFirstConnectionShowsOneBoxAndCanBeRetried) {

@@ -209,15 +209,15 @@ void ExternalDownloader::EndCheck(bool success) {
 }
 
 void ExternalDownloader::OnEndCheck() {
-  if (Connection::IsConnectionOkay()) ReportResults(Success);
+  if (Connection::IsConnectionOkay()) ReportResults();
   // A restart would die with the object, and leave the shop closed for good.
   if (Success || checkErrorShown) return GetNode().Destroy();
   if (++downloaderRetries <= kMostRestarts) StartCheck();
 }
 
-void ExternalDownloader::ReportResults(bool succeeded) {
+void ExternalDownloader::ReportResults() {
   if (!WasDownloading || !Completed) return;
-  Connection::Send("ExternalDownloaderResults", succeeded, FormatFloat(EndCheckTime - StartCheckTime), "True");
+  Connection::Send("ExternalDownloaderResults", Success, FormatFloat(EndCheckTime - StartCheckTime), "True");
 }
 
 void ExternalDownloader::OnCheckError(const std::string& error) {

@@ -15,9 +15,9 @@ class ExternalDownloader final : public Component {
  public:
   void StartCheck();
   void DeleteMainIndicator();
-  /// Tells the game host how long the last check took, if anything had to be fetched in this run. The menu reports
-  /// after each login as if the check had gone well.
-  static void ReportResults(bool succeeded);
+  /// Tells the game host how the last check went and how long it took, if anything had to be fetched in this run. The
+  /// menu reports again after each login; a failed check is reported as failed there too.
+  static void ReportResults();
 
   static inline Ref<ExternalDownloader> instance;
   /// The check has ended, well or not.
