@@ -62,22 +62,31 @@ TEST_F(PlayerBar, PaintsASeatWithoutAMatchAndReplacesItsTrophies) {
   EXPECT_EQ(bar.Trhopies->GetNode().ChildCount(), 1 + 8);
 }
 
-TEST_F(PlayerBar, BubblesAndReactionsStayOnScreenAtEverySeat) {
+TEST_F(PlayerBar, BubblesAndReactionsStayOnScreenAndOffTheOtherBarsAtEverySeat) {
   DealTable(*this, {.seats = 7});
   const Rect screen = Rect::Around({}, Stage::CanvasSize());
   const auto isOnScreen = [&](const Node& node) {
     return screen.Contains(node.CanvasBounds().Min()) && screen.Contains(node.CanvasBounds().Max());
   };
+  const auto coversAnotherBar = [](const QXPlayerBar& bar, const Node& notice) {
+    for (int slot = 0; slot < 7; ++slot) {
+      if (&Bar(slot) != &bar && Bar(slot).GetNode().CanvasBounds().Overlaps(notice.CanvasBounds())) return true;
+    }
+    return false;
+  };
   for (int slot = 0; slot < 7; ++slot) {
     SCOPED_TRACE(slot);
     QXPlayerBar& bar = Bar(slot);
     bar.ShowReaction(9);
-    for (const auto say : {&QXPlayerBar::Chat, &QXPlayerBar::SayCustom}) {
+    for (const auto say : {&QXPlayerBar::SayCustom, &QXPlayerBar::Chat}) {
       (bar.*say)(std::string(200, 'w'));
       Run(0.3);
       EXPECT_TRUE(isOnScreen(bar.NotifyBubble->GetNode()));
     }
+    // The widest chat line; only the scrolling text may be too wide to go beside a corner bar.
+    EXPECT_FALSE(coversAnotherBar(bar, bar.NotifyBubble->GetNode()));
     EXPECT_TRUE(isOnScreen(bar.ReactionObject->Child(0)));
+    EXPECT_FALSE(coversAnotherBar(bar, bar.ReactionObject->Child(0)));
   }
   Run(8);
   EXPECT_FALSE(Shows("WWW"));

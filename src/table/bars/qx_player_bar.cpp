@@ -50,7 +50,7 @@ void QXPlayerBar::Paint(SeatPtr session) {
   mySession = std::move(session);
   RefreshName();
   RepaintAvatar();
-  Points->SetText(std::to_string(mySession->Points) + " POINTS");
+  Points->SetText(Translator::Get("POINTS_COUNTER", mySession->Points));
   Progress->SetActive(false);
   if (Connection::MyLobby && Connection::MyLobby->IsOn("TeamPlay")) {
     const int team = mySession->Team;

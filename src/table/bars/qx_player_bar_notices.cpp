@@ -38,6 +38,7 @@ constexpr float kScrollStartSeconds = 1;
 constexpr float kScrollRestSeconds = 2;
 
 constexpr float kReactionDistance = 182;
+constexpr float kBesideGap = 24;
 constexpr float kReactionSmallScale = 0.5f;
 
 Rect ScreenRoom() { return Rect::Around({}, Stage::CanvasSize()).Grown(-Metrics::SmallGap); }
@@ -57,6 +58,25 @@ void RaiseOverSideBars(Node& bar) {
 }
 
 void SetY(Node& node, float y) { node.SetAnchoredPosition({node.AnchoredPosition().x, y}); }
+
+/// Whether something of this size, at this place in the bar's units, would hide another seat's bar.
+bool CoversAnotherBar(const QXPlayerBar& self, Vec2 centre, Vec2 size) {
+  const Node& node = self.GetNode();
+  const Vec2 scale = node.CanvasScale();
+  const Rect area = Rect::Around(node.CanvasPosition() + centre * scale, size * scale);
+  for (const QXPlayerBar* bar : Stage::FindAll<QXPlayerBar>()) {
+    const Node& other = bar->GetNode();
+    if (bar != &self && other.IsActiveInScene() && other.CanvasBounds().Overlaps(area)) return true;
+  }
+  return false;
+}
+
+/// A bar in a corner with another bar below it puts its notices beside itself, towards the middle of the table, where
+/// they lie over the top hands for a moment. A notice too wide for that room stays below.
+float BesideBar(const Node& bar, float width) {
+  const float towardsMiddle = bar.CanvasPosition().x > 0 ? -1 : 1;
+  return towardsMiddle * (QXPlayerBar::kSize.x / 2 + kBesideGap + width / 2);
+}
 
 Routine EaseReaction(Ref<Node> reaction, float scale, float alpha, float alphaRate) {
   constexpr float kScaleRate = 20;
@@ -123,10 +143,20 @@ void QXPlayerBar::OpenBubble(Node& content, float contentWidth, Color color) {
   NotifyBubble->SetColor(color);
   BubbleTail->SetColor(color);
 
-  const float shift = ShiftOntoScreen(GetNode(), width);
-  BubbleRoot->SetLocalPosition({shift, 0});
-  BubbleTail->GetNode().SetAnchoredPosition({-shift, 0});
-  TurnBubble(NoticeSide());
+  const float side = NoticeSide();
+  const Vec2 size{width, kBubbleHeight};
+  const float beside = BesideBar(GetNode(), width);
+  if (CoversAnotherBar(*this, {0, side * (kBubbleDistance + kBubbleHeight / 2)}, size) &&
+      !CoversAnotherBar(*this, {beside, 0}, size)) {
+    TurnBubble(0);
+    BubbleRoot->SetLocalPosition({beside, 0});
+    BubbleTail->GetNode().SetAnchoredPosition({beside > 0 ? -width / 2 : width / 2, 0});
+  } else {
+    const float shift = ShiftOntoScreen(GetNode(), width);
+    TurnBubble(side);
+    BubbleRoot->SetLocalPosition({shift, BubbleRoot->LocalPosition().y});
+    BubbleTail->GetNode().SetAnchoredPosition({-shift, 0});
+  }
   BubbleRoot->SetActive(true);
   RaiseOverSideBars(GetNode());
   RestartRoutine(alertThread, ShowBubble());
@@ -167,7 +197,11 @@ void QXPlayerBar::ShowReaction(int index) {
   Picture& image = ReactionObject->Child(0).Get<Picture>();
   image.SetSprite(scene.BarReactionSprites[index]);
   image.SetNativeSize();
-  ReactionObject->SetLocalPosition({0, NoticeSide() * kReactionDistance});
+  const Vec2 place{0, NoticeSide() * kReactionDistance};
+  const Vec2 size = image.GetNode().Size();
+  const Vec2 beside{BesideBar(GetNode(), size.x), 0};
+  const bool turn = CoversAnotherBar(*this, place, size) && !CoversAnotherBar(*this, beside, size);
+  ReactionObject->SetLocalPosition(turn ? beside : place);
   RaiseOverSideBars(GetNode());
   RestartRoutine(ReactionThread, AnimateReaction(ReactionObject));
 }
