@@ -88,6 +88,16 @@ TEST_F(PlayerBar, BubblesAndReactionsStayOnScreenAndOffTheOtherBarsAtEverySeat) 
     EXPECT_TRUE(isOnScreen(bar.ReactionObject->Child(0)));
     EXPECT_FALSE(coversAnotherBar(bar, bar.ReactionObject->Child(0)));
   }
+  // All at once, the bubbles keep apart too.
+  for (int slot = 0; slot < 7; ++slot) Bar(slot).Chat("Good luck, everyone!");
+  Run(0.3);
+  for (int slot = 0; slot < 7; ++slot) {
+    for (int other = slot + 1; other < 7; ++other) {
+      EXPECT_FALSE(
+          Bar(slot).NotifyBubble->GetNode().CanvasBounds().Overlaps(Bar(other).NotifyBubble->GetNode().CanvasBounds()))
+          << slot << " and " << other;
+    }
+  }
   Run(8);
   EXPECT_FALSE(Shows("WWW"));
   EXPECT_FALSE(Bar(6).ReactionObject);

@@ -71,6 +71,13 @@ bool CoversAnotherBar(const QXPlayerBar& self, Vec2 centre, Vec2 size) {
   return false;
 }
 
+/// Up to the middle of the screen, which the bar in the other corner shares; in the bar's units.
+float RoomBeside(const Node& bar) {
+  const float scale = bar.CanvasScale().x;
+  if (scale <= 0) return 0;
+  return std::abs(bar.CanvasPosition().x) / scale - QXPlayerBar::kSize.x / 2 - 2 * kBesideGap;
+}
+
 /// A bar in a corner with another bar below it puts its notices beside itself, towards the middle of the table, where
 /// they lie over the top hands for a moment. A notice too wide for that room stays below.
 float BesideBar(const Node& bar, float width) {
@@ -138,16 +145,22 @@ void QXPlayerBar::OpenBubble(Node& content, float contentWidth, Color color) {
   for (Node* each : {&ChatText->GetNode(), CustomTextMaskRect.Get(), &NotifyIcon->GetNode()}) {
     each->SetActive(each == &content);
   }
-  const float width = std::max(contentWidth, kBubbleHeight - kBubblePadding) + 2 * kBubblePadding;
+  const float side = NoticeSide();
+  float width = std::max(contentWidth, kBubbleHeight - kBubblePadding) + 2 * kBubblePadding;
+  const bool belowCovers =
+      CoversAnotherBar(*this, {0, side * (kBubbleDistance + kBubbleHeight / 2)}, {width, kBubbleHeight});
+  // Beside a corner bar, a chat line takes two lines rather than reach the other corner's bubble.
+  if (const float room = RoomBeside(GetNode()); belowCovers && &content == &ChatText->GetNode() && width > room) {
+    width = room;
+    FixWidth(content, room - 2 * kBubblePadding);
+  }
   FixWidth(NotifyBubble->GetNode(), width);
   NotifyBubble->SetColor(color);
   BubbleTail->SetColor(color);
 
-  const float side = NoticeSide();
   const Vec2 size{width, kBubbleHeight};
   const float beside = BesideBar(GetNode(), width);
-  if (CoversAnotherBar(*this, {0, side * (kBubbleDistance + kBubbleHeight / 2)}, size) &&
-      !CoversAnotherBar(*this, {beside, 0}, size)) {
+  if (belowCovers && !CoversAnotherBar(*this, {beside, 0}, size)) {
     TurnBubble(0);
     BubbleRoot->SetLocalPosition({beside, 0});
     BubbleTail->GetNode().SetAnchoredPosition({beside > 0 ? -width / 2 : width / 2, 0});
