@@ -5,6 +5,7 @@
 #include "match/game_scene.hpp"
 #include "services/avatars.hpp"
 #include "services/resource_cache.hpp"
+#include "services/translator.hpp"
 #include "table/bars/hand_thrower.hpp"
 #include "table/bars/qx_player_bar.hpp"
 #include "table/bars/thropies_panel.hpp"
@@ -50,10 +51,13 @@ TEST_F(PlayerBar, PaintsASeatWithoutAMatchAndReplacesItsTrophies) {
   seat->Badge = 1;
   seat->XP = 1999;
   seat->Throphies = 10;
+  seat->Points = 35;
+  Translator::Texts["POINTS_COUNTER"] = "%1 PUNTOS";
   bar.Paint(seat);
   Run(0.7);
   EXPECT_EQ(bar.NickName->Text(), "<SPRITE=30><SPRITE=34>ANN");
   EXPECT_EQ(bar.Level->Text(), "1");
+  EXPECT_EQ(bar.Points->Text(), "35 PUNTOS");
 
   seat->Nickname = std::string("Ivy ") + NameTag::kBot;
   bar.Paint(seat);
