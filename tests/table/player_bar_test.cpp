@@ -91,6 +91,8 @@ TEST_F(PlayerBar, BubblesAndReactionsStayOnScreenAndOffTheOtherBarsAtEverySeat) 
     EXPECT_FALSE(coversAnotherBar(bar, bar.NotifyBubble->GetNode()));
     EXPECT_TRUE(isOnScreen(bar.ReactionObject->Child(0)));
     EXPECT_FALSE(coversAnotherBar(bar, bar.ReactionObject->Child(0)));
+    bar.ToggleWinAnimation(true);
+    EXPECT_FALSE(coversAnotherBar(bar, *bar.WinAnimation));
   }
   // All at once, the bubbles keep apart too.
   for (int slot = 0; slot < 7; ++slot) Bar(slot).Chat("Good luck, everyone!");

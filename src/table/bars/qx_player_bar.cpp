@@ -132,8 +132,9 @@ void QXPlayerBar::ToggleChatButton(bool visible) {
 void QXPlayerBar::ToggleDisconnected(bool visible) { DisconnectedIndicator->SetActive(visible); }
 
 void QXPlayerBar::ToggleWinAnimation(bool visible) {
-  const Vec2 place = WinAnimation->LocalPosition();
-  WinAnimation->SetLocalPosition({place.x, std::abs(place.y) * NoticeSide()});
+  if (!winAnimationPlace) winAnimationPlace = WinAnimation->LocalPosition();
+  const Vec2 place{winAnimationPlace->x, std::abs(winAnimationPlace->y) * NoticeSide()};
+  WinAnimation->SetLocalPosition(OffTheOtherBars(place, WinAnimation->Size()));
   WinAnimation->SetActive(visible);
 }
 

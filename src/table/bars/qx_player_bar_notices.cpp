@@ -131,6 +131,11 @@ void QXPlayerBar::RevealStateChanged(bool revealEnabled) {
 
 void QXPlayerBar::SkipAnimation() { IconNotification(kBadNews, GameScene::instance->PBIcon_Skip); }
 
+Vec2 QXPlayerBar::OffTheOtherBars(Vec2 place, Vec2 size) const {
+  const Vec2 beside{BesideBar(GetNode(), size.x), 0};
+  return CoversAnotherBar(*this, place, size) && !CoversAnotherBar(*this, beside, size) ? beside : place;
+}
+
 float QXPlayerBar::NoticeSide() const { return isUp || GetNode().CanvasPosition().y > 0 ? -1 : 1; }
 
 void QXPlayerBar::TurnBubble(float side) {
@@ -210,11 +215,7 @@ void QXPlayerBar::ShowReaction(int index) {
   Picture& image = ReactionObject->Child(0).Get<Picture>();
   image.SetSprite(scene.BarReactionSprites[index]);
   image.SetNativeSize();
-  const Vec2 place{0, NoticeSide() * kReactionDistance};
-  const Vec2 size = image.GetNode().Size();
-  const Vec2 beside{BesideBar(GetNode(), size.x), 0};
-  const bool turn = CoversAnotherBar(*this, place, size) && !CoversAnotherBar(*this, beside, size);
-  ReactionObject->SetLocalPosition(turn ? beside : place);
+  ReactionObject->SetLocalPosition(OffTheOtherBars({0, NoticeSide() * kReactionDistance}, image.GetNode().Size()));
   RaiseOverSideBars(GetNode());
   RestartRoutine(ReactionThread, AnimateReaction(ReactionObject));
 }

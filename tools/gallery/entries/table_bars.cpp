@@ -117,5 +117,11 @@ const GalleryEntry kSeats("table-bar-seats", TalkingSeats(7, true));
 const GalleryEntry kFiveTalking("table-bar-talk-5", TalkingSeats(5, false));
 const GalleryEntry kEightTalking("table-bar-talk-8", TalkingSeats(8, false));
 
+const GalleryEntry kWinners("table-bar-winners-5", [](Harness& game) {
+  constexpr int kSeatCount = 5;
+  DealTable(game, {.seats = kSeatCount});
+  for (int slot = 0; slot < kSeatCount; ++slot) GameScene::BarAt(slot)->ToggleWinAnimation(true);
+});
+
 }  // namespace
 }  // namespace kib
