@@ -119,7 +119,10 @@ const GalleryEntry kEightTalking("table-bar-talk-8", TalkingSeats(8, false));
 
 const GalleryEntry kWinners("table-bar-winners-5", [](Harness& game) {
   constexpr int kSeatCount = 5;
-  DealTable(game, {.seats = kSeatCount});
+  TestTable table({.seats = kSeatCount});
+  for (PlayerSession& seat : table.seats) seat.Throphies = seat.Slot + 2;
+  DealTable(game, table);
+  game.Run(2);
   for (int slot = 0; slot < kSeatCount; ++slot) GameScene::BarAt(slot)->ToggleWinAnimation(true);
 });
 
