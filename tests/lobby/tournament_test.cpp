@@ -1,5 +1,7 @@
 #include <climits>
 
+#include <fmt/format.h>
+
 #include "engine/scene/stage.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
@@ -131,7 +133,9 @@ TEST_F(TournamentTest, WindowsOpenInFrontAndTheNoticeBlocksRejoining) {
   EXPECT_FALSE(CanPress("Rejoin"));
 }
 
-class HostedTournamentTest : public ClientTest {
+/// The seed decides the draw, the bots' bets and their cards.
+template <std::uint64_t kSeed>
+class HostedTournament : public ClientTest {
  protected:
   static int Coins() { return Connection::MyAccount->GetProperty("Coins", 0); }
   static TournamentPlayerBar* Champion() {
@@ -141,20 +145,55 @@ class HostedTournamentTest : public ClientTest {
     return nullptr;
   }
 
-  /// Ann reaches the final and wins it with this one, though the test holds whoever wins.
-  static constexpr int kSeed = 29;
   LocalHosts hosts{*this, kSeed};
+
+  /// Ann's lobby with bots enough for that many players, up to the start.
+  void StartWith(int players) {
+    frameSeconds = 1.0f / 20;
+    RegisterAnn(*this);
+    Press("OK");
+    VokGame::instance->Menu_CreateGame();
+    RunUntilShown("Players: 1 of 8");
+    Press("Understood");
+    Connection::Send("PropertyChange", "Tournament", 1);
+    for (int bot = 1; bot < players; ++bot) Connection::Send("LobbyAddBot");
+  }
+
+  /// Every stage has exactly its number of places, and the last one has been played out.
+  static void ExpectPlayedOut(const std::vector<int>& stages) {
+    for (int stage = 0; stage < std::ssize(stages); ++stage) {
+      for (int place = 0; place <= stages[stage]; ++place) {
+        const auto* bar = Screen().GetBarFromPosition(fmt::format("{}x{}", stage, place));
+        EXPECT_EQ(bar != nullptr, place < stages[stage]) << stage << "x" << place;
+        if (bar && stage + 1 == std::ssize(stages)) EXPECT_TRUE(bar->Type == Winner || bar->Type == Lost);
+      }
+    }
+    EXPECT_EQ(Champion()->StageIndex, std::ssize(stages) - 1);
+  }
+
+  /// Plays Ann's matches until the bracket names a champion, and counts them.
+  void PlayUntilChampion() {
+    do {
+      // The device may ask for a review after a win.
+      TablePlayer(*this).PlayRound([&] {
+        if (CanPress("Not now")) Press("Not now");
+      });
+      ++roundsPlayed;
+      RunUntil([] { return TournamentLayout::last && Screen().GetBarFromPosition("0x0"); }, 60);
+      RunUntil([&] { return Champion() || Shows("Get ready"); }, 60);
+    } while (!Champion());
+  }
+
+  int roundsPlayed = 0;
 };
 
+// With these seeds Ann wins every match, though the first test holds whoever wins.
+using HostedTournamentTest = HostedTournament<36>;
+using SixTournamentTest = HostedTournament<4>;
+using EightTournamentTest = HostedTournament<14>;
+
 TEST_F(HostedTournamentTest, RunsFromBetToWinner) {
-  frameSeconds = 1.0f / 20;
-  RegisterAnn(*this);
-  Press("OK");
-  VokGame::instance->Menu_CreateGame();
-  RunUntilShown("Players: 1 of 8");
-  Press("Understood");
-  Connection::Send("PropertyChange", "Tournament", 1);
-  for (int bot = 0; bot < 3; ++bot) Connection::Send("LobbyAddBot");
+  StartWith(4);
   const int coinsBefore = Coins();
   VokGame::instance->SendStartRequest(false);
 
@@ -162,11 +201,7 @@ TEST_F(HostedTournamentTest, RunsFromBetToWinner) {
   Press("More");
   RunUntilShown("You lose 5 coins");
   RunUntilShown("First stage");
-  do {
-    TablePlayer(*this).PlayRound();
-    RunUntil([] { return TournamentLayout::last && Screen().GetBarFromPosition("0x0"); }, 60);
-    RunUntil([&] { return Champion() || Shows("Get ready"); }, 60);
-  } while (!Champion());
+  PlayUntilChampion();
 
   int pot = 0;
   for (const char* place : {"0x0", "0x1", "0x2", "0x3"}) pot += Bar(place).LastRecord->BetValue;
@@ -180,6 +215,30 @@ TEST_F(HostedTournamentTest, RunsFromBetToWinner) {
   EXPECT_FALSE(TournamentLayout::last);
   EXPECT_FALSE(Shows("Could not leave"));
   EXPECT_EQ(Stage::LoadedScene(), SceneIndex::kMenu);
+  EXPECT_THAT(Sent("ExceptionReport"), IsEmpty());
+}
+
+TEST_F(SixTournamentTest, PlayPairsAndThenAFinalOfThree) {
+  StartWith(6);
+  VokGame::instance->SendStartRequest(false);
+  RunUntilShown("Place your bet");
+  RunUntilShown("First stage");
+  PlayUntilChampion();
+  ExpectPlayedOut({6, 3});
+  EXPECT_EQ(roundsPlayed, 2);
+  EXPECT_THAT(Sent("ExceptionReport"), IsEmpty());
+}
+
+TEST_F(EightTournamentTest, PlayThreeRoundsOfPairs) {
+  StartWith(8);
+  RunUntilShown("Players: 8 of 8");
+  VokGame::instance->SendStartRequest(false);
+  RunUntilShown("Place your bet");
+  RunUntilShown("First stage");
+  PlayUntilChampion();
+  ExpectPlayedOut({8, 4, 2});
+  EXPECT_EQ(roundsPlayed, 3);
+  EXPECT_EQ(Champion()->LastRecord->PlayerID, Connection::MyAccount->PlayerID);
   EXPECT_THAT(Sent("ExceptionReport"), IsEmpty());
 }
 
