@@ -7,6 +7,8 @@
 #include "engine/ui/picture.hpp"
 #include "lobby/tournament/tournament_layout.hpp"
 #include "lobby/tournament/tournament_player_bar.hpp"
+#include "match/game_scene.hpp"
+#include "menu/main_menu.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
 #include "net/scene_index.hpp"
@@ -14,6 +16,7 @@
 #include "social/qx_player_profile.hpp"
 #include "tests/harness/client_test.hpp"
 #include "tests/harness/local_hosts.hpp"
+#include "tests/harness/other_player.hpp"
 #include "tests/harness/sample_tournament.hpp"
 #include "tests/harness/set_up.hpp"
 #include "tests/harness/table_player.hpp"
@@ -191,6 +194,8 @@ class HostedTournament : public ClientTest {
 using HostedTournamentTest = HostedTournament<36>;
 using SixTournamentTest = HostedTournament<4>;
 using EightTournamentTest = HostedTournament<14>;
+/// Ann loses her first match, and Theo plays at another table.
+using WatchedTournamentTest = HostedTournament<1>;
 
 TEST_F(HostedTournamentTest, RunsFromBetToWinner) {
   StartWith(4);
@@ -239,6 +244,79 @@ TEST_F(EightTournamentTest, PlayThreeRoundsOfPairs) {
   ExpectPlayedOut({8, 4, 2});
   EXPECT_EQ(roundsPlayed, 3);
   EXPECT_EQ(Champion()->LastRecord->PlayerID, Connection::MyAccount->PlayerID);
+  EXPECT_THAT(Sent("ExceptionReport"), IsEmpty());
+}
+
+TEST_F(EightTournamentTest, ALostLinkLeadsBackToTheMatchOrToTheBracketsRejoin) {
+  StartWith(8);
+  VokGame::instance->SendStartRequest(false);
+  RunUntilShown("First stage");
+  RunUntil([] { return Stage::LoadedScene() == SceneIndex::kMatch; }, 60);
+  TablePlayer(*this).PlayFor(6);
+  hosts.CutSocket();
+  Run(1);
+  RunUntil([] { return Connection::instance->LoggedIn && !Connection::instance->Reconnecting; }, 30);
+  TablePlayer(*this).PlayRound([&] {
+    if (CanPress("Not now")) Press("Not now");
+  });
+
+  // The match of the second stage begins without her.
+  RunUntilShown("Get ready", 60);
+  hosts.CutSocket();
+  RunUntilShown("Rejoin", 60);
+  EXPECT_EQ(Stage::LoadedScene(), SceneIndex::kMenu);
+  Press("Rejoin");
+  RunUntil([] { return Stage::LoadedScene() == SceneIndex::kMatch; }, 30);
+  PlayUntilChampion();
+  ExpectPlayedOut({8, 4, 2});
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("WebSocketMiniClient_OnError")));
+  EXPECT_THAT(Sent("ExceptionReport"), IsEmpty());
+}
+
+TEST_F(WatchedTournamentTest, AKnockedOutPlayerWatchesAnotherMatchAndReturnsToTheBracket) {
+  frameSeconds = 1.0f / 20;
+  RegisterAnn(*this);
+  Press("OK");
+  OtherPlayer theo(hosts, "Theo");
+  theo.Send("CreateRoom");
+  for (const char* rule : {"Tournament", "CanWatch"}) theo.Send("PropertyChange", {rule, "1"});
+  VokGame::instance->mainMenu->LobbiesClicked();
+  RunUntilShown("Theo");
+  Run(1);
+  Press("Join");
+  RunUntilShown("Players: 2 of 8");
+  for (int bot = 0; bot < 6; ++bot) theo.Send("LobbyAddBot", {"0"});
+  RunUntilShown("Players: 8 of 8");
+  // He sits at his table and lets his turns run out.
+  FrameBegins.Add(theo, [&theo](float) {
+    for (const RJMMessage& message : std::exchange(theo.inbox, {})) {
+      if (message.Command() == "TournamentGameStarted") theo.Send("ScreenChanged", {"Game"});
+      theo.Send("ScreenChanged", {"GamePlaying"});
+    }
+  });
+  theo.Send("StartGame", {false});
+  // Theo never looks at the bracket, so the host waits for him as long as it will.
+  RunUntilShown("First stage", 120);
+  TablePlayer(*this).PlayRound([&] {
+    if (CanPress("Not now")) Press("Not now");
+  });
+
+  const auto theosBar = [] {
+    for (auto* bar : Stage::FindAll<TournamentPlayerBar>()) {
+      if (bar->LastRecord && bar->LastRecord->DisplayName == "Theo" && bar->Type == Playing) return bar;
+    }
+    return static_cast<TournamentPlayerBar*>(nullptr);
+  };
+  RunUntil([&] { return TournamentLayout::last && theosBar(); }, 60);
+  RunUntil([&] { return theosBar()->WatchButton->IsActiveInScene(); }, 10);
+  Press(*theosBar()->WatchButton);
+  RunUntil([] { return Stage::LoadedScene() == SceneIndex::kMatch && GameScene::IsWatching; }, 30);
+  Run(3);
+  // Theo gives up, which ends the match that she watches.
+  theo.Send("TournamentAbandon");
+  RunUntil([] { return TournamentLayout::last && Champion(); }, 120);
+  EXPECT_EQ(Stage::LoadedScene(), SceneIndex::kMenu);
+  ExpectPlayedOut({8, 4, 2});
   EXPECT_THAT(Sent("ExceptionReport"), IsEmpty());
 }
 
