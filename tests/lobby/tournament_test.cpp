@@ -174,13 +174,17 @@ class HostedTournament : public ClientTest {
     EXPECT_EQ(Champion()->StageIndex, std::ssize(stages) - 1);
   }
 
+  void PlayRound() {
+    // The device may ask for a review after a win.
+    TablePlayer(*this).PlayRound([&] {
+      if (CanPress("Not now")) Press("Not now");
+    });
+  }
+
   /// Plays Ann's matches until the bracket names a champion, and counts them.
   void PlayUntilChampion() {
     do {
-      // The device may ask for a review after a win.
-      TablePlayer(*this).PlayRound([&] {
-        if (CanPress("Not now")) Press("Not now");
-      });
+      PlayRound();
       ++roundsPlayed;
       RunUntil([] { return TournamentLayout::last && Screen().GetBarFromPosition("0x0"); }, 60);
       RunUntil([&] { return Champion() || Shows("Get ready"); }, 60);
@@ -256,9 +260,8 @@ TEST_F(EightTournamentTest, ALostLinkLeadsBackToTheMatchOrToTheBracketsRejoin) {
   hosts.CutSocket();
   Run(1);
   RunUntil([] { return Connection::instance->LoggedIn && !Connection::instance->Reconnecting; }, 30);
-  TablePlayer(*this).PlayRound([&] {
-    if (CanPress("Not now")) Press("Not now");
-  });
+  EXPECT_EQ(Stage::LoadedScene(), SceneIndex::kMatch);
+  PlayRound();
 
   // The match of the second stage begins without her.
   RunUntilShown("Get ready", 60);
@@ -297,9 +300,7 @@ TEST_F(WatchedTournamentTest, AKnockedOutPlayerWatchesAnotherMatchAndReturnsToTh
   theo.Send("StartGame", {false});
   // Theo never looks at the bracket, so the host waits for him as long as it will.
   RunUntilShown("First stage", 120);
-  TablePlayer(*this).PlayRound([&] {
-    if (CanPress("Not now")) Press("Not now");
-  });
+  PlayRound();
 
   const auto theosBar = [] {
     for (auto* bar : Stage::FindAll<TournamentPlayerBar>()) {
@@ -309,7 +310,9 @@ TEST_F(WatchedTournamentTest, AKnockedOutPlayerWatchesAnotherMatchAndReturnsToTh
   };
   RunUntil([&] { return TournamentLayout::last && theosBar(); }, 60);
   RunUntil([&] { return theosBar()->WatchButton->IsActiveInScene(); }, 10);
+  const std::string table = theosBar()->LastRecord->PlayingRoomUID;
   Press(*theosBar()->WatchButton);
+  EXPECT_THAT(Sent("WatchRequest"), ElementsAre(Lines{table}));
   RunUntil([] { return Stage::LoadedScene() == SceneIndex::kMatch && GameScene::IsWatching; }, 30);
   Run(3);
   // Theo gives up, which ends the match that she watches.
