@@ -1,3 +1,4 @@
+#include "model/tournament_hierarchy.hpp"
 #include "services/translator.hpp"
 #include "tests/harness/sample_tournament.hpp"
 #include "tests/harness/set_up.hpp"
@@ -56,7 +57,9 @@ const GalleryEntry kWinner("lobby-tournament-winner", [](Harness& game) {
 // Six play three pairs, and their winners a final of three.
 const GalleryEntry kSix("lobby-tournament-six", [](Harness& game) {
   StartAtMenu(game);
-  OpenBracket(game, SampleBracket({{2, 2, 2}, {3}}));
+  TournamentHierarchy bracket(SampleBracket({{2, 2, 2}, {3}}));
+  bracket.Stages.back().PlayerSlotsPerRoom = 3;
+  OpenBracket(game, bracket.Serialize());
   ReportPlaces(
       game,
       {SamplePlace("0x0", 0, Won, 15), SamplePlace("0x1", 1, Lost, 5), SamplePlace("0x2", 2, Won),
