@@ -106,7 +106,8 @@ void PresetsWindow::Delete(PresetRow& row) {
 
 void PresetsWindow::Rename(PresetRow&) {
   VokGame::instance->PasswordRequestType = VokGame::kPresetRename;
-  VokGame::instance->RequestPassword("RENAME.", "ENTER PRESET NAME", TextContent::Standard, kLongestName);
+  VokGame::instance->RequestPassword(Translator::Get("PRESET_RENAME_SUBMIT"),
+                                     Translator::Get("PRESET_RENAME_PLACEHOLDER"), TextContent::Standard, kLongestName);
 }
 
 void PresetsWindow::CycleColor(Ref<PresetRow> row) {

@@ -20,6 +20,7 @@
 #include "menu/vok_game.hpp"
 #include "model/value_packs.hpp"
 #include "net/connection.hpp"
+#include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 #include "social/qx_player_profile.hpp"
 #include "tests/harness/client_test.hpp"
@@ -168,6 +169,19 @@ TEST_F(Boards, TheCompactListAndItsBarFollowEachOther) {
   tops.List->FastForwardToIndex(50);
   RunFrames(3);
   EXPECT_NEAR(tops.VerticalBar->Value(), 0.25f, 0.01f);
+}
+
+TEST_F(Boards, TheCompactListCountsWinsInThePlayersLanguage) {
+  Translator::Texts["COUNTER_WINS"] = "%1 VICTORIAS";
+  auto& tops = *Menu().FullTop->FindBelow<ImprovedTops>();
+  auto player = std::make_shared<LittleTopData>();
+  player->NickName = "Ana";
+  player->Wins = 12;
+  tops.lastList->push_back(player);
+  Menu().FullTop->SetActive(true);
+  tops.SetActive(true);
+  RunFrames(3);
+  EXPECT_TRUE(Shows("12 VICTORIAS"));
 }
 
 TEST_F(Boards, ThePollShowsSharesAndSendsAnEscapedVote) {
