@@ -58,7 +58,8 @@ void PresetsWindow::CreatePresetRow(const std::string& id, const std::string& na
   row->Name = name;
   Paint(*row, color);
   row->NameText->SetText(ToUpper(name));
-  row->DetailsText->SetText(fmt::format("{}{}{}x USED", created, created.empty() ? "" : ", ", used));
+  row->DetailsText->SetText(
+      fmt::format("{}{}{}x {}", created, created.empty() ? "" : ", ", used, Translator::Get("PRESET_USED")));
 
   row->LoadButton->OnClick.Add(*this, [this, row] { Ask(row, "PRESETS_WANNA_LOAD", &PresetsWindow::Load); });
   row->DeleteButton->OnClick.Add(*this, [this, row] { Ask(row, "PRESETS_WANNA_DELETE", &PresetsWindow::Delete); });
