@@ -89,7 +89,7 @@ void VokGame::AcceptLogin(RJMMessage& message) {
   SetQuickMatchSeats(seats);
   SetServerClock(clock);
   ShowRestartNotice(restart);
-  mainMenu->StatsText->SetText(statistics);
+  ShowStatistics(statistics);
   Connection::IsAdmin = administrator;
   adminButton->SetActive(administrator);
   if (!runningGame.empty() && runningGame != "0") ShowReconnectBar();
