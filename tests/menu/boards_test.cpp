@@ -205,6 +205,14 @@ TEST_F(Boards, ThePollShowsSharesAndSendsAnEscapedVote) {
   EXPECT_FALSE(poll.isClosing || MessageBox::Exists());
 }
 
+// The poll is not among the windows that the back step closes; it goes on to the screen behind.
+TEST_F(Boards, EscapeLeavesThePollOpen) {
+  const PollWindow& poll = OpenPoll("[ID]4\n[Q]Why?\n[1]Yes\n[Count1]1");
+  PressKey(Key::Escape);
+  EXPECT_FALSE(poll.isClosing);
+  EXPECT_TRUE(Shows(Translator::Get("QUIT_GAME_MESSAGE")));
+}
+
 TEST_F(Boards, ThePollClosesWhenThereIsNoneToShow) {
   EXPECT_FALSE(CanPress("PhoneMainButtons/Poll"));
   for (const char* data : {"[ID]-1", "[Q]Why?", ""}) {
