@@ -249,6 +249,9 @@ class VokGame final : public Component {
   void AbandonMatch();
   static Routine ResetGame_();
 
+  /// For the replies whose failure the player should not notice: the rest of the reply is dropped, unreported.
+  static void Quietly(std::string_view handler, FunctionRef<void()> work);
+
   // The account: vok_game_account.cpp
   void OnLogin(RJMMessage& message);
   void OnRegister(RJMMessage& message);

@@ -173,11 +173,13 @@ void VokGame::OnBuyItemRequest(RJMMessage& message) {
   const int coins = message.GetAnotherInt();
   if (!bought) return ExceptionReporter::Info("Didn't buy");
 
-  if (category == "Mood" && index == 0) {
-    Settings().SetInt(SettingKey::kForceLogin, 1);
-    Courtains::ChangeScene(SceneIndex::kReset);
-  }
-  SetCoins(coins);
+  Quietly("BuyItemRequest", [&] {
+    if (category == "Mood" && index == 0) {
+      Settings().SetInt(SettingKey::kForceLogin, 1);
+      Courtains::ChangeScene(SceneIndex::kReset);
+    }
+    SetCoins(coins);
+  });
 }
 
 void VokGame::OnGotRenamed(RJMMessage& message) {

@@ -63,9 +63,11 @@ void VokGame::OnMyMessages(RJMMessage& message) {
 }
 
 void VokGame::OnGetFriends(RJMMessage& message) {
-  const auto online = std::ranges::count_if(ReadFriendEntries(message), IsOnline);
-  mainMenu->FriendsCounterPhone->SetText(std::to_string(online));
-  FriendsReceived(message);
+  Quietly("GetFriends", [&] {
+    const auto online = std::ranges::count_if(ReadFriendEntries(message), IsOnline);
+    mainMenu->FriendsCounterPhone->SetText(std::to_string(online));
+    FriendsReceived(message);
+  });
 }
 
 void VokGame::FriendsReceived(const RJMMessage& message) {
