@@ -89,7 +89,8 @@ void MainMenu::MainMenuItemClicked(const std::string& title) {
   } else if (is("TITLE_OPTIONS")) {
     SoundSystem::PlayClickSound();
     Connection::ShowOptionsMenu();
-  } else if (is("TITLE_SHOP")) {
+  } else if (is("TITLE_SHOP") || is("TITLE_USERBARS")) {
+    // The player bars are bought and chosen in the shop too.
     ShopClicked();
   } else if (is("TITLE_INVITE_FRIENDS")) {
     AdBlockedCanvas::Gate([this] {
@@ -107,9 +108,6 @@ void MainMenu::MainMenuItemClicked(const std::string& title) {
     MainMenuButtons->GenerateButtons(QXMainMenu::MainTitles());
   } else if (is("TITLE_ACHIEVEMENTS")) {
     ShowAchievements();
-  } else if (is("TITLE_USERBARS")) {
-    // The player bars are bought and chosen in the shop.
-    ShopClicked();
   }
 }
 
