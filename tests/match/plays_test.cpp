@@ -147,6 +147,8 @@ TEST_F(Plays, TheStrictModeNoticeNamesTheCardByItsType) {
       {"WildNumberShuffle", "TRY SPECIAL CARDS"},
   };
   for (const auto& [card, name] : cases) EXPECT_THAT(StrictModeNotice(MakeCard(card)->LightSideData), HasSubstr(name));
+  EXPECT_THAT(StrictModeNotice(QXCardData(0, QXCardType::FlipDarkNum, QXCardColor::Undefined, 4)),
+              HasSubstr("NUMBER 4 (Undefined)"));
 }
 
 }  // namespace
