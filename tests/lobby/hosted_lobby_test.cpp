@@ -1,6 +1,7 @@
 #include "catalogue/props.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "lobby/card_pile_tune_window.hpp"
 #include "lobby/create_avatar_item.hpp"
 #include "lobby/create_lobby_content.hpp"
 #include "lobby/matchmaking_screen.hpp"
@@ -156,6 +157,54 @@ TEST_F(HostedLobbyTest, AQuickMatchFillsAndCountsDown) {
   const MatchmakingScreen& screen = *VokGame::instance->mainMenu->matchmakingContent;
   RunUntil([&] { return screen.PlayerBars[Props::MaxMMPlayers - 1]->Account != nullptr; }, 4);
   RunUntil([] { return Courtains::ChangingScene; });
+}
+
+TEST_F(HostedLobbyTest, TheRulesOfTheLastLobbyComeBackFromThePresetsMenu) {
+  VokGame::instance->Menu_CreateGame();
+  Press("Understood");
+  Run(2);
+  CreateLobbyContent& screen = *CreateLobbyContent::o;
+  const auto useLastRules = [&] {
+    Press("Presets");
+    Run(1);
+    if (CanPress("Understood")) Press("Understood");
+    Press("Use my last rules");
+  };
+  useLastRules();
+  RunUntilShown("Could not load the rules of your last lobby");
+  Press("Got it");
+  Run(1);
+
+  Press(ScrollTo(screen, screen.propsTransform->Child("BombMode")));
+  RunUntil([] { return Connection::MyLobby->IsOn("BombMode"); });
+  VokGame::instance->mainMenu->LobbyToMain();
+  RunUntil([] { return !Connection::instance->InRoom; });
+  Run(2);
+  VokGame::instance->Menu_CreateGame();
+  RunUntilShown("Players: 1 of 8");
+  Run(2);
+  EXPECT_FALSE(Connection::MyLobby->IsOn("BombMode"));
+  useLastRules();
+  RunUntilShown("The rules of your last lobby are back.");
+  RunUntil([] { return Connection::MyLobby->IsOn("BombMode"); });
+}
+
+TEST_F(HostedLobbyTest, TheCardPileWindowWaitsForTheUsualPileToComeBack) {
+  VokGame::instance->Menu_CreateGame();
+  Press("Understood");
+  Run(2);
+  CreateLobbyContent& screen = *CreateLobbyContent::o;
+  screen.OpenCardPileClicked();
+  RunUntilShown("72 cards");
+  Press("CardPile_Zeros/Slider");
+  RunUntil([] { return Connection::MyLobby->Properties.GetOr("CardPile_Zeros") == "5"; });
+  Run(1);
+
+  Press("Back to the usual pile");
+  EXPECT_TRUE(screen.CardTuneWindow->Spinner->IsActive());
+  RunUntil([] { return Connection::MyLobby->Properties.GetOr("CardPile_Zeros") == "1"; });
+  RunUntil([&] { return !screen.CardTuneWindow->Spinner->IsActive(); }, 3);
+  RunUntilShown("72 cards");
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
+#include "engine/ui/label.hpp"
+#include "menu/boards/top_menu.hpp"
+#include "menu/boards/top_row.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
+#include "platform/platform.hpp"
 #include "services/courtains.hpp"
 #include "tests/harness/client_test.hpp"
 #include "tests/harness/local_hosts.hpp"
@@ -33,6 +37,44 @@ TEST_F(MenuAndStandIn, ANewPlayerGoesThroughAQuickMatchAndALobbyToAGame) {
   EXPECT_TRUE(Connection::ImMaster());
   game.SendStartRequest(true);
   RunUntil([] { return Courtains::ChangingScene; });
+}
+
+TEST_F(MenuAndStandIn, TheSidePanelListsTheLeadersOfTheChosenPlatform) {
+  LocalHosts hosts(*this);
+  RegisterAnn(*this);
+  Press("OK");
+  Run(2);
+  TopMenu& panel = *VokGame::instance->topMenu;
+  VokGame::instance->mainMenu->PhoneMain->SetActive(false);
+  panel.SetActive(true);
+  const auto choose = [&](std::string_view platform) {
+    ClearSent();
+    Press("Platform");
+    Run(1);
+    Press(platform);
+    Run(2);
+  };
+  const auto names = [&] {
+    std::vector<std::string> shown;
+    for (const Ref<Node>& row : panel.rows) {
+      if (row) shown.push_back(row->Get<TopRow>().Name->Text());
+    }
+    return shown;
+  };
+
+  choose("Computer");
+  EXPECT_THAT(Sent("TopPlatformChanged"), testing::ElementsAre(Lines{"COMPUTER"}));
+  EXPECT_EQ(panel.SortingPlatformText->Text(), "COMPUTER");
+  EXPECT_FALSE(panel.loadingAnim->IsActive());
+  EXPECT_THAT(names(), testing::Not(testing::Contains("ANN")));
+
+  choose("Phone");
+  EXPECT_THAT(names(), testing::Contains("ANN"));
+  EXPECT_EQ(Settings().GetInt("TopToFriends"), 0);
+
+  choose("Friend list");
+  EXPECT_THAT(Sent("TopPlatformChanged"), testing::IsEmpty());
+  EXPECT_EQ(Settings().GetInt("TopToFriends"), 1);
 }
 
 }  // namespace
