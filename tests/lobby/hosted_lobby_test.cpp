@@ -207,5 +207,25 @@ TEST_F(HostedLobbyTest, TheCardPileWindowWaitsForTheUsualPileToComeBack) {
   RunUntilShown("72 cards");
 }
 
+TEST_F(HostedLobbyTest, AfterALostConnectionTheLobbyIsTakenUpAgain) {
+  VokGame::instance->Menu_CreateGame();
+  Press("Understood");
+  Run(2);
+  const std::string lobby = Connection::MyLobby->UID;
+  ClearSent();
+  hosts.CutSocket();
+  RunUntil([] { return !Connection::instance->LoggedIn; });
+  RunUntil([] { return Connection::instance->LoggedIn; }, 30);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("OnError")));
+  RunUntil([this] { return !Sent("ReconnectToLobby").empty(); });
+  EXPECT_THAT(Sent("CheckGameAvaiability"), testing::SizeIs(1));
+  Run(3);
+  EXPECT_EQ(VokGame::instance->mainMenu->content, MainMenu::kOwnLobby);
+  EXPECT_EQ(Connection::MyLobby->UID, lobby);
+  EXPECT_TRUE(Connection::ImMaster());
+  Press("Add a bot");
+  RunUntilShown("Players: 2 of 8");
+}
+
 }  // namespace
 }  // namespace kib
