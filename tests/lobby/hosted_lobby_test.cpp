@@ -13,6 +13,8 @@
 #include "net/scene_index.hpp"
 #include "services/courtains.hpp"
 #include "services/translator.hpp"
+#include "services/windows/message_box.hpp"
+#include "standin/host/world.hpp"
 #include "table/qx_card_holder.hpp"
 #include "tests/harness/client_test.hpp"
 #include "tests/harness/other_player.hpp"
@@ -225,6 +227,33 @@ TEST_F(HostedLobbyTest, AfterALostConnectionTheLobbyIsTakenUpAgain) {
   EXPECT_TRUE(Connection::ImMaster());
   Press("Add a bot");
   RunUntilShown("Players: 2 of 8");
+}
+
+TEST_F(HostedLobbyTest, AFriendlyLobbyIsMarkedAndStillLetsItsMasterKickABot) {
+  VokGame::instance->Menu_CreateGame();
+  Press("Understood");
+  Run(2);
+  Press("Friendly");
+  RunUntilShown("you need 3000 XP to mark one");
+  Press("Got it");
+  Run(1);
+  EXPECT_FALSE(Connection::MyLobby->IsOn("Friendly"));
+
+  for (standin::Player* player : hosts.standIn.Inside().accounts.Online()) player->Store("XP", 3000);
+  Connection::MyAccount->SetProperty("XP", "3000");
+  Press("Friendly");
+  Press("Mark it");
+  RunUntilShown("The lobby is now friendly.");
+  RunUntil([] { return Connection::MyLobby->IsOn("Friendly"); });
+
+  Press("Add a bot");
+  RunUntilShown("Players: 2 of 8");
+  Run(1);
+  Press("Slot1/Menu");
+  Run(0.5);
+  Press("Kick");
+  RunUntilShown("Players: 1 of 8");
+  EXPECT_FALSE(MessageBox::Exists());
 }
 
 }  // namespace
