@@ -1,3 +1,5 @@
+#include "catalogue/props.hpp"
+#include "engine/scene/stage.hpp"
 #include "engine/ui/label.hpp"
 #include "menu/boards/top_menu.hpp"
 #include "menu/boards/top_row.hpp"
@@ -6,6 +8,7 @@
 #include "net/connection.hpp"
 #include "platform/platform.hpp"
 #include "services/courtains.hpp"
+#include "standin/host/world.hpp"
 #include "tests/harness/client_test.hpp"
 #include "tests/harness/local_hosts.hpp"
 #include "tests/harness/set_up.hpp"
@@ -75,6 +78,26 @@ TEST_F(MenuAndStandIn, TheSidePanelListsTheLeadersOfTheChosenPlatform) {
   choose("Friend list");
   EXPECT_THAT(Sent("TopPlatformChanged"), testing::IsEmpty());
   EXPECT_EQ(Settings().GetInt("TopToFriends"), 1);
+}
+
+TEST_F(MenuAndStandIn, AnAchievementsRewardIsClaimedOnce) {
+  LocalHosts hosts(*this);
+  RegisterAnn(*this);
+  Press("OK");
+  Run(2);
+  const Achievement& first = Props::Achievements.at(1);
+  for (standin::Player* player : hosts.standIn.Inside().accounts.Online()) player->Store("Ach_1", first.ProgressMax);
+  const int coins = Connection::MyAccount->GetProperty("Coins", 0);
+
+  Press("PhoneMainButtons/Achievements");
+  Press("AchClaimBtn_1");
+  RunUntil([] { return !Stage::Find("AchClaimBtn_1"); });
+  EXPECT_EQ(Connection::MyAccount->GetProperty("Coins", 0), coins + first.Reward);
+
+  VokGame::instance->mainMenu->ShowAchievements();
+  Run(2);
+  EXPECT_FALSE(Stage::Find("AchClaimBtn_1"));
+  EXPECT_EQ(hosts.standIn.Inside().accounts.Online().front()->Coins(), coins + first.Reward);
 }
 
 }  // namespace
