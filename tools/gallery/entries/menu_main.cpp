@@ -16,9 +16,10 @@ MainMenu& OpenMenu(Harness& game) {
   StartAtMenu(game);
   MainMenu& menu = *VokGame::instance->mainMenu;
   menu.FriendsCounterPhone->SetText("3");
-  menu.StatsText->SetText(
-      "HOURS SPENT: 18,204\nROUNDS PLAYED: 412,980\nMATCHES FINISHED: 96,311\nPOINTS EARNED: 8,420,775\n"
-      "PLAYERS: 23,508\nLOBBIES CREATED: 104,662");
+  // In the host's words, which the menu translates.
+  game.Receive("GetGlobalStats", {"HOURS SPENT: 18,204\nROUNDS PLAYED: 412,980\nGAMES FINISHED: 96,311\n"
+                                  "POINTS EARNED: 8,420,775\nPLAYERS PLAYED: 23,508\nGAMES CREATED: 104,662"});
+  game.RunFrames(2);
   Connection::Inbox = {PrivateMessage::CreateNew("bob-1002", "Bob", 2, "ann-1001", "Ann", 1, "One more round?")};
   menu.UpdateMyMessagesCounter();
   return menu;
