@@ -1,5 +1,7 @@
+#include "engine/scene/stage.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
+#include "engine/ui/text_input.hpp"
 #include "menu/boards/top_menu.hpp"
 #include "menu/boards/top_row.hpp"
 #include "menu/main_menu.hpp"
@@ -9,6 +11,7 @@
 #include "services/translator.hpp"
 #include "social/chat/phone_chat.hpp"
 #include "social/chat/phone_chat_item.hpp"
+#include "social/manage_player_window.hpp"
 #include "social/qx_friend_list.hpp"
 #include "standin/host/world.hpp"
 #include "tests/harness/client_test.hpp"
@@ -159,6 +162,22 @@ TEST_F(HostedFriends, AFriendIsInvitedFromTheFriendListAndFromTheSidePanel) {
             panel.friendActionButtonSprites[TopMenu::kInvite]);
   Press(panel.friendRows.At(boId)->Get<TopFriendRow>().ActionButton->GetNode());
   RunUntil([&] { return invitations() == 2; });
+}
+
+TEST_F(HostedFriends, AnAdministratorRenamesAPlayerAndSetsOneOfTheirProperties) {
+  Settings().SetString("AdminPass", LocalHosts::kAdminPass);
+  ResourceCache::Create("ManageAllWindow", MainCanvas());
+  Click("BO");
+  TextInput& value = *Stage::Get("ManagePlayerWindow").Get<ManagePlayerWindow>().NickInput;
+
+  value.SetText("Bobby");
+  Click("Rename");
+  Click("YES.");
+  EXPECT_THAT(bo.Got("GotRenamed"), testing::ElementsAre("GotRenamed", "Bobby", ""));
+
+  value.SetText("VIP=1");
+  Click("Set property");
+  EXPECT_THAT(bo.Got("PropertyChanged"), testing::ElementsAre("PropertyChanged", "VIP", "1", ""));
 }
 
 }  // namespace
