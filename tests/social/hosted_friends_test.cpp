@@ -9,6 +9,8 @@
 #include "net/connection.hpp"
 #include "services/resource_cache.hpp"
 #include "services/translator.hpp"
+#include "social/chat/menu_chat.hpp"
+#include "social/chat/menu_chat_item.hpp"
 #include "social/chat/phone_chat.hpp"
 #include "social/chat/phone_chat_item.hpp"
 #include "social/manage_player_window.hpp"
@@ -178,6 +180,22 @@ TEST_F(HostedFriends, AnAdministratorRenamesAPlayerAndSetsOneOfTheirProperties) 
   value.SetText("VIP=1");
   Click("Set property");
   EXPECT_THAT(bo.Got("PropertyChanged"), testing::ElementsAre("PropertyChanged", "VIP", "1", ""));
+}
+
+TEST_F(HostedFriends, AnAdministratorDeletesAChatLineFromThePhoneChats) {
+  Connection::IsAdmin = true;
+  Settings().SetString("AdminPass", LocalHosts::kAdminPass);
+  const PhoneChat& phone = *VokGame::instance->phoneChatMenu;
+  MenuChat& panel = *VokGame::instance->chatMenu;
+  panel.SetActive(true);
+  Click("PhoneMainButtons/Chat");
+  const std::size_t rowsBefore = phone.CreatedRows.size();
+  bo.Send("Chat", {"Spam spam spam", false, "0", false});
+  RunUntil([&] { return phone.CreatedRows.size() > rowsBefore && !panel.CreatedRows.empty(); });
+
+  panel.CreatedRows.back().node->Get<MenuChatItem>().DeleteClicked();
+  RunUntil([&] { return phone.CreatedRows.size() == rowsBefore; });
+  EXPECT_FALSE(bo.Got("MessageDeleted").empty());
 }
 
 }  // namespace
