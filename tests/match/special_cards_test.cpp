@@ -5,9 +5,7 @@
 #include "match/fast_pick_window.hpp"
 #include "match/game_scene.hpp"
 #include "match/switch_with_window.hpp"
-#include "menu/vok_game.hpp"
 #include "net/connection.hpp"
-#include "net/scene_index.hpp"
 #include "platform/platform.hpp"
 #include "services/courtains.hpp"
 #include "services/translator.hpp"
@@ -184,16 +182,7 @@ TEST_F(SpecialCards, AnIdlePlayerIsToldOfTheKickAndSentToTheMenu) {
 
 TEST_F(SpecialCards, ATomatoThrownAtABotFliesForEveryoneAndIsUsedUp) {
   LocalHosts hosts(*this);
-  RegisterAnn(*this);
-  Press("OK");
-  Run(2);
-  VokGame::instance->Menu_CreateGame();
-  Run(3);
-  Connection::Send("LobbyAddBot");
-  Run(1);
-  VokGame::instance->SendStartRequest(false);
-  RunUntilScene(SceneIndex::kMatch, 30);
-  RunUntil([] { return GameScene::MatchInitialized; }, 30);
+  PlayAgainstABot(*this);
   RunUntil([] { return Scene().TomatoButton->IsActive(); });
   const int me = Connection::MySessionSlot;
   const int bot = 1 - me;

@@ -1,9 +1,7 @@
 #include "engine/scene/stage.hpp"
 #include "engine/ui/label.hpp"
 #include "match/game_scene.hpp"
-#include "menu/vok_game.hpp"
 #include "net/connection.hpp"
-#include "net/scene_index.hpp"
 #include "platform/json.hpp"
 #include "table/overlays/custom_ingame_chat.hpp"
 #include "table/overlays/game_console_props_window.hpp"
@@ -129,16 +127,7 @@ TEST_F(ConsoleTest, OthersOnlyLookAtTheRules) {
 
 TEST_F(ConsoleTest, TheHostTakesTheMastersRulesForTheNextRound) {
   LocalHosts hosts(*this);
-  RegisterAnn(*this);
-  Press("OK");
-  Run(2);
-  VokGame::instance->Menu_CreateGame();
-  Run(3);
-  Connection::Send("LobbyAddBot");
-  Run(1);
-  VokGame::instance->SendStartRequest(false);
-  RunUntilScene(SceneIndex::kMatch, 30);
-  RunUntil([] { return GameScene::MatchInitialized; }, 30);
+  PlayAgainstABot(*this);
   Run(1);
 
   OpenEditor().PropSliders[3]->slider->SetValue(250);
