@@ -334,6 +334,8 @@ class VokGame final : public Component {
   // Statistics and leaderboards: vok_game_statistics.cpp
   void OnGetChatAndStats(RJMMessage& message);
   void OnGetGlobalStats(RJMMessage& message);
+  /// The server labels its statistics in English; they are shown in the player's language.
+  void ShowStatistics(const std::string& statistics);
   void OnTopPlatformChanged(RJMMessage& message);
   void OnGetLeaderboardChunk(RJMMessage& message);
   void OnLeaderboardPersonalStats(RJMMessage& message);

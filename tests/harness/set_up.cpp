@@ -110,8 +110,8 @@ void AnswerHandshake(Harness& game) {
 }
 
 RJMMessage LoginReply() {
-  return RJMMessage::Create("Login", {1, MakeAnn()->Serialize(false), "128 players online", 0, "0", false, "0", 4,
-                                      Moment::Now().Format(kTimeStamp), "0"});
+  return RJMMessage::Create("Login", {1, MakeAnn()->Serialize(false), "<b>128</b> PLAYERS PLAYED", 0, "0", false, "0",
+                                      4, Moment::Now().Format(kTimeStamp), "0"});
 }
 
 void StartAtMenu(Harness& game, const RJMMessage& reply) {

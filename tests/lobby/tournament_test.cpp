@@ -12,6 +12,7 @@
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
 #include "net/scene_index.hpp"
+#include "services/translator.hpp"
 #include "services/windows/esc_menu.hpp"
 #include "social/qx_player_profile.hpp"
 #include "tests/harness/client_test.hpp"
@@ -61,6 +62,13 @@ TEST_F(TournamentTest, TheHostsCountsAreBounded) {
   EXPECT_THAT(Stage::FindAll<TournamentPlayerBar>(),
               SizeIs(TournamentLayout::kMostStages * TournamentLayout::kMostPerStage));
   EXPECT_EQ(Bar("0x0").GetNode().SiblingIndex(), 0);
+}
+
+TEST_F(TournamentTest, BarsNameTheLevelInThePlayersLanguage) {
+  Translator::Texts["COUNTER_LEVEL"] = "NIVEL %1";
+  Open();
+  ReportPlaces(*this, {SamplePlace("0x0", 0, Playing, 20)});
+  EXPECT_EQ(Bar("0x0").ProgressText->Text(), "NIVEL <b>2</b>");
 }
 
 TEST_F(TournamentTest, BarsShowTheirStateAndRedrawOnlyWhenItChanges) {

@@ -171,6 +171,19 @@ TEST_F(Boards, TheCompactListAndItsBarFollowEachOther) {
   EXPECT_NEAR(tops.VerticalBar->Value(), 0.25f, 0.01f);
 }
 
+TEST_F(Boards, TheCompactListCountsWinsInThePlayersLanguage) {
+  Translator::Texts["COUNTER_WINS"] = "%1 VICTORIAS";
+  auto& tops = *Menu().FullTop->FindBelow<ImprovedTops>();
+  auto player = std::make_shared<LittleTopData>();
+  player->NickName = "Ana";
+  player->Wins = 12;
+  tops.lastList->push_back(player);
+  Menu().FullTop->SetActive(true);
+  tops.SetActive(true);
+  RunFrames(3);
+  EXPECT_TRUE(Shows("12 VICTORIAS"));
+}
+
 TEST_F(Boards, ThePollShowsSharesAndSendsAnEscapedVote) {
   Connection::MyAccount->NickName = "~~~?";
   PollWindow& poll =
