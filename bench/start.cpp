@@ -60,10 +60,10 @@ void ExitAtFirstFrame(const char* dataDir) {
   client.stage.SetScreenSize(window.View().Size());
   for (;;) {
     client.RunFrame(1.0f / kFramesPerSecond, [&] {
+      // The client draws nothing before the menu is there.
       renderer.Draw(client.stage);
       FinishFrame(window);
-      // The very first is empty: a scene is loaded at a frame's end.
-      if (Stage::LoadedScene() >= 0) std::_Exit(EXIT_SUCCESS);
+      std::_Exit(EXIT_SUCCESS);
     });
   }
 }

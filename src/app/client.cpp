@@ -23,7 +23,10 @@ void Client::Start() {
 
 void Client::RunFrame(float seconds, FunctionRef<void()> draw) {
   Guard([&] { Platform::Current().Update(seconds); });
-  stage.RunFrame(seconds, draw);
+  // The menu is built at the end of the first frame, which would show nothing but cost a whole picture.
+  stage.RunFrame(seconds, [&] {
+    if (Stage::LoadedScene() >= 0) draw();
+  });
 }
 
 }  // namespace kib

@@ -62,10 +62,11 @@ Element TeamPanel(CreateAvatarItem& slot) {
       .Into(slot.SwitchTeamPanel);
 }
 
+/// The slot's menu button stays in front of its right end.
 Element SpeechBubble(CreateAvatarItem& slot) {
   const Element bubble = Overlay({Heading().Centered().OneLine().Verbatim().TextColor(Palette::Night)})
                              .Background(Palette::White, kFullyRound)
-                             .Pad(Metrics::Gap, 0)
+                             .Pad({.left = Metrics::Gap, .right = Metrics::Target})
                              .Size(kPlayerSlotSize.x - Metrics::Gap, kBubbleHeight);
   return Box({bubble.Into(slot.MessageContent)}).Dock(Anchor::Top, kBubbleHeight + Metrics::Gap).Clipped();
 }
@@ -83,8 +84,8 @@ Element SlotLook(CreateAvatarItem& slot) {
                     Hint(vacant).Centered().OneLine().Height(kNameHeight).Into(slot.VacantCaption),
                     TeamPanel(slot),
                     Emoji("👑", 64).At(Anchor::TopLeft, {14, -8}).Turned(14).Into(slot.Crown),
-                    menuButton.At(Anchor::TopRight, {-6, -6}).Into(slot.KickButton),
                     SpeechBubble(slot),
+                    menuButton.At(Anchor::TopRight, {-6, -6}).Into(slot.KickButton),
                 })
       .Background(Palette::Row, Metrics::ControlRadius)
       .Pad(Metrics::Gap, Metrics::SmallGap)

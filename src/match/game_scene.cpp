@@ -109,8 +109,14 @@ void GameScene::StopWatching() {
 }
 
 void GameScene::RecoverHands() {
-  if (IsRuleOn("Flip")) Log::Debug("Its flip. refreshing content too");
-  for (const SeatPtr& seat : Connection::PlayerSessions.Values()) RecoverHand(*seat);
+  // A hand that fails ends the walk, but not what the caller does next.
+  Guard([&] {
+    for (const SeatPtr& seat : Connection::PlayerSessions.Values()) {
+      if (!seat->Holder) continue;
+      if (IsRuleOn("Flip")) Log::Debug("Its flip. refreshing content too");
+      RecoverHand(*seat);
+    }
+  });
 }
 
 void GameScene::RecoverHand(const PlayerSession& seat) {

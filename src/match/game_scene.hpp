@@ -24,6 +24,7 @@ class DragDropCardIndicator;
 class GameArrowIndicator;
 class IGameActor;
 class InGameChatWindow;
+class MessageBox;
 class Picture;
 class QXButton;
 class QXCard;
@@ -442,6 +443,8 @@ class GameScene final : public Component {
   std::int64_t lastKbReceived = 0;
   std::string watchlog;
   int offeredSeats_ = 0;
+  /// Asked again on every rejoin, but never twice at once.
+  Ref<MessageBox> uncoverQuestion_;
   RoutineHandle roundSetUp_;
   RoutineHandle winResultsHiding_;
   RoutineHandle fastPickOpening_;

@@ -202,10 +202,12 @@ void GameScene::ShowPile(int watchers) {
 }
 
 void GameScene::OfferToUncoverCards() {
-  MessageBox::ShowSimpleQuestion(Translator::Get("TITLE_WATCHING_MODE"), Translator::Get("DO_U_WANNA_UNCOVER_CARDS"),
-                                 Translator::Get("BTN_YES"), Translator::Get("BTN_NO"), WhileAlive([this](bool yes) {
-                                   if (yes) StartWatching();
-                                 }));
+  if (uncoverQuestion_ && !uncoverQuestion_->IsClosing()) return;
+  uncoverQuestion_ = MessageBox::ShowSimpleQuestion(
+      Translator::Get("TITLE_WATCHING_MODE"), Translator::Get("DO_U_WANNA_UNCOVER_CARDS"), Translator::Get("BTN_YES"),
+      Translator::Get("BTN_NO"), WhileAlive([this](bool yes) {
+        if (yes) StartWatching();
+      }));
 }
 
 QXPlayerBar* GameScene::CreatePlayerBar(int skin) {

@@ -63,10 +63,12 @@ void GameScene::PassTurn(RJMMessage& message) {
   LastPlayerSlot = slot;
   TurnButtons->colorsVisible = false;
   RemoveSwitchWithWindow();
-  if (const auto hand = HolderAt(slot); hand && IsMySlot(slot)) {
-    if (IsNewbie()) hand->NewbieScaleUp();
+  if (const SeatPtr seat = SeatAt(slot); seat && IsMySlot(slot)) {
     SoundSystem::PlayOneShot(SoundTurn);
-    hand->SetFromIfNessessary(SeatAt(slot)->Cards, true, TurnProgress.FlipSide);
+    if (seat->Holder) {
+      if (IsNewbie()) seat->Holder->NewbieScaleUp();
+      seat->Holder->SetFromIfNessessary(seat->Cards, true, TurnProgress.FlipSide);
+    }
   }
   OfferTurnButtons(slot, mayTryLuck);
   CardPileObject->SetDrawCount(drawCount);
@@ -117,7 +119,9 @@ void GameScene::OnSkipped(RJMMessage& message) { StartRoutine(SkipPlayersWithPau
 Routine GameScene::SkipPlayersWithPause(std::string skipped) {
   float pitch = kFirstSkipPitch;
   for (const std::string& field : Split(skipped, ';')) {
-    const SeatPtr seat = SeatAt(TryParseInt(field).value_or(0));
+    // An empty list or a stray separator names nobody, not the first seat.
+    const std::optional<int> slot = TryParseInt(field);
+    const SeatPtr seat = slot ? SeatAt(*slot) : nullptr;
     if (!seat) continue;
     ExceptionReporter::Guarded("SkipPlayersWithPause", [&] {
       SoundSystem::PlayOneShot(SoundSkipAlert, 1, pitch);

@@ -140,7 +140,6 @@ kit::Elements Controls(GameScene& scene) {
 
 void AddOverlays(Node& canvas, GameScene& scene) {
   scene.AddDebugOverlay(canvas);
-  kit::Add(canvas, ChatLogView().Into(scene.InGameChatWindow));
   kit::Add(canvas, ReactionPickerView().Into(scene.ChatReactionDialog));
   kit::Add(canvas, CardInfoBarView().Into(scene.TutorialBar));
   scene.MyWinResults = kit::Add(canvas, ResultNoticeView());
@@ -162,6 +161,8 @@ void BuildMatchScene(Node& root) {
   scene.mainCanvas = canvas;
   kit::AddAll(canvas, {
                           Middle(scene),
+                          // Under the hands: a line must not hide the reward bubbles of the top hand's cards.
+                          ChatLogView().Into(scene.InGameChatWindow),
                           HandPlaces(scene).Named("Holders").Into(scene.HoldersTransform),
                           BarPlaces(scene),
                           TurnGlow().Into(scene.ActualPlayerGlowing),

@@ -49,6 +49,9 @@ std::string CardName(const QXCardData& face) {
   std::string name = KindName(face) + " ";
   if (const ColorWord* word = kColorWords.Find(face.Color)) {
     name += fmt::format("<color={}>({})</color>", word->ink, Translator::Get(word->key));
+  } else if (IsNumbered(face.Type)) {
+    // A number always names its colour, even one that is not chosen yet.
+    name += fmt::format("({})", ToString(face.Color));
   }
   return name;
 }

@@ -7,7 +7,6 @@
 #include "menu/adverts/ad_blocked_canvas.hpp"
 #include "menu/adverts/my_mobile_ads.hpp"
 #include "menu/adverts/rewarded_video_wait_box.hpp"
-#include "menu/boards/poll_window.hpp"
 #include "menu/feedback/suggestion_window.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/options/sound_settings_window.hpp"
@@ -73,7 +72,7 @@ bool CloseFrontWindow() {
     return true;
   }
   return CloseIfOpen<SuggestionWindow>() || CloseIfOpen<PhoneChat>() || CloseIfOpen<PrivateMessagesWindow>() ||
-         CloseIfOpen<PresetsWindow>() || CloseIfOpen<QXFriendList>() || CloseIfOpen<PollWindow>();
+         CloseIfOpen<PresetsWindow>() || CloseIfOpen<QXFriendList>();
 }
 
 }  // namespace
@@ -90,7 +89,8 @@ void MainMenu::MainMenuItemClicked(const std::string& title) {
   } else if (is("TITLE_OPTIONS")) {
     SoundSystem::PlayClickSound();
     Connection::ShowOptionsMenu();
-  } else if (is("TITLE_SHOP")) {
+  } else if (is("TITLE_SHOP") || is("TITLE_USERBARS")) {
+    // The player bars are bought and chosen in the shop too.
     ShopClicked();
   } else if (is("TITLE_INVITE_FRIENDS")) {
     AdBlockedCanvas::Gate([this] {

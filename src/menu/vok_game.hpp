@@ -249,6 +249,9 @@ class VokGame final : public Component {
   void AbandonMatch();
   static Routine ResetGame_();
 
+  /// For the replies whose failure the player should not notice: the rest of the reply is dropped, unreported.
+  static void Quietly(std::string_view handler, FunctionRef<void()> work);
+
   // The account: vok_game_account.cpp
   void OnLogin(RJMMessage& message);
   void OnRegister(RJMMessage& message);
@@ -334,6 +337,8 @@ class VokGame final : public Component {
   // Statistics and leaderboards: vok_game_statistics.cpp
   void OnGetChatAndStats(RJMMessage& message);
   void OnGetGlobalStats(RJMMessage& message);
+  /// The server labels its statistics in English; they are shown in the player's language.
+  void ShowStatistics(const std::string& statistics);
   void OnTopPlatformChanged(RJMMessage& message);
   void OnGetLeaderboardChunk(RJMMessage& message);
   void OnLeaderboardPersonalStats(RJMMessage& message);

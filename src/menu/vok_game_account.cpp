@@ -89,7 +89,7 @@ void VokGame::AcceptLogin(RJMMessage& message) {
   SetQuickMatchSeats(seats);
   SetServerClock(clock);
   ShowRestartNotice(restart);
-  mainMenu->StatsText->SetText(statistics);
+  ShowStatistics(statistics);
   Connection::IsAdmin = administrator;
   adminButton->SetActive(administrator);
   if (!runningGame.empty() && runningGame != "0") ShowReconnectBar();
@@ -125,7 +125,8 @@ void VokGame::OnRegister(RJMMessage& message) {
   if (nameReplaced) {
     Tell("REGISTER_BAD_NAME_TITLE", Translator::Get("REGISTERED_W_BAD_NAME"), "BUTTON_ILL_BEHAVE");
   } else {
-    MessageBox::Show("Okay.", Translator::Get("WELCOME_MESSAGE", name), Translator::Get("TITLE_OKAY"));
+    MessageBox::Show(Translator::Get("REGISTERED_TITLE"), Translator::Get("WELCOME_MESSAGE", name),
+                     Translator::Get("TITLE_OKAY"));
   }
   Connection::registerDatas.reset();
 }
@@ -172,17 +173,20 @@ void VokGame::OnBuyItemRequest(RJMMessage& message) {
   const int coins = message.GetAnotherInt();
   if (!bought) return ExceptionReporter::Info("Didn't buy");
 
-  if (category == "Mood" && index == 0) {
-    Settings().SetInt(SettingKey::kForceLogin, 1);
-    Courtains::ChangeScene(SceneIndex::kReset);
-  }
-  SetCoins(coins);
+  Quietly("BuyItemRequest", [&] {
+    if (category == "Mood" && index == 0) {
+      Settings().SetInt(SettingKey::kForceLogin, 1);
+      Courtains::ChangeScene(SceneIndex::kReset);
+    }
+    SetCoins(coins);
+  });
 }
 
 void VokGame::OnGotRenamed(RJMMessage& message) {
   const std::string name = message.GetAnotherString();
   StoreName(name);
-  MessageBox::Show("Server", Translator::Get("GOT_RENAMED_BY_SERVER", name), Translator::Get("TITLE_OKAY"));
+  MessageBox::Show(Translator::Get("RENAMED_BY_SERVER_TITLE"), Translator::Get("GOT_RENAMED_BY_SERVER", name),
+                   Translator::Get("TITLE_OKAY"));
 }
 
 void VokGame::OnGotBanned(RJMMessage& message) {

@@ -36,7 +36,7 @@ void VokGame::QueueChatHistory(std::string_view history) {
     const ChatRecord record = ChatRecord::FromBase64(line);
     if (!GameScene::IsSilenced(record.PlayerDBID) && record.NickName != kWinEvent) QueueChatLine(record, false);
   }
-  chatMenu->actions.Push(Bind(*chatMenu, &MenuChat::StopLoading));
+  chatMenu->actions.Push("StopLoading", Bind(*chatMenu, &MenuChat::StopLoading));
 }
 
 void VokGame::QueueChatLine(const ChatRecord& record, bool lobbyOnly) {

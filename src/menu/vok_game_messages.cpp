@@ -1,3 +1,4 @@
+#include "base/log.hpp"
 #include "menu/vok_game.hpp"
 #include "net/command_table.hpp"
 #include "net/exception_reporter.hpp"
@@ -77,6 +78,14 @@ void VokGame::ParseMessage(RJMMessage& message) {
   };
   ExceptionReporter::Info("VokGame ParseMessage (" + message.Command() + ")");
   kHandlers.Dispatch(*this, message);
+}
+
+void VokGame::Quietly(std::string_view handler, FunctionRef<void()> work) {
+  try {
+    work();
+  } catch (const std::exception& error) {
+    Log::Debug("{} stopped: {}", handler, error.what());
+  }
 }
 
 }  // namespace kib

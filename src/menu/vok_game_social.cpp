@@ -8,6 +8,7 @@
 #include "model/account_presence.hpp"
 #include "model/value_packs.hpp"
 #include "net/exception_reporter.hpp"
+#include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 #include "social/manage_player_window.hpp"
 #include "social/messages/private_messages_window.hpp"
@@ -62,9 +63,11 @@ void VokGame::OnMyMessages(RJMMessage& message) {
 }
 
 void VokGame::OnGetFriends(RJMMessage& message) {
-  const auto online = std::ranges::count_if(ReadFriendEntries(message), IsOnline);
-  mainMenu->FriendsCounterPhone->SetText(std::to_string(online));
-  FriendsReceived(message);
+  Quietly("GetFriends", [&] {
+    const auto online = std::ranges::count_if(ReadFriendEntries(message), IsOnline);
+    mainMenu->FriendsCounterPhone->SetText(std::to_string(online));
+    FriendsReceived(message);
+  });
 }
 
 void VokGame::FriendsReceived(const RJMMessage& message) {
@@ -97,7 +100,9 @@ void VokGame::OnManagePlayer(RJMMessage& message) {
     const VokAccount account(text);
     OpenWindow("ManagePlayerWindow").Get<ManagePlayerWindow>().LoadProfile(account, false);
   } else {
-    MessageBox::Show("Error", "Error while requesting the player data. <color=#eb346b>" + text + "</color>", "Ok.");
+    MessageBox::Show(Translator::Get("TITLE_ERROR"),
+                     Translator::Get("ADMIN_PLAYER_DATA_ERROR", "<color=#eb346b>" + text + "</color>"),
+                     Translator::Get("TITLE_OKAY"));
   }
 }
 

@@ -23,11 +23,6 @@ constexpr std::pair<std::string_view, std::string_view> kStatisticsLabels[] = {
     {"POINTS EARNED", "STATS_POINTS"},    {"PLAYERS PLAYED", "STATS_PLAYERS"}, {"GAMES CREATED", "STATS_GAMES"},
 };
 
-std::string TranslateStatistics(std::string text) {
-  for (const auto& [label, key] : kStatisticsLabels) text = Replace(text, label, Translator::Get(key));
-  return text;
-}
-
 /// The fields of a side panel row that are used; the last is optional.
 enum RowField { kNickname = 1, kWins = 2, kOnline = 4, kAvatar = 5, kPlayerId = 6, kStyle = 8, kCustomAvatar = 9 };
 
@@ -59,7 +54,7 @@ void VokGame::OnGetChatAndStats(RJMMessage& message) {
 
   ExceptionReporter::Info("Drawing chat and stats variables");
   ExceptionReporter::Info("Drawing main menu stats");
-  mainMenu->StatsText->SetText(TranslateStatistics(statistics));
+  ShowStatistics(statistics);
   if (StatsLoaded) return;
 
   QueueChatHistory(history);
@@ -103,7 +98,13 @@ void VokGame::QueueSidePanelRows(std::string_view rows) {
 void VokGame::OnGetGlobalStats(RJMMessage& message) {
   ExceptionReporter::Info("Getting all global stats");
   ExceptionReporter::Info("Drawing stats");
-  mainMenu->StatsText->SetText(TranslateStatistics(message.GetAnotherString()));
+  ShowStatistics(message.GetAnotherString());
+}
+
+void VokGame::ShowStatistics(const std::string& statistics) {
+  std::string text = statistics;
+  for (const auto& [label, key] : kStatisticsLabels) text = Replace(text, label, Translator::Get(key));
+  mainMenu->StatsText->SetText(text);
 }
 
 void VokGame::OnTopPlatformChanged(RJMMessage& message) {

@@ -7,6 +7,7 @@
 #include "engine/ui/text_input.hpp"
 #include "net/connection.hpp"
 #include "services/avatars.hpp"
+#include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 #include "social/admin_pass.hpp"
 #include "social/player_details.hpp"
@@ -32,8 +33,11 @@ void AdminPlayersWindow::Instance_OnMessage(const RJMMessage& raised) {
   const int count = message.GetAnotherInt();
   Scroll->Content->DestroyChildren();
   ScrollTop();
-  CaptionText->SetText(std::to_string(count) + " PLAYERS");
-  if (count <= 0) MessageBox::Show("Not found", "No results for " + message.GetAnotherString(), "Okay.");
+  CaptionText->SetText(Translator::Get("COUNTER_MORE_PLAYERS", count));
+  if (count <= 0) {
+    MessageBox::Show(Translator::Get("ADMIN_NOT_FOUND_TITLE"),
+                     Translator::Get("ADMIN_NO_RESULTS", message.GetAnotherString()), Translator::Get("TITLE_OKAY"));
+  }
   for (int index = 0; index < count; ++index) {
     const std::string account = message.GetAnotherString();
     if (account.empty()) break;

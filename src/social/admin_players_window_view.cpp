@@ -21,7 +21,7 @@ void BuildAdminPlayers(Node& root) {
   auto& window = root.Add<AdminPlayersWindow>();
   window.PlayerItemTemplate = Template("Player", BuildRow);
   const auto search = Bind(window, &AdminPlayersWindow::SearchClicked);
-  kit::Window(root, {.width = 1000, .height = 900, .title = kit::Title("PLAYERS").Into(window.CaptionText)},
+  kit::Window(root, {.width = 1000, .height = 900, .title = kit::Title(Tr("ADMIN_PLAYERS")).Into(window.CaptionText)},
               kit::Column({
                               kit::Row({
                                   kit::Field(Tr("ADMIN_SEARCH_PLACEHOLDER")).Named("Query").Into(window.SearchField),

@@ -9,6 +9,7 @@
 #include "engine/ui/text_input.hpp"
 #include "net/connection.hpp"
 #include "services/avatars.hpp"
+#include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 #include "social/admin_pass.hpp"
 #include "social/player_details.hpp"
@@ -40,7 +41,7 @@ void ManagePlayerWindow::LoadProfile(const VokAccount& account, bool simple) {
                                    Dark("Record ID: "), account.Id));
   PaintAvatar(*Avatar, account.Avatar);
   const LevelProgress progress(account.XP());
-  ProgressText->SetText(fmt::format("LEVEL <b>{}</b>", progress.level));
+  ProgressText->SetText(Translator::Get("COUNTER_LEVEL", fmt::format("<b>{}</b>", progress.level)));
   ProgressFill->SetFillAmount(progress.fraction);
   AdminArea->SetActive(!simple);
 }

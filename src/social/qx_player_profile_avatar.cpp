@@ -5,6 +5,7 @@
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
 #include "services/avatars.hpp"
+#include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 #include "social/qx_player_profile.hpp"
 #include "widgets/qx_drop_down.hpp"
@@ -13,7 +14,6 @@ namespace kib {
 namespace {
 
 constexpr char kCustomAvatar[] = "CustomAvatar";
-constexpr char kRemoveEntry[] = "REMOVE CUSTOM AVATAR";
 
 constexpr std::pair<const char*, const char*> kUploadErrors[] = {
     {"ERR_NOTIMAGE", "The file you selected isn't an image."},
@@ -37,11 +37,13 @@ void QXPlayerProfile::ToggleEditAvatarButton(bool visible) { EditAvatarButton->S
 
 void QXPlayerProfile::EditAvatarClicked() {
   if (IsAvatarUploading || !IsMine()) return;
-  const auto choose = [this](const std::string& entry) {
-    if (entry == kRemoveEntry) RemoveCustomAvatar();
+  const std::string remove = Translator::Get("AVATAR_REMOVE_CUSTOM");
+  const auto choose = [this, remove](const std::string& entry) {
+    if (entry == remove) RemoveCustomAvatar();
   };
   QXDropDown::Show(Stage::Get("Canvas"), WhileAlive(choose),
-                   {"/dUPLOAD AVATAR", Connection::MyAccount->FindProperty(kCustomAvatar) ? kRemoveEntry : ""});
+                   {"/d" + Translator::Get("AVATAR_UPLOAD"),
+                    Connection::MyAccount->FindProperty(kCustomAvatar) ? remove : std::string()});
 }
 
 void QXPlayerProfile::RemoveCustomAvatar() {

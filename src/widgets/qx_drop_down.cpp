@@ -9,9 +9,11 @@
 #include "engine/scene/time.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/layout.hpp"
+#include "engine/ui/picture.hpp"
 #include "services/phone_form.hpp"
 #include "services/resource_cache.hpp"
 #include "theme/layers.hpp"
+#include "theme/palette.hpp"
 #include "widgets/qx_drop_down_item.hpp"
 
 namespace kib {
@@ -44,7 +46,9 @@ void QXDropDown::BuildMenu(ItemClicked itemClicked, const std::vector<std::strin
     if (items[index] != kSeparator) {
       AddRow(items[index]);
     } else if (separator) {
+      // The gap is room, not a line: the next separator draws the line.
       FixHeight(*separator, kGapHeight);
+      separator->Get<Picture>().SetColor(Palette::Clear);
     }
   }
   clickedaction = std::move(itemClicked);

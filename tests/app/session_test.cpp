@@ -15,6 +15,7 @@
 namespace kib {
 namespace {
 
+using testing::_;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -152,13 +153,18 @@ TEST_F(Session, TheKeepAliveFillsOnlySilence) {
 
 TEST_F(Session, WhatWaitedForALoginIsSentAfterIt) {
   StartAtMenu(*this);
+  ClearSent();
   Settings().SetInt("TutFinished", 1);
+  ExternalDownloader::WasDownloading = ExternalDownloader::Completed = true;
+  ExternalDownloader::Success = false;
   for (const char* pass : {"four", "fives"}) {
     Settings().SetString("AdminPass", pass);
     VokGame::instance->AfterLogin();
   }
   EXPECT_THAT(Sent("FinishedTut"), SizeIs(1));
   EXPECT_THAT(Sent("Chat"), ElementsAre(Lines{"/login fives", "0", "fives"}));
+  // A check that has ended is reported after every login, and a failed one as failed.
+  EXPECT_THAT(Sent("ExternalDownloaderResults"), testing::AllOf(SizeIs(2), testing::Each(ElementsAre("0", _, "True"))));
 }
 
 TEST_F(Session, AFailedFirstConnectionShowsOneBoxAndCanBeRetried) {

@@ -1,6 +1,7 @@
 #include "menu/start/admin_pass_window.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
+#include "net/scene_index.hpp"
 #include "tests/harness/client_test.hpp"
 #include "tests/harness/set_up.hpp"
 
@@ -26,6 +27,16 @@ class Start : public ClientTest {
     Press("Continue");
   }
 };
+
+TEST_F(Start, NothingIsDrawnBeforeTheMenuIsBuilt) {
+  int pictures = 0;
+  client.Start();
+  client.RunFrame(frameSeconds, [&] { ++pictures; });
+  EXPECT_EQ(pictures, 0);
+  EXPECT_EQ(Stage::LoadedScene(), SceneIndex::kMenu);
+  client.RunFrame(frameSeconds, [&] { ++pictures; });
+  EXPECT_EQ(pictures, 1);
+}
 
 TEST_F(Start, ANewPlayerRegistersWithAnAcceptableName) {
   StartClient(*this);
@@ -81,12 +92,37 @@ TEST_F(Start, ATypedKeyReplacesTheStoredOneUnlessItIsEmpty) {
 
   Press("KeyText");
   Type("another key");
+  EXPECT_FALSE(Shows("another key"));
   Press("Save");
+  EXPECT_FALSE(Shows("another key"));
   Press("Yes");
   AnswerHandshake(*this);
 
   EXPECT_EQ(Sent("Login").at(0).at(0), "another key");
   EXPECT_EQ(Settings().GetInt("ForceLogin"), 0);
+}
+
+TEST_F(Start, TheWelcomeWindowsSmallerWaysLeadWhereTheySay) {
+  Welcome();
+  Press("Lost account?");
+  Press("DISCORD.");
+  EXPECT_THAT(platform.fakeDevice.openedAddresses, ElementsAre(Config().CommunityChatInviteLink));
+  Press("Got it");
+
+  Press("Enter a key");
+  Press("Cancel");
+  EXPECT_FALSE(Stage::Find("PlayerKeyAssigner"));
+  EXPECT_TRUE(CanPress("Play"));
+
+  // A box that is closing still counts, and while there is one Escape asks nothing.
+  Run(1);
+  PressKey(Key::Escape);
+  Press("No");
+  Run(1);
+  EXPECT_FALSE(ThisDevice().IsQuitRequested());
+  PressKey(Key::Escape);
+  Press("Quit");
+  EXPECT_TRUE(ThisDevice().IsQuitRequested());
 }
 
 TEST_F(Start, ABanKeepsTheKeyWindowShut) {

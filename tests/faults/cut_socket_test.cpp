@@ -7,6 +7,7 @@
 #include "net/network_issues_canvas.hpp"
 #include "net/scene_index.hpp"
 #include "services/courtains.hpp"
+#include "services/translator.hpp"
 #include "shop/appearance_window.hpp"
 #include "standin/host/world.hpp"
 #include "standin/rules/game.hpp"
@@ -124,6 +125,10 @@ TEST_F(CutSocket, WhileWatching) {
     EXPECT_TRUE(GameScene::IsWatching);
   }
   EXPECT_EQ(Stage::LoadedScene(), SceneIndex::kMatch);
+  const std::string question = Translator::Get("DO_U_WANNA_UNCOVER_CARDS");
+  EXPECT_LE(
+      std::ranges::count_if(Texts(), [&](const std::string& text) { return text.find(question) != std::string::npos; }),
+      1);
 }
 
 TEST_F(CutSocket, InALobby) {

@@ -1,9 +1,11 @@
 #include "tests/harness/set_up.hpp"
 
 #include "catalogue/props.hpp"
+#include "match/game_scene.hpp"
 #include "menu/vok_game.hpp"
 #include "net/android_socket.hpp"
 #include "net/connection.hpp"
+#include "net/scene_index.hpp"
 #include "net/setting_keys.hpp"
 #include "net/web_socket_mini_client.hpp"
 #include "services/background.hpp"
@@ -81,6 +83,19 @@ void RegisterAnn(Harness& game) {
   game.RunUntil([] { return Connection::instance->LoggedIn; });
 }
 
+void PlayAgainstABot(Harness& game) {
+  RegisterAnn(game);
+  game.Press("OK");
+  game.Run(2);
+  VokGame::instance->Menu_CreateGame();
+  game.Run(3);
+  Connection::Send("LobbyAddBot");
+  game.Run(1);
+  VokGame::instance->SendStartRequest(false);
+  game.RunUntilScene(SceneIndex::kMatch, 30);
+  game.RunUntil([] { return GameScene::MatchInitialized; }, 30);
+}
+
 void StoreProfile() {
   const AccountPtr ann = MakeAnn();
   Settings().SetString(SettingKey::kPlayerKey, ann->Token);
@@ -95,8 +110,8 @@ void AnswerHandshake(Harness& game) {
 }
 
 RJMMessage LoginReply() {
-  return RJMMessage::Create("Login", {1, MakeAnn()->Serialize(false), "128 players online", 0, "0", false, "0", 4,
-                                      Moment::Now().Format(kTimeStamp), "0"});
+  return RJMMessage::Create("Login", {1, MakeAnn()->Serialize(false), "<b>128</b> PLAYERS PLAYED", 0, "0", false, "0",
+                                      4, Moment::Now().Format(kTimeStamp), "0"});
 }
 
 void StartAtMenu(Harness& game, const RJMMessage& reply) {

@@ -30,7 +30,10 @@ constexpr const char* kColorButtons[] = {"Colors/Red", "Colors/Green", "Colors/B
 
 GameScene& Scene() { return *GameScene::instance; }
 QXCardHolder& MyHand() { return *GameScene::HolderAt(Connection::MySessionSlot); }
-bool IsDealt() { return GameScene::instance && GameScene::MatchInitialized; }
+/// A rejoined table may run before it has given her a seat.
+bool IsDealt() {
+  return GameScene::instance && GameScene::MatchInitialized && GameScene::HolderAt(Connection::MySessionSlot);
+}
 
 }  // namespace
 

@@ -109,7 +109,12 @@ TEST_F(TwoPlayers, FriendsExchangeAndDeletePrivateMessages) {
   ann.Quit();
   ann.Start();
   ann.LogIn();
-  ann.PressUntil("Messages", "Tomorrow, gladly");
+  // Pressed before the host has sent the messages, the button says so in a box, and the player tries again.
+  ann.WaitUntil(R"("Tomorrow, gladly" after "Messages")", [&] {
+    if (ann.Shows("Tomorrow, gladly")) return true;
+    if (!ann.TryPress("Got it")) ann.TryPress("Messages");
+    return false;
+  });
   EXPECT_FALSE(ann.Shows("One more round?"));
   CloseWindows(bob);
   bob.Press("Messages");

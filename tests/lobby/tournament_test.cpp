@@ -1,17 +1,23 @@
 #include <climits>
 
+#include <fmt/format.h>
+
 #include "engine/scene/stage.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
 #include "lobby/tournament/tournament_layout.hpp"
 #include "lobby/tournament/tournament_player_bar.hpp"
+#include "match/game_scene.hpp"
+#include "menu/main_menu.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
 #include "net/scene_index.hpp"
+#include "services/translator.hpp"
 #include "services/windows/esc_menu.hpp"
 #include "social/qx_player_profile.hpp"
 #include "tests/harness/client_test.hpp"
 #include "tests/harness/local_hosts.hpp"
+#include "tests/harness/other_player.hpp"
 #include "tests/harness/sample_tournament.hpp"
 #include "tests/harness/set_up.hpp"
 #include "tests/harness/table_player.hpp"
@@ -56,6 +62,13 @@ TEST_F(TournamentTest, TheHostsCountsAreBounded) {
   EXPECT_THAT(Stage::FindAll<TournamentPlayerBar>(),
               SizeIs(TournamentLayout::kMostStages * TournamentLayout::kMostPerStage));
   EXPECT_EQ(Bar("0x0").GetNode().SiblingIndex(), 0);
+}
+
+TEST_F(TournamentTest, BarsNameTheLevelInThePlayersLanguage) {
+  Translator::Texts["COUNTER_LEVEL"] = "NIVEL %1";
+  Open();
+  ReportPlaces(*this, {SamplePlace("0x0", 0, Playing, 20)});
+  EXPECT_EQ(Bar("0x0").ProgressText->Text(), "NIVEL <b>2</b>");
 }
 
 TEST_F(TournamentTest, BarsShowTheirStateAndRedrawOnlyWhenItChanges) {
@@ -131,7 +144,9 @@ TEST_F(TournamentTest, WindowsOpenInFrontAndTheNoticeBlocksRejoining) {
   EXPECT_FALSE(CanPress("Rejoin"));
 }
 
-class HostedTournamentTest : public ClientTest {
+/// The seed decides the draw, the bots' bets and their cards.
+template <std::uint64_t kSeed>
+class HostedTournament : public ClientTest {
  protected:
   static int Coins() { return Connection::MyAccount->GetProperty("Coins", 0); }
   static TournamentPlayerBar* Champion() {
@@ -141,20 +156,61 @@ class HostedTournamentTest : public ClientTest {
     return nullptr;
   }
 
-  /// Ann reaches the final and wins it with this one, though the test holds whoever wins.
-  static constexpr int kSeed = 29;
   LocalHosts hosts{*this, kSeed};
+
+  /// Ann's lobby with bots enough for that many players, up to the start.
+  void StartWith(int players) {
+    frameSeconds = 1.0f / 20;
+    RegisterAnn(*this);
+    Press("OK");
+    VokGame::instance->Menu_CreateGame();
+    RunUntilShown("Players: 1 of 8");
+    Press("Understood");
+    Connection::Send("PropertyChange", "Tournament", 1);
+    for (int bot = 1; bot < players; ++bot) Connection::Send("LobbyAddBot");
+  }
+
+  /// Every stage has exactly its number of places, and the last one has been played out.
+  static void ExpectPlayedOut(const std::vector<int>& stages) {
+    for (int stage = 0; stage < std::ssize(stages); ++stage) {
+      for (int place = 0; place <= stages[stage]; ++place) {
+        const auto* bar = Screen().GetBarFromPosition(fmt::format("{}x{}", stage, place));
+        EXPECT_EQ(bar != nullptr, place < stages[stage]) << stage << "x" << place;
+        if (bar && stage + 1 == std::ssize(stages)) EXPECT_TRUE(bar->Type == Winner || bar->Type == Lost);
+      }
+    }
+    EXPECT_EQ(Champion()->StageIndex, std::ssize(stages) - 1);
+  }
+
+  void PlayRound() {
+    // The device may ask for a review after a win.
+    TablePlayer(*this).PlayRound([&] {
+      if (CanPress("Not now")) Press("Not now");
+    });
+  }
+
+  /// Plays Ann's matches until the bracket names a champion, and counts them.
+  void PlayUntilChampion() {
+    do {
+      PlayRound();
+      ++roundsPlayed;
+      RunUntil([] { return TournamentLayout::last && Screen().GetBarFromPosition("0x0"); }, 60);
+      RunUntil([&] { return Champion() || Shows("Get ready"); }, 60);
+    } while (!Champion());
+  }
+
+  int roundsPlayed = 0;
 };
 
+// With these seeds Ann wins every match, though the first test holds whoever wins.
+using HostedTournamentTest = HostedTournament<36>;
+using SixTournamentTest = HostedTournament<4>;
+using EightTournamentTest = HostedTournament<14>;
+/// Ann loses her first match, and Theo plays at another table.
+using WatchedTournamentTest = HostedTournament<1>;
+
 TEST_F(HostedTournamentTest, RunsFromBetToWinner) {
-  frameSeconds = 1.0f / 20;
-  RegisterAnn(*this);
-  Press("OK");
-  VokGame::instance->Menu_CreateGame();
-  RunUntilShown("Players: 1 of 8");
-  Press("Understood");
-  Connection::Send("PropertyChange", "Tournament", 1);
-  for (int bot = 0; bot < 3; ++bot) Connection::Send("LobbyAddBot");
+  StartWith(4);
   const int coinsBefore = Coins();
   VokGame::instance->SendStartRequest(false);
 
@@ -162,11 +218,7 @@ TEST_F(HostedTournamentTest, RunsFromBetToWinner) {
   Press("More");
   RunUntilShown("You lose 5 coins");
   RunUntilShown("First stage");
-  do {
-    TablePlayer(*this).PlayRound();
-    RunUntil([] { return TournamentLayout::last && Screen().GetBarFromPosition("0x0"); }, 60);
-    RunUntil([&] { return Champion() || Shows("Get ready"); }, 60);
-  } while (!Champion());
+  PlayUntilChampion();
 
   int pot = 0;
   for (const char* place : {"0x0", "0x1", "0x2", "0x3"}) pot += Bar(place).LastRecord->BetValue;
@@ -180,6 +232,102 @@ TEST_F(HostedTournamentTest, RunsFromBetToWinner) {
   EXPECT_FALSE(TournamentLayout::last);
   EXPECT_FALSE(Shows("Could not leave"));
   EXPECT_EQ(Stage::LoadedScene(), SceneIndex::kMenu);
+  EXPECT_THAT(Sent("ExceptionReport"), IsEmpty());
+}
+
+TEST_F(SixTournamentTest, PlayPairsAndThenAFinalOfThree) {
+  StartWith(6);
+  VokGame::instance->SendStartRequest(false);
+  RunUntilShown("Place your bet");
+  RunUntilShown("First stage");
+  PlayUntilChampion();
+  ExpectPlayedOut({6, 3});
+  EXPECT_EQ(roundsPlayed, 2);
+  EXPECT_THAT(Sent("ExceptionReport"), IsEmpty());
+}
+
+TEST_F(EightTournamentTest, PlayThreeRoundsOfPairs) {
+  StartWith(8);
+  RunUntilShown("Players: 8 of 8");
+  VokGame::instance->SendStartRequest(false);
+  RunUntilShown("Place your bet");
+  RunUntilShown("First stage");
+  PlayUntilChampion();
+  ExpectPlayedOut({8, 4, 2});
+  EXPECT_EQ(roundsPlayed, 3);
+  EXPECT_EQ(Champion()->LastRecord->PlayerID, Connection::MyAccount->PlayerID);
+  EXPECT_THAT(Sent("ExceptionReport"), IsEmpty());
+}
+
+TEST_F(EightTournamentTest, ALostLinkLeadsBackToTheMatchOrToTheBracketsRejoin) {
+  StartWith(8);
+  VokGame::instance->SendStartRequest(false);
+  RunUntilShown("First stage");
+  RunUntil([] { return Stage::LoadedScene() == SceneIndex::kMatch; }, 60);
+  TablePlayer(*this).PlayFor(6);
+  hosts.CutSocket();
+  Run(1);
+  RunUntil([] { return Connection::instance->LoggedIn && !Connection::instance->Reconnecting; }, 30);
+  EXPECT_EQ(Stage::LoadedScene(), SceneIndex::kMatch);
+  PlayRound();
+
+  // The match of the second stage begins without her.
+  RunUntilShown("Get ready", 60);
+  hosts.CutSocket();
+  RunUntilShown("Rejoin", 60);
+  EXPECT_EQ(Stage::LoadedScene(), SceneIndex::kMenu);
+  Press("Rejoin");
+  RunUntil([] { return Stage::LoadedScene() == SceneIndex::kMatch; }, 30);
+  PlayUntilChampion();
+  ExpectPlayedOut({8, 4, 2});
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("WebSocketMiniClient_OnError")));
+  EXPECT_THAT(Sent("ExceptionReport"), IsEmpty());
+}
+
+TEST_F(WatchedTournamentTest, AKnockedOutPlayerWatchesAnotherMatchAndReturnsToTheBracket) {
+  frameSeconds = 1.0f / 20;
+  RegisterAnn(*this);
+  Press("OK");
+  OtherPlayer theo(hosts, "Theo");
+  theo.Send("CreateRoom");
+  for (const char* rule : {"Tournament", "CanWatch"}) theo.Send("PropertyChange", {rule, "1"});
+  VokGame::instance->mainMenu->LobbiesClicked();
+  RunUntilShown("Theo");
+  Run(1);
+  Press("Join");
+  RunUntilShown("Players: 2 of 8");
+  for (int bot = 0; bot < 6; ++bot) theo.Send("LobbyAddBot", {"0"});
+  RunUntilShown("Players: 8 of 8");
+  // He sits at his table and lets his turns run out.
+  FrameBegins.Add(theo, [&theo](float) {
+    for (const RJMMessage& message : std::exchange(theo.inbox, {})) {
+      if (message.Command() == "TournamentGameStarted") theo.Send("ScreenChanged", {"Game"});
+      theo.Send("ScreenChanged", {"GamePlaying"});
+    }
+  });
+  theo.Send("StartGame", {false});
+  // Theo never looks at the bracket, so the host waits for him as long as it will.
+  RunUntilShown("First stage", 120);
+  PlayRound();
+
+  const auto theosBar = [] {
+    for (auto* bar : Stage::FindAll<TournamentPlayerBar>()) {
+      if (bar->LastRecord && bar->LastRecord->DisplayName == "Theo" && bar->Type == Playing) return bar;
+    }
+    return static_cast<TournamentPlayerBar*>(nullptr);
+  };
+  RunUntil([&] { return TournamentLayout::last && theosBar(); }, 60);
+  RunUntil([&] { return theosBar()->WatchButton->IsActiveInScene(); }, 10);
+  const std::string table = theosBar()->LastRecord->PlayingRoomUID;
+  Press(*theosBar()->WatchButton);
+  EXPECT_THAT(Sent("WatchRequest"), ElementsAre(Lines{table}));
+  RunUntil([] { return Stage::LoadedScene() == SceneIndex::kMatch && GameScene::IsWatching; }, 30);
+  Run(3);
+  // Theo gives up, which ends the match that she watches.
+  theo.Send("TournamentAbandon");
+  RunUntil([] { return TournamentLayout::last && Champion(); }, 120);
+  EXPECT_EQ(Stage::LoadedScene(), SceneIndex::kMenu);
+  ExpectPlayedOut({8, 4, 2});
   EXPECT_THAT(Sent("ExceptionReport"), IsEmpty());
 }
 

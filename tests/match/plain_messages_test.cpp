@@ -79,6 +79,14 @@ TEST_F(PlainMessages, EachLeavesItsMark) {
   }
 }
 
+TEST_F(PlainMessages, ASkipNamesOnlyTheSeatsThatItLists) {
+  Receive("Skipped", {""});
+  Receive("Skipped", {";2;x"});
+  RunFrames(2);
+  EXPECT_FALSE(ShowsSkip(0));
+  EXPECT_TRUE(ShowsSkip(2));
+}
+
 TEST_F(PlainMessages, AnOpponentsHoverShowsOnlyOutsideThePhoneForm) {
   const std::string uid = table.seats[1].Cards.front()->UID;
   Receive("CardHovered", {1, uid});

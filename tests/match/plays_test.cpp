@@ -147,6 +147,25 @@ TEST_F(Plays, TheStrictModeNoticeNamesTheCardByItsType) {
       {"WildNumberShuffle", "TRY SPECIAL CARDS"},
   };
   for (const auto& [card, name] : cases) EXPECT_THAT(StrictModeNotice(MakeCard(card)->LightSideData), HasSubstr(name));
+  EXPECT_THAT(StrictModeNotice(QXCardData(0, QXCardType::FlipDarkNum, QXCardColor::Undefined, 4)),
+              HasSubstr("NUMBER 4 (Undefined)"));
+}
+
+TEST_F(Plays, AFailedCallIsHeardFromEverySeatAndExplainedOnlyToTheCaller) {
+  DealTable(*this);
+  const auto played = [this] { return platform.fakeAudio.played.size(); };
+  std::size_t before = played();
+  Receive("VokFailed", {1});
+  Run(0.5);
+  EXPECT_TRUE(Shows("KIB?!"));
+  EXPECT_GT(played(), before);
+  EXPECT_FALSE(Shows("Too early"));
+
+  before = played();
+  Receive("VokFailed", {0});
+  RunUntilShown("Too early");
+  EXPECT_TRUE(Shows("Call KIB! when you are down to two cards"));
+  EXPECT_GT(played(), before);
 }
 
 }  // namespace

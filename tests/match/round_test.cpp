@@ -2,6 +2,7 @@
 #include "engine/ui/picture.hpp"
 #include "net/scene_index.hpp"
 #include "platform/platform.hpp"
+#include "services/windows/message_box.hpp"
 #include "table/card_face.hpp"
 #include "table/qx_card_pile.hpp"
 #include "tests/match/table_test.hpp"
@@ -76,6 +77,20 @@ TEST_F(Round, ASpectatorSeesTheSideInPlayAndMayUncoverTheHands) {
   EXPECT_EQ(Hand(0).Cards[0]->actualContent, 1);
   Press("Yes");
   EXPECT_EQ(Hand(0).Cards[0]->actualContent, 0);
+}
+
+TEST_F(Round, ASpectatorWhoRejoinsIsAskedAboutUncoveringOnlyOnce) {
+  const TestTable table = DealTable(*this, {.mySlot = -1});
+  for (int rejoin = 0; rejoin < 3; ++rejoin) {
+    Receive(table.RestoreGameConnection(2, 9));
+    Run(1);
+  }
+  EXPECT_THAT(Stage::FindAll<MessageBox>(), SizeIs(1));
+  Press("Yes");
+  Run(1);
+  Receive(table.RestoreGameConnection(2, 9));
+  Run(1);
+  EXPECT_THAT(Stage::FindAll<MessageBox>(), SizeIs(1));
 }
 
 TEST_F(Round, ARestoreOfAnotherGameThanTheWatchedOneLeaves) {

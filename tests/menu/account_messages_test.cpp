@@ -28,6 +28,24 @@ TEST_F(AccountMessages, TheLoginReplyIsAppliedInFull) {
   EXPECT_EQ(Sent("GetChatAndStats").size(), 1u);
 }
 
+TEST_F(AccountMessages, TheServersStatisticsAreShownInThePlayersLanguage) {
+  Translator::Texts["STATS_HOURS_SPENT"] = "HORAS DE JUEGO";
+  Translator::Texts["STATS_GAMES"] = "SALAS CREADAS";
+  const std::string statistics = "<b>5</b> HOURS SPENT\n<b>7</b> GAMES CREATED";
+  const RJMMessage replies[] = {
+      RJMMessage::Create("Login", {1, Connection::MyAccount->Serialize(false), statistics, 0, "0", false, "0", 4,
+                                   "20251231235959", "0"}),
+      RJMMessage::Create("GetChatAndStats", {"", "", statistics, 0}),
+      RJMMessage::Create("GetGlobalStats", {statistics}),
+  };
+  for (const RJMMessage& reply : replies) {
+    Menu().StatsText->SetText("");
+    Receive(reply);
+    RunFrames(2);
+    EXPECT_EQ(Menu().StatsText->Text(), "<b>5</b> HORAS DE JUEGO\n<b>7</b> SALAS CREADAS") << reply.Command();
+  }
+}
+
 TEST_F(AccountMessages, BrokenOrShortRepliesStillLogInAndKeepTheKey) {
   const std::string key = StoredKey();
   const Moment serverTime = VokGame::ServerTime;

@@ -20,6 +20,7 @@
 #include "menu/vok_game.hpp"
 #include "model/value_packs.hpp"
 #include "net/connection.hpp"
+#include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 #include "social/qx_player_profile.hpp"
 #include "tests/harness/client_test.hpp"
@@ -170,6 +171,19 @@ TEST_F(Boards, TheCompactListAndItsBarFollowEachOther) {
   EXPECT_NEAR(tops.VerticalBar->Value(), 0.25f, 0.01f);
 }
 
+TEST_F(Boards, TheCompactListCountsWinsInThePlayersLanguage) {
+  Translator::Texts["COUNTER_WINS"] = "%1 VICTORIAS";
+  auto& tops = *Menu().FullTop->FindBelow<ImprovedTops>();
+  auto player = std::make_shared<LittleTopData>();
+  player->NickName = "Ana";
+  player->Wins = 12;
+  tops.lastList->push_back(player);
+  Menu().FullTop->SetActive(true);
+  tops.SetActive(true);
+  RunFrames(3);
+  EXPECT_TRUE(Shows("12 VICTORIAS"));
+}
+
 TEST_F(Boards, ThePollShowsSharesAndSendsAnEscapedVote) {
   Connection::MyAccount->NickName = "~~~?";
   PollWindow& poll =
@@ -189,6 +203,14 @@ TEST_F(Boards, ThePollShowsSharesAndSendsAnEscapedVote) {
   Run(1);
   EXPECT_THAT(platform.fakeWeb.requested.back(), EndsWith("polldata.php?o=2&n=fn5%2BPw%3D%3D"));
   EXPECT_FALSE(poll.isClosing || MessageBox::Exists());
+}
+
+// The poll is not among the windows that the back step closes; it goes on to the screen behind.
+TEST_F(Boards, EscapeLeavesThePollOpen) {
+  const PollWindow& poll = OpenPoll("[ID]4\n[Q]Why?\n[1]Yes\n[Count1]1");
+  PressKey(Key::Escape);
+  EXPECT_FALSE(poll.isClosing);
+  EXPECT_TRUE(Shows(Translator::Get("QUIT_GAME_MESSAGE")));
 }
 
 TEST_F(Boards, ThePollClosesWhenThereIsNoneToShow) {

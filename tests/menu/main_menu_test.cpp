@@ -7,8 +7,10 @@
 #include "menu/qx_main_menu.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
+#include "net/scene_index.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
+#include "shop/media/external_downloader.hpp"
 #include "tests/harness/client_test.hpp"
 #include "tests/harness/set_up.hpp"
 
@@ -130,6 +132,10 @@ TEST_F(MainMenuTest, TheButtonListOpensItsSubmenuAndComesBack) {
   RunFrames(2);
   EXPECT_EQ(list.ScrollContent->ChildCount(), 6);
   EXPECT_EQ(list.ScrollContent->Size().y, 693);
+
+  ExternalDownloader::Completed = true;
+  menu->MainMenuItemClicked(Translator::Get("TITLE_USERBARS"));
+  RunUntilScene(SceneIndex::kShop);
 }
 
 TEST_F(MainMenuTest, TheEventCountsDownWithHoursOnlyWhenThereAreAny) {

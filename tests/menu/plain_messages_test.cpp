@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "menu/main_player_bar.hpp"
 #include "net/scene_index.hpp"
 #include "social/manage_player_window.hpp"
 #include "social/qx_player_profile.hpp"
@@ -60,6 +61,17 @@ TEST_F(PlainMessages, EachLeavesItsMark) {
     Receive(message);
     RunUntil(effect);
   }
+}
+
+TEST_F(PlainMessages, APurchaseThatCannotBeShownEndsUnreported) {
+  Game().mainBar->CoinsText->GetNode().Destroy();
+  Run(0.1);
+  ClearSent();
+  Receive("BuyItemRequest", {true, "", "Chat", 2, 40});
+  EXPECT_EQ(*Connection::MyAccount->FindProperty("Coins"), "40");
+  Receive("Hi");
+  Run(0.5);
+  EXPECT_TRUE(Sent("ExceptionReport").empty());
 }
 
 TEST_F(PlainMessages, TheEchoOfAKeepAliveMeasuresTheLatency) {

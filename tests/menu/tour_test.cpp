@@ -52,6 +52,8 @@ struct Door {
   std::string button;
   bool (*isOpen)();
   std::string closeButton = "Close";
+  /// The back step passes over some windows to the screen behind them.
+  bool escapable = true;
 };
 
 class MenuTour : public ClientTest {
@@ -87,7 +89,7 @@ class MenuTour : public ClientTest {
     const int content = Menu().content;
     // A message box waits for an answer, whatever key is pressed.
     for (const bool escape : {false, true}) {
-      if (escape && door.isOpen == Has<MessageBox>) continue;
+      if (escape && (door.isOpen == Has<MessageBox> || !door.escapable)) continue;
       SCOPED_TRACE(door.button + (escape ? ", left by Escape" : ", left by its button"));
       Enter(door);
       escape ? PressKey(Key::Escape) : Press(door.closeButton);
@@ -140,7 +142,7 @@ TEST_F(MenuTour, EveryButtonLeadsSomewhereAndEscapeOrACloseButtonLeadsBack) {
   Visit({
       {"PhoneMainButtons/Achievements", Has<AchievementRow>},
       {"PhoneMainButtons/Leaderboard", Has<SimpleFullTopItemObject>},
-      {"PhoneMainButtons/Poll", Has<PollWindow>},
+      {"PhoneMainButtons/Poll", Has<PollWindow>, "Close", false},
       {"Pill/Avatar", Has<QXPlayerProfile>},
       {"Coins", HasCoinsPanel},
       {"Latency", Has<MessageBox>, gotIt},

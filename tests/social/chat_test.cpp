@@ -3,6 +3,7 @@
 #include "engine/ui/text_input.hpp"
 #include "engine/ui/text_surface.hpp"
 #include "model/chat_record.hpp"
+#include "social/chat/chat_queue.hpp"
 #include "social/chat/menu_chat.hpp"
 #include "social/chat/menu_chat_item.hpp"
 #include "social/chat/phone_chat.hpp"
@@ -69,6 +70,22 @@ TEST(ChatText, LongerEmoticonsWinAndCaseMatters) {
       {":OO :O X-X", "<sprite=21> <sprite=6> X-X"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(MenuChat::EmojiGenerator(text), expected);
+}
+
+TEST(ChatQueue, AViewThatIsNeverShownKeepsOneOfEachStepBehindTheLinesItCanShow) {
+  ChatQueue queue(3);
+  std::vector<std::string> ran;
+  for (int round = 0; round < 200; ++round) {
+    const std::string id = std::to_string(round);
+    queue.Push({.id = id}, [&ran, id] { ran.push_back(id); });
+    queue.Push("StopLoading", [&ran] { ran.push_back("stop"); });
+  }
+  EXPECT_EQ(queue.Size(), 4);
+  EXPECT_EQ(queue.UnreadLines(), 200);
+
+  while (queue.RunNext()) continue;
+  EXPECT_THAT(ran, ElementsAre("197", "198", "199", "stop"));
+  EXPECT_EQ(queue.UnreadLines(), 0);
 }
 
 TEST_F(Chat, OnlyTheFirstLinkCountsAndOnlyOnAWhitelistedHost) {

@@ -1,5 +1,6 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/text_input.hpp"
+#include "services/translator.hpp"
 #include "social/messages/private_message_row.hpp"
 #include "social/messages/private_messages_window.hpp"
 #include "tests/menu/controller_fixture.hpp"
@@ -58,6 +59,14 @@ TEST_F(PrivateMessages, NewOnesComeFirstAndAreReportedSeenOnce) {
   EXPECT_THAT(Window().MC_SenderData->Text(), HasSubstr(Text("PM_NOT_SEEN_YET")));
   EXPECT_THAT(Sent("SeenPrivateMessage"), ElementsAre(ElementsAre("4")));
   EXPECT_FALSE(Menu().MyMessagesCounter->IsActive());
+}
+
+TEST_F(PrivateMessages, DatesNameTheDayAndMonthInThePlayersLanguage) {
+  Translator::Texts["DAY_MONDAY"] = "LUNES";
+  Translator::Texts["MONTH_JUNE"] = "JUNIO";
+  OpenWith({Letter(1, kReceived, 5)});
+  Press(Window().CreatedRows.at(0)->GetNode());
+  EXPECT_THAT(Window().MC_SenderData->Text(), HasSubstr("LUNES, 15 JUNIO 2020 13:45"));
 }
 
 TEST_F(PrivateMessages, AReplyIsSentWithoutLineBreaksAndListedWhenConfirmed) {

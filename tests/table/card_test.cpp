@@ -1,10 +1,13 @@
+#include "base/math.hpp"
 #include "engine/scene/layering.hpp"
 #include "engine/ui/picture.hpp"
 #include "match/game_scene.hpp"
 #include "table/card_face.hpp"
 #include "table/cards_reattacher.hpp"
+#include "table/dir_indicator.hpp"
 #include "table/direction_arrow.hpp"
 #include "table/drag_drop_card_indicator.hpp"
+#include "table/point_indicator.hpp"
 #include "table/qx_card.hpp"
 #include "table/qx_card_holder.hpp"
 #include "table/qx_card_pile.hpp"
@@ -250,6 +253,31 @@ TEST_F(Cards, OnlyAKeptDirectionArrowStays) {
   Run(3.2);
   EXPECT_FALSE(passing);
   EXPECT_NEAR(kept->GetNode().Get<Fade>().Alpha, 0.34f, 0.01f);
+}
+
+TEST_F(Cards, TheOlderMarksPopTurnAndFadeByThemselves) {
+  Node& mark = MainCanvas().AddChild();
+  mark.Add<Fade>(0);
+  Node& arrow = mark.AddChild().AddChild();
+  auto& direction = mark.Add<DirIndicator>();
+  const Ref fading = MainCanvas().AddChild().Add<PointIndicator>().GetNode();
+  Run(0.1);
+  direction.ShowDirection(1);
+  Run(0.8);
+  EXPECT_EQ(mark.Get<Fade>().Alpha, 1);
+  EXPECT_EQ(mark.Scale().x, 1);
+  Run(0.1);
+  // Turned by the frame's share of 150 degrees each frame from then on.
+  const float angle = arrow.Angle();
+  Run(0.1);
+  EXPECT_NEAR(Repeat(arrow.Angle() - angle, 360), 15, 1);
+  Run(1);
+  EXPECT_FALSE(mark.IsActive());
+
+  Run(600);
+  EXPECT_EQ(fading->Get<Fade>().Alpha, 1);
+  Run(1401);
+  EXPECT_FALSE(fading);
 }
 
 TEST_F(Cards, ADecorationFindsItsCardOrGivesUp) {

@@ -5,6 +5,7 @@
 #include "match/game_scene.hpp"
 #include "services/avatars.hpp"
 #include "services/resource_cache.hpp"
+#include "services/translator.hpp"
 #include "table/bars/hand_thrower.hpp"
 #include "table/bars/qx_player_bar.hpp"
 #include "table/bars/thropies_panel.hpp"
@@ -50,10 +51,13 @@ TEST_F(PlayerBar, PaintsASeatWithoutAMatchAndReplacesItsTrophies) {
   seat->Badge = 1;
   seat->XP = 1999;
   seat->Throphies = 10;
+  seat->Points = 35;
+  Translator::Texts["POINTS_COUNTER"] = "%1 PUNTOS";
   bar.Paint(seat);
   Run(0.7);
   EXPECT_EQ(bar.NickName->Text(), "<SPRITE=30><SPRITE=34>ANN");
   EXPECT_EQ(bar.Level->Text(), "1");
+  EXPECT_EQ(bar.Points->Text(), "35 PUNTOS");
 
   seat->Nickname = std::string("Ivy ") + NameTag::kBot;
   bar.Paint(seat);
@@ -62,22 +66,43 @@ TEST_F(PlayerBar, PaintsASeatWithoutAMatchAndReplacesItsTrophies) {
   EXPECT_EQ(bar.Trhopies->GetNode().ChildCount(), 1 + 8);
 }
 
-TEST_F(PlayerBar, BubblesAndReactionsStayOnScreenAtEverySeat) {
+TEST_F(PlayerBar, BubblesAndReactionsStayOnScreenAndOffTheOtherBarsAtEverySeat) {
   DealTable(*this, {.seats = 7});
   const Rect screen = Rect::Around({}, Stage::CanvasSize());
   const auto isOnScreen = [&](const Node& node) {
     return screen.Contains(node.CanvasBounds().Min()) && screen.Contains(node.CanvasBounds().Max());
   };
+  const auto coversAnotherBar = [](const QXPlayerBar& bar, const Node& notice) {
+    for (int slot = 0; slot < 7; ++slot) {
+      if (&Bar(slot) != &bar && Bar(slot).GetNode().CanvasBounds().Overlaps(notice.CanvasBounds())) return true;
+    }
+    return false;
+  };
   for (int slot = 0; slot < 7; ++slot) {
     SCOPED_TRACE(slot);
     QXPlayerBar& bar = Bar(slot);
     bar.ShowReaction(9);
-    for (const auto say : {&QXPlayerBar::Chat, &QXPlayerBar::SayCustom}) {
+    for (const auto say : {&QXPlayerBar::SayCustom, &QXPlayerBar::Chat}) {
       (bar.*say)(std::string(200, 'w'));
       Run(0.3);
       EXPECT_TRUE(isOnScreen(bar.NotifyBubble->GetNode()));
     }
+    // The widest chat line; only the scrolling text may be too wide to go beside a corner bar.
+    EXPECT_FALSE(coversAnotherBar(bar, bar.NotifyBubble->GetNode()));
     EXPECT_TRUE(isOnScreen(bar.ReactionObject->Child(0)));
+    EXPECT_FALSE(coversAnotherBar(bar, bar.ReactionObject->Child(0)));
+    bar.ToggleWinAnimation(true);
+    EXPECT_FALSE(coversAnotherBar(bar, *bar.WinAnimation));
+  }
+  // All at once, the bubbles keep apart too.
+  for (int slot = 0; slot < 7; ++slot) Bar(slot).Chat("Good luck, everyone!");
+  Run(0.3);
+  for (int slot = 0; slot < 7; ++slot) {
+    for (int other = slot + 1; other < 7; ++other) {
+      EXPECT_FALSE(
+          Bar(slot).NotifyBubble->GetNode().CanvasBounds().Overlaps(Bar(other).NotifyBubble->GetNode().CanvasBounds()))
+          << slot << " and " << other;
+    }
   }
   Run(8);
   EXPECT_FALSE(Shows("WWW"));

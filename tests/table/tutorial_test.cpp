@@ -2,9 +2,11 @@
 #include "engine/scene/stage.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/picture.hpp"
 #include "match/game_scene.hpp"
 #include "net/scene_index.hpp"
 #include "platform/platform.hpp"
+#include "table/card_face.hpp"
 #include "table/qx_card.hpp"
 #include "table/qx_card_holder.hpp"
 #include "table/qx_card_pile.hpp"
@@ -100,6 +102,28 @@ TEST_F(TutorialTest, InputThatAStepDoesNotAskForChangesNothing) {
   RunUntilShown("'KIB?!'");
   EXPECT_EQ(CardsOf(kMySlot), 2);
   PlayTo(kFarewell);
+}
+
+TEST_F(TutorialTest, TheWildTurnsGreenWhateverIsChosenAndTheDrawFourTakesTheChosenColour) {
+  const auto paintOf = [](std::string_view uid) {
+    return Ref(GameScene::instance->GetCard(uid))->cardContent->Get<CardFace>().Field->GetColor();
+  };
+  const Color green = GameScene::instance->NormalCardColor[1];
+
+  PlayTo(kLayWild);
+  PressCard(*this, kWild);
+  RunUntil([this] { return CanPress("Colors/Red"); });
+  Press("Colors/Red");
+  EXPECT_EQ(actor->step, kBotDrawsGreen);
+  EXPECT_EQ(paintOf(kWild), green);
+  EXPECT_EQ(GameScene::instance->GetCard(kWild)->CardData->LightSideData->Color, QXCardColor::Red);
+
+  PlayTo(kLayDraw4);
+  PressCard(*this, kDraw4);
+  Run(0.5);
+  actor->ColorChosen("Undefined");
+  EXPECT_EQ(actor->step, kFarewell);
+  EXPECT_EQ(paintOf(kDraw4), green);
 }
 
 TEST_F(TutorialTest, TheEscapeMenuCoversThePanelAndLeadsOut) {

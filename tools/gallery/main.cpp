@@ -11,6 +11,7 @@
 #include "engine/ui/label.hpp"
 #include "platform/files.hpp"
 #include "platform/platform.hpp"
+#include "platform/window.hpp"
 #include "tools/gallery/gallery.hpp"
 #include "tools/screen/screen.hpp"
 
@@ -78,7 +79,8 @@ void NoteShrunkTexts(const std::string& name) {
 
 bool Draw(const std::string& name, const GalleryEntry& entry, const Job& job) {
   Harness game;
-  game.client.stage.SetScreenSize(job.size);
+  // As in the game's window: a narrow one is letterboxed, and the scene sees only the view.
+  game.client.stage.SetScreenSize(Window::ViewIn(job.size).Size());
   if (job.spanish) SpeakSpanish(game);
   std::vector<std::string> faults = entry.Show(game);
   NoteShrunkTexts(name);

@@ -10,7 +10,7 @@
 namespace kib {
 namespace {
 
-constexpr float kNoticeWidth = 600;
+constexpr float kNoticeWidth = 540;
 constexpr float kNoticeHeight = 112;
 /// Leaves the corner to a scene's own button.
 constexpr float kCornerRoom = 156;

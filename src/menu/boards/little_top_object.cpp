@@ -5,6 +5,7 @@
 #include "engine/ui/picture.hpp"
 #include "menu/boards/board_screen.hpp"
 #include "services/avatars.hpp"
+#include "services/translator.hpp"
 
 namespace kib {
 namespace {
@@ -19,7 +20,7 @@ void LittleTopObject::UpdateScrollObject(const LittleTopData& data) {
   profileId_ = data.ProfileID;
   NickText->SetText(ToUpper(*data.NickName));
   NickText->SetColor(data.Foreground);
-  WinsText->SetText(std::to_string(data.Wins) + " WINS");
+  WinsText->SetText(Translator::Get("COUNTER_WINS", data.Wins));
   PaintMiniAvatar(*AvatarSprite, data.DefaultAvatar, data.Avatar);
   OnlineSprite->SetColor(data.Status);
   BackgroundSprite->SetColor(data.Background);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/sprite.hpp"
 #include "engine/scene/template.hpp"
 #include "theme/popup.hpp"
 
@@ -72,6 +73,8 @@ class SoundSettingsWindow final : public Popup {
   Ref<Node> LanguageList;
   /// A button with a picture of its own, the flag as its first child, and a label.
   Template LanguageItemTemplate;
+  /// The flags that have come in; their pictures go with the window.
+  std::vector<Sprite> downloadedSprites;
 
   Ref<ScrollView> GameSettingsScroll;
   Ref<UIRadioButton> CleanNamesRadio;

@@ -52,8 +52,11 @@ void SoundSettingsWindow::PaintLanguages() {
     entry->Get<Button>().OnClick.Add(Bind(*this, &SoundSettingsWindow::LanguageOptionClicked, option));
 
     const std::string address = Config().webHost + "/Helpers/flag.php?ID=" + PercentEncode(option.Flag);
-    Extensions::DownloadSprite(*this, address, [entry](const Sprite& flag) {
-      if (flag) entry->Child(0).Get<Picture>().SetSprite(flag);
+    Extensions::DownloadSprite(*this, address, [this, entry](const Sprite& flag) {
+      if (flag) {
+        downloadedSprites.push_back(flag);
+        entry->Child(0).Get<Picture>().SetSprite(flag);
+      }
       entry->SetActive(true);
     });
   }

@@ -17,7 +17,9 @@ PlayerKeyAssigner& AddPlayerKeyAssigner(Node& canvas, WelcomeWindow& owner) {
                               kit::Title(Tr("TITLE_ENTER_PLAYER_KEY")).OneLine().Grow().Into(assigner.CaptionText),
                           }),
                           kit::Hint(Tr("ASSIGN_KEY_HINT")),
-                          kit::Field(Tr("TITLE_PLAYER_KEY")).Named("KeyText").Into(assigner.KeyText),
+                          kit::Field(Tr("TITLE_PLAYER_KEY"), {.content = TextContent::Masked})
+                              .Named("KeyText")
+                              .Into(assigner.KeyText),
                           kit::Row({
                               kit::QuietButton(Tr("BTN_CANCEL"))
                                   .Grow()

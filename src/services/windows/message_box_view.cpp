@@ -30,7 +30,7 @@ void BuildMessageBox(Node& root) {
           .TextColor(Palette::SoftText)
           .Named("Message")
           .Into(box.Message),
-      buttons.Pad(0, Metrics::Gap).Width(kLeastRowWidth),
+      buttons.Pad(0, Metrics::WideGap).Width(kLeastRowWidth),
   });
   kit::StillWindow(root, {}, content.Gap(Metrics::WideGap));
   box.Group = root.Get<Fade>();

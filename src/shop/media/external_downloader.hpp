@@ -15,7 +15,8 @@ class ExternalDownloader final : public Component {
  public:
   void StartCheck();
   void DeleteMainIndicator();
-  /// Tells the game host how the last check went, if anything had to be fetched in this run.
+  /// Tells the game host how the last check went and how long it took, if anything had to be fetched in this run. The
+  /// menu reports again after each login; a failed check is reported as failed there too.
   static void ReportResults();
 
   static inline Ref<ExternalDownloader> instance;

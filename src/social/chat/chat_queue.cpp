@@ -7,8 +7,13 @@ namespace kib {
 void ChatQueue::Push(ChatLineKey line, Action addRow) {
   const auto isSameKind = [pinned = line.pinned](const Step& step) { return step.line && step.line->pinned == pinned; };
   if (std::ranges::count_if(steps_, isSameKind) >= rowLimit_) steps_.erase(std::ranges::find_if(steps_, isSameKind));
-  steps_.push_back({std::move(line), std::move(addRow)});
+  steps_.push_back({std::move(line), std::move(addRow), {}});
   ++unread_;
+}
+
+void ChatQueue::Push(std::string name, Action step) {
+  std::erase_if(steps_, [&](const Step& waiting) { return !waiting.line && waiting.name == name; });
+  steps_.push_back({std::nullopt, std::move(step), std::move(name)});
 }
 
 bool ChatQueue::RunNext() {

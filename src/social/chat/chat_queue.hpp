@@ -22,8 +22,9 @@ class ChatQueue {
   explicit ChatQueue(int rowLimit) : rowLimit_(rowLimit) {}
 
   void Push(ChatLineKey line, Action addRow);
-  /// A step that adds no row.
-  void Push(Action step) { steps_.push_back({std::nullopt, std::move(step)}); }
+  /// A step that adds no row. One that waits under the same name gives way to it, so that a view which is not shown
+  /// for a long time keeps one of each.
+  void Push(std::string name, Action step);
   /// False when nothing waits.
   bool RunNext();
   void Drop(FunctionRef<bool(const ChatLineKey&)> matches);
@@ -36,6 +37,7 @@ class ChatQueue {
   struct Step {
     std::optional<ChatLineKey> line;
     Action run;
+    std::string name;
   };
 
   int rowLimit_;

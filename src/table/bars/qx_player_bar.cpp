@@ -50,7 +50,7 @@ void QXPlayerBar::Paint(SeatPtr session) {
   mySession = std::move(session);
   RefreshName();
   RepaintAvatar();
-  Points->SetText(std::to_string(mySession->Points) + " POINTS");
+  Points->SetText(Translator::Get("POINTS_COUNTER", mySession->Points));
   Progress->SetActive(false);
   if (Connection::MyLobby && Connection::MyLobby->IsOn("TeamPlay")) {
     const int team = mySession->Team;
@@ -132,8 +132,9 @@ void QXPlayerBar::ToggleChatButton(bool visible) {
 void QXPlayerBar::ToggleDisconnected(bool visible) { DisconnectedIndicator->SetActive(visible); }
 
 void QXPlayerBar::ToggleWinAnimation(bool visible) {
-  const Vec2 place = WinAnimation->LocalPosition();
-  WinAnimation->SetLocalPosition({place.x, std::abs(place.y) * NoticeSide()});
+  if (!winAnimationPlace) winAnimationPlace = WinAnimation->LocalPosition();
+  const Vec2 place{winAnimationPlace->x, std::abs(winAnimationPlace->y) * NoticeSide()};
+  WinAnimation->SetLocalPosition(OffTheOtherBars(place, WinAnimation->Size()));
   WinAnimation->SetActive(visible);
 }
 

@@ -128,6 +128,8 @@ class QXPlayerBar final : public Component {
 
   /// Notices open towards the middle of the table, where there is room: 1 is above the bar and -1 below it.
   float NoticeSide() const;
+  /// The place, or beside the bar when something of this size would hide another bar there.
+  Vec2 OffTheOtherBars(Vec2 place, Vec2 size) const;
   void TurnBubble(float side);
   void OpenBubble(Node& content, float contentWidth, Color color);
   Routine ShowBubble();
@@ -151,6 +153,8 @@ class QXPlayerBar final : public Component {
 
   bool showedUp = false;
   bool loweredDown = false;
+  /// Where the template puts the win animation, taken when it first shows.
+  std::optional<Vec2> winAnimationPlace;
   bool custommessageread = false;
   float scrollsize = 0;
   float scrollsleep = 0;

@@ -38,6 +38,7 @@ constexpr float kScrollStartSeconds = 1;
 constexpr float kScrollRestSeconds = 2;
 
 constexpr float kReactionDistance = 182;
+constexpr float kBesideGap = 24;
 constexpr float kReactionSmallScale = 0.5f;
 
 Rect ScreenRoom() { return Rect::Around({}, Stage::CanvasSize()).Grown(-Metrics::SmallGap); }
@@ -57,6 +58,32 @@ void RaiseOverSideBars(Node& bar) {
 }
 
 void SetY(Node& node, float y) { node.SetAnchoredPosition({node.AnchoredPosition().x, y}); }
+
+/// Whether something of this size, at this place in the bar's units, would hide another seat's bar.
+bool CoversAnotherBar(const QXPlayerBar& self, Vec2 centre, Vec2 size) {
+  const Node& node = self.GetNode();
+  const Vec2 scale = node.CanvasScale();
+  const Rect area = Rect::Around(node.CanvasPosition() + centre * scale, size * scale);
+  for (const QXPlayerBar* bar : Stage::FindAll<QXPlayerBar>()) {
+    const Node& other = bar->GetNode();
+    if (bar != &self && other.IsActiveInScene() && other.CanvasBounds().Overlaps(area)) return true;
+  }
+  return false;
+}
+
+/// Up to the middle of the screen, which the bar in the other corner shares; in the bar's units.
+float RoomBeside(const Node& bar) {
+  const float scale = bar.CanvasScale().x;
+  if (scale <= 0) return 0;
+  return std::abs(bar.CanvasPosition().x) / scale - QXPlayerBar::kSize.x / 2 - 2 * kBesideGap;
+}
+
+/// A bar in a corner with another bar below it puts its notices beside itself, towards the middle of the table, where
+/// they lie over the top hands for a moment. A notice too wide for that room stays below.
+float BesideBar(const Node& bar, float width) {
+  const float towardsMiddle = bar.CanvasPosition().x > 0 ? -1 : 1;
+  return towardsMiddle * (QXPlayerBar::kSize.x / 2 + kBesideGap + width / 2);
+}
 
 Routine EaseReaction(Ref<Node> reaction, float scale, float alpha, float alphaRate) {
   constexpr float kScaleRate = 20;
@@ -104,6 +131,11 @@ void QXPlayerBar::RevealStateChanged(bool revealEnabled) {
 
 void QXPlayerBar::SkipAnimation() { IconNotification(kBadNews, GameScene::instance->PBIcon_Skip); }
 
+Vec2 QXPlayerBar::OffTheOtherBars(Vec2 place, Vec2 size) const {
+  const Vec2 beside{BesideBar(GetNode(), size.x), 0};
+  return CoversAnotherBar(*this, place, size) && !CoversAnotherBar(*this, beside, size) ? beside : place;
+}
+
 float QXPlayerBar::NoticeSide() const { return isUp || GetNode().CanvasPosition().y > 0 ? -1 : 1; }
 
 void QXPlayerBar::TurnBubble(float side) {
@@ -118,15 +150,31 @@ void QXPlayerBar::OpenBubble(Node& content, float contentWidth, Color color) {
   for (Node* each : {&ChatText->GetNode(), CustomTextMaskRect.Get(), &NotifyIcon->GetNode()}) {
     each->SetActive(each == &content);
   }
-  const float width = std::max(contentWidth, kBubbleHeight - kBubblePadding) + 2 * kBubblePadding;
+  const float side = NoticeSide();
+  float width = std::max(contentWidth, kBubbleHeight - kBubblePadding) + 2 * kBubblePadding;
+  const bool belowCovers =
+      CoversAnotherBar(*this, {0, side * (kBubbleDistance + kBubbleHeight / 2)}, {width, kBubbleHeight});
+  // Beside a corner bar, a chat line takes two lines rather than reach the other corner's bubble.
+  if (const float room = RoomBeside(GetNode()); belowCovers && &content == &ChatText->GetNode() && width > room) {
+    width = room;
+    FixWidth(content, room - 2 * kBubblePadding);
+  }
   FixWidth(NotifyBubble->GetNode(), width);
   NotifyBubble->SetColor(color);
   BubbleTail->SetColor(color);
 
-  const float shift = ShiftOntoScreen(GetNode(), width);
-  BubbleRoot->SetLocalPosition({shift, 0});
-  BubbleTail->GetNode().SetAnchoredPosition({-shift, 0});
-  TurnBubble(NoticeSide());
+  const Vec2 size{width, kBubbleHeight};
+  const float beside = BesideBar(GetNode(), width);
+  if (belowCovers && !CoversAnotherBar(*this, {beside, 0}, size)) {
+    TurnBubble(0);
+    BubbleRoot->SetLocalPosition({beside, 0});
+    BubbleTail->GetNode().SetAnchoredPosition({beside > 0 ? -width / 2 : width / 2, 0});
+  } else {
+    const float shift = ShiftOntoScreen(GetNode(), width);
+    TurnBubble(side);
+    BubbleRoot->SetLocalPosition({shift, BubbleRoot->LocalPosition().y});
+    BubbleTail->GetNode().SetAnchoredPosition({-shift, 0});
+  }
   BubbleRoot->SetActive(true);
   RaiseOverSideBars(GetNode());
   RestartRoutine(alertThread, ShowBubble());
@@ -167,7 +215,7 @@ void QXPlayerBar::ShowReaction(int index) {
   Picture& image = ReactionObject->Child(0).Get<Picture>();
   image.SetSprite(scene.BarReactionSprites[index]);
   image.SetNativeSize();
-  ReactionObject->SetLocalPosition({0, NoticeSide() * kReactionDistance});
+  ReactionObject->SetLocalPosition(OffTheOtherBars({0, NoticeSide() * kReactionDistance}, image.GetNode().Size()));
   RaiseOverSideBars(GetNode());
   RestartRoutine(ReactionThread, AnimateReaction(ReactionObject));
 }

@@ -12,9 +12,10 @@
 namespace kib {
 namespace {
 
-// The log lies between the upper hands and the laid cards, where no seat has anything.
-constexpr Vec2 kLogSize{660, 200};
-constexpr Vec2 kLogOffset{0, -150};
+// The log lies between the upper hands, with the reward bubbles on their cards, and the laid cards, where no seat has
+// anything.
+constexpr Vec2 kLogSize{640, 200};
+constexpr Vec2 kLogOffset{0, -206};
 
 constexpr float kReactionSize = 80;
 constexpr float kReactionsWidth = BarPictures::kReactionCount * (kReactionSize + Metrics::SmallGap);

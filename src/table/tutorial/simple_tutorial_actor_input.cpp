@@ -12,6 +12,15 @@ using namespace Tutorial;
 
 namespace {
 
+/// Any name but these three means green.
+QXCardColor ChosenColor(std::string_view name) {
+  using enum QXCardColor;
+  for (const QXCardColor color : {Red, Blue, Yellow}) {
+    if (name == ToString(color)) return color;
+  }
+  return Green;
+}
+
 bool IsGreen(const QXCard& card) { return GameScene::GetCardColor(*card.CardData, 0) == QXCardColor::Green; }
 
 }  // namespace
@@ -37,7 +46,8 @@ bool SimpleTutorialActor::IsCardToLay(const QXCard& card) const {
     case kLayOtherGreen:
       return afterKibCard == &card;
     case kLayLastCard:
-      return card.UID == kYellowSeven;
+      // Only the yellow seven is left by then.
+      return card.UID.size() == 1;
     case kLaySkip:
       return card.UID == kSkip;
     case kLayReverse:
@@ -68,12 +78,6 @@ void SimpleTutorialActor::OnCardClick(QXCard& card) {
     case kLayGreen:
       for (const char* uid : {kGreenThree, kGreenFour}) game.DeleteArrowIndicatorForObject(Card(uid).GetNode());
       break;
-    case kLaySkip:
-      GameScene::BarAt(kBotSlot)->SkipAnimation();
-      break;
-    case kLayReverse:
-      game.SpawnDirectionArrow(1);
-      break;
     case kLayWild:
     case kLayDraw4:
       game.TurnButtons->colorsVisible = true;
@@ -83,7 +87,10 @@ void SimpleTutorialActor::OnCardClick(QXCard& card) {
       StartRoutine(BotDraw2());
       return;
   }
+  const int laid = step;
   ContinueClicked();
+  if (laid == kLaySkip) GameScene::BarAt(kBotSlot)->SkipAnimation();
+  if (laid == kLayReverse) game.SpawnDirectionArrow(1);
 }
 
 void SimpleTutorialActor::OnDrawPileClick() {
@@ -97,7 +104,7 @@ void SimpleTutorialActor::ColorChosen(const std::string& color) {
     // The rest of the round is written for green.
     Card(kWild).ChangeColor(QXCardColor::Green, false, true);
   } else if (step == kLayDraw4) {
-    Card(kDraw4).ChangeColor(TryParseCardColor(color).value_or(QXCardColor::Green), false, true);
+    Card(kDraw4).ChangeColor(ChosenColor(color), false, true);
   } else {
     return;
   }

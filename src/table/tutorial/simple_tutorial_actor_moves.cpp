@@ -99,7 +99,8 @@ Routine SimpleTutorialActor::Step22() {
 
 Routine SimpleTutorialActor::Step26() {
   BotBar().StartTicking();
-  co_await Seconds(kThinking + kShortPause);
+  co_await Seconds(kThinking);
+  co_await Seconds(kShortPause);
   Card(kBotWild).Place();
   co_await Seconds(kThinking + kShortPause);
   Card(kBotWild).ChangeColor(Yellow, false, true);

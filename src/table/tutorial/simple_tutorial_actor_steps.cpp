@@ -144,7 +144,7 @@ void SimpleTutorialActor::EnterStep() {
       StartRoutine(Step20());
       break;
     case kBotDrawsAgain:
-      afterKibCard = Card(Card(kGreenThree).IsInHand() ? kGreenThree : kGreenFour);
+      afterKibCard = Card(Card(kGreenThree).actualState == QXCardState::OnTable ? kGreenFour : kGreenThree);
       StartRoutine(Step22());
       break;
     case kTryOtherGreen:
@@ -173,6 +173,7 @@ void SimpleTutorialActor::EnterStep() {
       StartRoutine(Step31());
       break;
     case kCallAgain:
+    case kLayDraw2:
       buttons.turnsVisible = true;
       break;
     case kLayDraw4:

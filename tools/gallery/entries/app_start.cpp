@@ -33,6 +33,8 @@ const GalleryEntry kSnow(
 const GalleryEntry kKey("app-player-key", [](Harness& game) {
   Welcome(game);
   game.Press(Translator::Get("WW_BTN_RECOVER_ACCOUNT"));
+  game.Press("KeyText");
+  game.Type("7f3c9a52-e1d4-4b8e");
 });
 
 const GalleryEntry kAvatar("app-profile-avatar", [](Harness& game) {

@@ -1,3 +1,4 @@
+#include "model/tournament_hierarchy.hpp"
 #include "services/translator.hpp"
 #include "tests/harness/sample_tournament.hpp"
 #include "tests/harness/set_up.hpp"
@@ -51,6 +52,20 @@ const GalleryEntry kWinner("lobby-tournament-winner", [](Harness& game) {
                {SamplePlace("0x0", 0, Won, 15), SamplePlace("0x1", 1, Lost, 5), SamplePlace("0x2", 2, Won, 10),
                 SamplePlace("0x3", 3, Lost), SamplePlace("1x0", 0, Winner, 15), SamplePlace("1x1", 2, Lost, 10)},
                1, true);
+});
+
+// Six play three pairs, and their winners a final of three.
+const GalleryEntry kSix("lobby-tournament-six", [](Harness& game) {
+  StartAtMenu(game);
+  TournamentHierarchy bracket(SampleBracket({{2, 2, 2}, {3}}));
+  bracket.Stages.back().PlayerSlotsPerRoom = 3;
+  OpenBracket(game, bracket.Serialize());
+  ReportPlaces(
+      game,
+      {SamplePlace("0x0", 0, Won, 15), SamplePlace("0x1", 1, Lost, 5), SamplePlace("0x2", 2, Won),
+       SamplePlace("0x3", 3, Lost, 10), SamplePlace("0x4", 4, Playing), SamplePlace("0x5", 5, Playing, 20),
+       SamplePlace("1x0", 0, WaitingForOP, 15), SamplePlace("1x1", 2, WaitingForOP), SamplePlace("1x2", 0, TBA)},
+      0, false, false);
 });
 
 const GalleryEntry kMenu("lobby-tournament-menu", [](Harness& game) {

@@ -16,9 +16,12 @@ MainMenu& OpenMenu(Harness& game) {
   StartAtMenu(game);
   MainMenu& menu = *VokGame::instance->mainMenu;
   menu.FriendsCounterPhone->SetText("3");
-  menu.StatsText->SetText(
-      "HOURS SPENT: 18,204\nROUNDS PLAYED: 412,980\nMATCHES FINISHED: 96,311\nPOINTS EARNED: 8,420,775\n"
-      "PLAYERS: 23,508\nLOBBIES CREATED: 104,662");
+  // In the server's own form, which the menu translates.
+  game.Receive("GetGlobalStats",
+               {"<b>18,204</b> HOURS SPENT\n<b>412,980</b> ROUNDS PLAYED\n<b>96,311</b> GAMES FINISHED\n"
+                "<b>8,420,775</b> POINTS EARNED\n<b>23,508</b> PLAYERS PLAYED\n"
+                "<b>104,662</b> GAMES CREATED"});
+  game.RunFrames(2);
   Connection::Inbox = {PrivateMessage::CreateNew("bob-1002", "Bob", 2, "ann-1001", "Ann", 1, "One more round?")};
   menu.UpdateMyMessagesCounter();
   return menu;

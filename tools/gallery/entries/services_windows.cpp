@@ -1,4 +1,5 @@
 #include "net/connection.hpp"
+#include "services/translator.hpp"
 #include "services/windows/main_menu_alert.hpp"
 #include "services/windows/message_box.hpp"
 #include "tests/harness/set_up.hpp"
@@ -7,42 +8,44 @@
 namespace kib {
 namespace {
 
+// The texts are those that the client shows, so that the Spanish pictures show them in Spanish.
 const GalleryEntry kQuestion("services-message-box", [](Harness& game) {
   StartServices(game);
-  MessageBox::ShowSimpleQuestion("Main menu", "Leave the running game? It counts as a <color=#FFE369>loss</color>.",
-                                 "Yes", "No");
+  MessageBox::ShowSimpleQuestion(Translator::Get("TITLE_MAINMENU"), Translator::Get("ABANDON_GAME_QUESTION"),
+                                 Translator::Get("BTN_YES"), Translator::Get("BTN_NO"));
 });
 
 const GalleryEntry kAppended("services-message-box-appended", [](Harness& game) {
   StartServices(game);
-  MessageBox& box = MessageBox::ShowSimpleQuestion(
-      "Quick game",
-      "A quick game costs one coin, and you have none left. Watch a short video to play this one for free.",
-      "Visit the shop", "Cancel");
-  box.AppendButton("WATCH A VIDEO", "#d457d6");
+  MessageBox& box =
+      MessageBox::ShowSimpleQuestion(Translator::Get("TITLE_NO_COINS"), Translator::Get("QUICK_GAME_NOCOINS_MESSAGE"),
+                                     Translator::Get("TITLE_SHOP"), Translator::Get("BTN_CANCEL"));
+  box.AppendButton(Translator::Get("BTN_UNLOCK_WITH_AD"), "#d457d6");
 });
 
 const GalleryEntry kServerDown("services-message-box-pale", [](Harness& game) {
   StartServices(game);
-  MessageBox& box = MessageBox::ShowSimpleQuestion(":(", "The server cannot be reached.", "Discord.", "Quit");
-  box.AppendButton("TRY AGAIN", "#B2B2B2");
+  MessageBox& box =
+      MessageBox::ShowSimpleQuestion(":(", Translator::Get("SERVER_DOWN"), "DISCORD.", Translator::Get("BTN_QUIT"));
+  box.AppendButton(Translator::Get("BTN_TRYAGAIN"), "#B2B2B2");
 });
 
 const GalleryEntry kLoading("services-loading", [](Harness& game) {
   StartServices(game);
-  Connection::ShowLoading("JOINING THE LOBBY");
+  Connection::ShowLoading(Translator::Get("JOINING_INPROGRESS", "#48213"));
 });
 
 const GalleryEntry kCancelable("services-loading-cancelable", [](Harness& game) {
   StartServices(game);
-  Connection::ShowCancelableLoading("Search", "SEARCHING", "This can take a minute");
+  Connection::ShowCancelableLoading("Search", Translator::Get("MM_SEARCHING_SEAT"),
+                                    Translator::Get("COLLECTING_PLAYERS_TITLE"));
 });
 
 const GalleryEntry kAlert("services-alert", [](Harness& game) {
   StartServices(game);
   Node& strip = kit::Add(game.MainCanvas(), AlertStrip(true));
   strip.SetActive(true);
-  strip.Get<MainMenuAlert>().ShowAlert(MainMenuAlert::kGoodNews, "Invite link copied");
+  strip.Get<MainMenuAlert>().ShowAlert(MainMenuAlert::kGoodNews, Translator::Get("CLC_LINK_COPIED"));
 });
 
 }  // namespace

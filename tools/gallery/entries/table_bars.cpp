@@ -103,13 +103,27 @@ const GalleryEntry kThrows(
     },
     0.02);
 
-const GalleryEntry kSeats("table-bar-seats", [](Harness& game) {
-  constexpr int kSeatCount = 7;
-  DealTable(game, {.seats = kSeatCount, .rules = {{"TeamPlay", "1"}}, .firstSlot = 3});
-  for (int slot = 0; slot < kSeatCount; ++slot) {
-    if (slot % 2 == 0) GameScene::BarAt(slot)->Chat("Good luck, everyone!");
-    if (slot % 2 == 1) GameScene::BarAt(slot)->ShowReaction(slot);
-  }
+GallerySetUp TalkingSeats(int seats, bool reactions) {
+  return [=](Harness& game) {
+    DealTable(game, {.seats = seats, .rules = {{"TeamPlay", "1"}}, .firstSlot = 3});
+    for (int slot = 0; slot < seats; ++slot) {
+      if (!reactions || slot % 2 == 0) GameScene::BarAt(slot)->Chat("Good luck, everyone!");
+      if (reactions && slot % 2 == 1) GameScene::BarAt(slot)->ShowReaction(slot);
+    }
+  };
+}
+
+const GalleryEntry kSeats("table-bar-seats", TalkingSeats(7, true));
+const GalleryEntry kFiveTalking("table-bar-talk-5", TalkingSeats(5, false));
+const GalleryEntry kEightTalking("table-bar-talk-8", TalkingSeats(8, false));
+
+const GalleryEntry kWinners("table-bar-winners-5", [](Harness& game) {
+  constexpr int kSeatCount = 5;
+  TestTable table({.seats = kSeatCount});
+  for (PlayerSession& seat : table.seats) seat.Throphies = seat.Slot + 2;
+  DealTable(game, table);
+  game.Run(2);
+  for (int slot = 0; slot < kSeatCount; ++slot) GameScene::BarAt(slot)->ToggleWinAnimation(true);
 });
 
 }  // namespace

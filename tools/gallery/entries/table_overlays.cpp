@@ -72,6 +72,14 @@ const GalleryEntry kTypedChat("table-overlay-typed-chat", [](Harness& game) {
   game.Type("I have nothing but reds");
 });
 
+const GalleryEntry kChatOverRewards("table-overlay-chat-rewards", [](Harness& game) {
+  DealTable(game, {.seats = 3});
+  Talk();
+  GameScene::instance->StartWatching();
+  GameScene::instance->ShowCardRewards();
+  game.Run(0.5);
+});
+
 const GalleryEntry kReactions("table-overlay-reactions", [](Harness& game) {
   DealTable(game);
   game.Press("ReactionsButton");
