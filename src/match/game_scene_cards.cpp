@@ -80,16 +80,18 @@ QXCard* GameScene::GetCard(std::string_view uid) const {
 }
 
 void GameScene::DestroyAllCards() {
-  ExceptionReporter::Info("DestroyAllCards");
-  for (const auto& [slot, seat] : Connection::PlayerSessions) {
-    if (seat->Holder) seat->Holder->UnregisterAllCards();
-  }
+  // Each stage, and each view, on its own: one that fails keeps neither the others nor the emptying from happening.
+  ExceptionReporter::Guarded("DestroyAllCards", [&] {
+    for (const auto& [slot, seat] : Connection::PlayerSessions) {
+      if (seat->Holder) seat->Holder->UnregisterAllCards();
+    }
+  });
   for (const auto& [uid, card] : allCards) {
-    ExceptionReporter::Info(" foreach (var card in allCards.Values) 2");
-    if (card) card->GetNode().Destroy();
+    ExceptionReporter::Guarded(" foreach (var card in allCards.Values) 2", [&] {
+      if (card) card->GetNode().Destroy();
+    });
   }
-  ExceptionReporter::Info(" foreach (var card in allCards.Values) 4");
-  allCards.Clear();
+  ExceptionReporter::Guarded(" foreach (var card in allCards.Values) 4", [&] { allCards.Clear(); });
 }
 
 const Template* GameScene::GetTemplateFromCardContent(std::string_view content) const {

@@ -109,10 +109,10 @@ Routine GameScene::ShowCardRewardsRoutine() {
   }
   co_await Seconds(kRewardHold);
   for (int step = 0; step < kRewardFadeSteps; ++step) {
+    if (step > 0) co_await Seconds(kRewardFadePause);
     for (const Ref<Fade>& bubble : bubbles) {
       if (bubble) bubble->Alpha = Clamp01(bubble->Alpha - kRewardFadeStep);
     }
-    co_await Seconds(kRewardFadePause);
   }
   for (const Ref<Fade>& bubble : bubbles) {
     if (bubble) bubble->GetNode().Destroy();

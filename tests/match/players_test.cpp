@@ -37,6 +37,33 @@ TEST_F(Players, AWinShowsOnTheBarAndMyOwnUncoversTheHands) {
   EXPECT_TRUE(GameScene::HasStartedWatching);
 }
 
+TEST_F(Players, MyWinShowsThePointsOfTheCardsLeftFadesThemAfterFiveSecondsAndTakesThemAway) {
+  const auto bubbles = [] {
+    std::vector<Node*> found;
+    for (const Ref<QXCard>& card : Scene().allCards.Values()) {
+      for (Node* child : card->GetNode().Children()) {
+        if (child->Name() == "CardReward" && !child->IsDoomed()) found.push_back(child);
+      }
+    }
+    return found;
+  };
+  Receive("PlayerWon", {0, 36, 106});
+  RunFrames(static_cast<int>(Scene().allCards.Values().size()) + 2);
+  const std::size_t shown = bubbles().size();
+  ASSERT_GT(shown, 0U);
+
+  Run(4.9);
+  EXPECT_EQ(bubbles().front()->Get<Fade>().Alpha, 1);
+  while (bubbles().front()->Get<Fade>().Alpha == 1) RunFrames(1);
+  EXPECT_FLOAT_EQ(bubbles().front()->Get<Fade>().Alpha, 0.95f);
+  Run(2);
+  RunFrames(1);
+  EXPECT_EQ(bubbles().front()->Get<Fade>().Alpha, 0);
+  EXPECT_LT(bubbles().size(), shown);
+  RunFrames(static_cast<int>(shown));
+  EXPECT_THAT(bubbles(), testing::IsEmpty());
+}
+
 TEST_F(Players, MessagesAboutEmptySeatsAndMutedPlayersChangeNothing) {
   Connection::MyAccount->MutePlayer(77, true);
   platform.fakeAudio.played.clear();
