@@ -36,7 +36,7 @@ void AdminPlayersWindow::Instance_OnMessage(const RJMMessage& raised) {
   CaptionText->SetText(Translator::Get("COUNTER_MORE_PLAYERS", count));
   if (count <= 0) {
     MessageBox::Show(Translator::Get("ADMIN_NOT_FOUND_TITLE"),
-                     Translator::Get("ADMIN_NO_RESULTS", message.GetAnotherString()), Translator::Get("TITLE_OKAY"));
+                     Translator::Get("ADMIN_NO_RESULTS", message.GetAnotherString()), Translator::Get("ADMIN_OKAY"));
   }
   for (int index = 0; index < count; ++index) {
     const std::string account = message.GetAnotherString();

@@ -37,6 +37,7 @@ TEST_F(Moderation, TheSearchListsPlayersAndAsksForTheirRecord) {
   EXPECT_THAT(Sent("ManageSearch"), ElementsAre(Lines{"", "sesame"}));
   Receive("ManageSearch", {0, "zed"});
   RunUntilShown("No results for zed", 1);
+  EXPECT_TRUE(Shows("Okay."));
   EXPECT_THAT(Texts(), testing::Not(testing::Contains("BO")));
 }
 

@@ -1,4 +1,5 @@
 #include "engine/ui/button.hpp"
+#include "engine/ui/label.hpp"
 #include "engine/ui/text_input.hpp"
 #include "services/translator.hpp"
 #include "social/messages/private_message_row.hpp"
@@ -46,8 +47,12 @@ class PrivateMessages : public MenuController {
 };
 
 TEST_F(PrivateMessages, NewOnesComeFirstAndAreReportedSeenOnce) {
+  Translator::Texts["PM_FROM"] = "From";
+  Translator::Texts["PM_TO"] = "To";
   OpenWith({Letter(1, kSent, kUnseen), Letter(2, kSent, 5), Letter(3, kReceived, 0), Letter(4, kReceived, kUnseen)});
   EXPECT_THAT(Listed(), ElementsAre("4", "3", "2", "1"));
+  EXPECT_EQ(Window().CreatedRows.at(0)->SenderText->Text(), "FROM BOB");
+  EXPECT_EQ(Window().CreatedRows.at(3)->SenderText->Text(), "TO BOB");
   EXPECT_TRUE(Menu().MyMessagesCounter->IsActive());
 
   for (const int row : {0, 0, 1, 3}) {

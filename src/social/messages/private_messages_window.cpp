@@ -158,8 +158,8 @@ void PrivateMessagesWindow::CreateMessageRow(const PrivateMessagePtr& message) {
   CreatedRows.emplace_back(row);
 
   const bool isMine = IsMe(message->SenderID);
-  row.SenderText->SetText(Translator::Get(isMine ? "PM_TO" : "PM_FROM") + " " +
-                          ToUpper(isMine ? message->ReceiverName : message->SenderName));
+  row.SenderText->SetText(ToUpper(Translator::Get(isMine ? "PM_TO" : "PM_FROM") + " " +
+                                  (isMine ? message->ReceiverName : message->SenderName)));
   PaintAvatar(*row.AvatarSprite, message->SenderAvatar);
   row.PlayerID = message->SenderID;
   row.Caption->SetText(Preview(message->MessageContent));
