@@ -22,6 +22,12 @@ float DeltaAngle(float from, float to) {
   return turn > 180 ? turn - 360 : turn;
 }
 
+Vec2 Turned(Vec2 vector, float degrees) {
+  const float sine = std::sin(Radians(degrees));
+  const float cosine = std::cos(Radians(degrees));
+  return {vector.x * cosine - vector.y * sine, vector.x * sine + vector.y * cosine};
+}
+
 int RoundToInt(double value) { return TruncateToInt(std::nearbyint(value)); }
 
 int TruncateToInt(double value) {

@@ -29,6 +29,9 @@ float PingPong(float value, float length);
 /// The shorter turn between two angles: above -180 and up to 180 degrees.
 float DeltaAngle(float from, float to);
 
+/// The vector turned counter-clockwise by `degrees`.
+Vec2 Turned(Vec2 vector, float degrees);
+
 /// Halves go to the even neighbour; what an `int` cannot hold goes to its nearest limit, and NaN to 0.
 int RoundToInt(double value);
 

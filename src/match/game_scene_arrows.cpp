@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "base/math.hpp"
 #include "match/game_scene.hpp"
 #include "table/game_arrow_indicator.hpp"
 #include "table/qx_card.hpp"
@@ -6,6 +9,12 @@ namespace kib {
 namespace {
 
 constexpr Vec2 kAboveCard{0, 250};
+
+/// How far the node is turned on screen, counter-clockwise in degrees.
+float TurnOnScreen(const Node& node) {
+  const Vec2 xAxis = node.ToCanvas().xAxis;
+  return Degrees(std::atan2(xAxis.y, xAxis.x));
+}
 
 auto PointsAt(const Node& target) {
   return [&target](const Ref<GameArrowIndicator>& arrow) { return arrow && arrow->IndicatingObject == &target; };
@@ -18,7 +27,10 @@ void GameScene::ShowArrowIndicatorForObject(Node& forObject, Vec2 offsetPosition
   auto& arrow = ArrowIndicatorTemplate.Instantiate<GameArrowIndicator>(forObject);
   arrow.GetNode().SetLocalPosition({});
   arrow.IndicatingObject = forObject;
-  arrow.ShowOnPosition(offsetPosition);
+  // However the object lies on the table, its arrow stands upright above it.
+  const float turn = TurnOnScreen(forObject);
+  arrow.GetNode().SetAngle(-turn);
+  arrow.ShowOnPosition(Turned(offsetPosition, -turn));
   ArrowIndicators.emplace_back(arrow);
 }
 

@@ -1,5 +1,6 @@
 #include "table/game_arrow_indicator.hpp"
 
+#include "base/math.hpp"
 #include "engine/scene/time.hpp"
 
 namespace kib {
@@ -7,7 +8,8 @@ namespace kib {
 void GameArrowIndicator::Step() {
   if (StartPosition == Vec2()) return;
   ActualOffset = PingPong(Time::Now() * Speed, PositionDelta);
-  GetNode().SetLocalPosition(StartPosition + Vec2{0, ActualOffset});
+  // Along the arrow's own up, which stays the screen's up when the arrow is turned against what it points at.
+  GetNode().SetLocalPosition(StartPosition + Turned({0, ActualOffset}, GetNode().Angle()));
 }
 
 }  // namespace kib

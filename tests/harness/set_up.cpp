@@ -1,9 +1,11 @@
 #include "tests/harness/set_up.hpp"
 
 #include "catalogue/props.hpp"
+#include "match/game_scene.hpp"
 #include "menu/vok_game.hpp"
 #include "net/android_socket.hpp"
 #include "net/connection.hpp"
+#include "net/scene_index.hpp"
 #include "net/setting_keys.hpp"
 #include "net/web_socket_mini_client.hpp"
 #include "services/background.hpp"
@@ -79,6 +81,19 @@ void RegisterAnn(Harness& game) {
   Connection::instance->NeedRegister = true;
   VokGame::instance->ProfileCreated();
   game.RunUntil([] { return Connection::instance->LoggedIn; });
+}
+
+void PlayAgainstABot(Harness& game) {
+  RegisterAnn(game);
+  game.Press("OK");
+  game.Run(2);
+  VokGame::instance->Menu_CreateGame();
+  game.Run(3);
+  Connection::Send("LobbyAddBot");
+  game.Run(1);
+  VokGame::instance->SendStartRequest(false);
+  game.RunUntilScene(SceneIndex::kMatch, 30);
+  game.RunUntil([] { return GameScene::MatchInitialized; }, 30);
 }
 
 void StoreProfile() {

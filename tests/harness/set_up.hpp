@@ -16,6 +16,8 @@ void SignIn(Harness& game);
 void StartClient(Harness& game);
 /// The real start on a new device, up to the login of a new Ann. It needs `LocalHosts`.
 void RegisterAnn(Harness& game);
+/// From there through Ann's own lobby to the dealt first round of her match against one bot of the stand-in.
+void PlayAgainstABot(Harness& game);
 /// Stores Ann's name, avatar and key, as an earlier login would have.
 void StoreProfile();
 /// Plays the host's side of the handshake, once the client has opened the socket.

@@ -72,8 +72,11 @@ class Newcomer : public testing::Test {
   void PlayQuickMatch() {
     ann.Press("Quick game");
     ann.WaitFor("Finding players");
-    PlayUntil([&] { return ann.Scene() == SceneIndex::kResults && ann.Shows("/ 100"); }, [&] { return TakeTurn(); });
-    // The next round may have begun by now, and is left through the table's own menu.
+    // Rounds go on until somebody reaches the winning score, and the results name the winner.
+    PlayUntil([&] { return ann.Scene() == SceneIndex::kResults && ann.Shows("We have a winner!"); },
+              [&] { return TakeTurn(); });
+    ann.WaitFor("/ 100");
+    // A new match may have begun by now, and is left through the table's own menu.
     ann.WaitUntil("the way out", [&] {
       TryAny({"Understood", "Yes", "Leave the match", "LeaveButton", "MenuButton"});
       return ann.Scene() == SceneIndex::kMenu;

@@ -1,6 +1,7 @@
 #include "catalogue/props.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "lobby/card_pile_tune_window.hpp"
 #include "lobby/create_avatar_item.hpp"
 #include "lobby/create_lobby_content.hpp"
 #include "lobby/matchmaking_screen.hpp"
@@ -12,6 +13,8 @@
 #include "net/scene_index.hpp"
 #include "services/courtains.hpp"
 #include "services/translator.hpp"
+#include "services/windows/message_box.hpp"
+#include "standin/host/world.hpp"
 #include "table/qx_card_holder.hpp"
 #include "tests/harness/client_test.hpp"
 #include "tests/harness/other_player.hpp"
@@ -156,6 +159,101 @@ TEST_F(HostedLobbyTest, AQuickMatchFillsAndCountsDown) {
   const MatchmakingScreen& screen = *VokGame::instance->mainMenu->matchmakingContent;
   RunUntil([&] { return screen.PlayerBars[Props::MaxMMPlayers - 1]->Account != nullptr; }, 4);
   RunUntil([] { return Courtains::ChangingScene; });
+}
+
+TEST_F(HostedLobbyTest, TheRulesOfTheLastLobbyComeBackFromThePresetsMenu) {
+  VokGame::instance->Menu_CreateGame();
+  Press("Understood");
+  Run(2);
+  CreateLobbyContent& screen = *CreateLobbyContent::o;
+  const auto useLastRules = [&] {
+    Press("Presets");
+    Run(1);
+    if (CanPress("Understood")) Press("Understood");
+    Press("Use my last rules");
+  };
+  useLastRules();
+  RunUntilShown("Could not load the rules of your last lobby");
+  Press("Got it");
+  Run(1);
+
+  Press(ScrollTo(screen, screen.propsTransform->Child("BombMode")));
+  RunUntil([] { return Connection::MyLobby->IsOn("BombMode"); });
+  VokGame::instance->mainMenu->LobbyToMain();
+  RunUntil([] { return !Connection::instance->InRoom; });
+  Run(2);
+  VokGame::instance->Menu_CreateGame();
+  RunUntilShown("Players: 1 of 8");
+  Run(2);
+  EXPECT_FALSE(Connection::MyLobby->IsOn("BombMode"));
+  useLastRules();
+  RunUntilShown("The rules of your last lobby are back.");
+  RunUntil([] { return Connection::MyLobby->IsOn("BombMode"); });
+}
+
+TEST_F(HostedLobbyTest, TheCardPileWindowWaitsForTheUsualPileToComeBack) {
+  VokGame::instance->Menu_CreateGame();
+  Press("Understood");
+  Run(2);
+  CreateLobbyContent& screen = *CreateLobbyContent::o;
+  screen.OpenCardPileClicked();
+  RunUntilShown("72 cards");
+  Press("CardPile_Zeros/Slider");
+  RunUntil([] { return Connection::MyLobby->Properties.GetOr("CardPile_Zeros") == "5"; });
+  Run(1);
+
+  Press("Back to the usual pile");
+  EXPECT_TRUE(screen.CardTuneWindow->Spinner->IsActive());
+  RunUntil([] { return Connection::MyLobby->Properties.GetOr("CardPile_Zeros") == "1"; });
+  RunUntil([&] { return !screen.CardTuneWindow->Spinner->IsActive(); }, 3);
+  RunUntilShown("72 cards");
+}
+
+TEST_F(HostedLobbyTest, AfterALostConnectionTheLobbyIsTakenUpAgain) {
+  VokGame::instance->Menu_CreateGame();
+  Press("Understood");
+  Run(2);
+  const std::string lobby = Connection::MyLobby->UID;
+  ClearSent();
+  hosts.CutSocket();
+  RunUntil([] { return !Connection::instance->LoggedIn; });
+  RunUntil([] { return Connection::instance->LoggedIn; }, 30);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("OnError")));
+  RunUntil([this] { return !Sent("ReconnectToLobby").empty(); });
+  EXPECT_THAT(Sent("CheckGameAvaiability"), testing::SizeIs(1));
+  Run(3);
+  EXPECT_EQ(VokGame::instance->mainMenu->content, MainMenu::kOwnLobby);
+  EXPECT_EQ(Connection::MyLobby->UID, lobby);
+  EXPECT_TRUE(Connection::ImMaster());
+  Press("Add a bot");
+  RunUntilShown("Players: 2 of 8");
+}
+
+TEST_F(HostedLobbyTest, AFriendlyLobbyIsMarkedAndStillLetsItsMasterKickABot) {
+  VokGame::instance->Menu_CreateGame();
+  Press("Understood");
+  Run(2);
+  Press("Friendly");
+  RunUntilShown("you need 3000 XP to mark one");
+  Press("Got it");
+  Run(1);
+  EXPECT_FALSE(Connection::MyLobby->IsOn("Friendly"));
+
+  for (standin::Player* player : hosts.standIn.Inside().accounts.Online()) player->Store("XP", 3000);
+  Connection::MyAccount->SetProperty("XP", "3000");
+  Press("Friendly");
+  Press("Mark it");
+  RunUntilShown("The lobby is now friendly.");
+  RunUntil([] { return Connection::MyLobby->IsOn("Friendly"); });
+
+  Press("Add a bot");
+  RunUntilShown("Players: 2 of 8");
+  Run(1);
+  Press("Slot1/Menu");
+  Run(0.5);
+  Press("Kick");
+  RunUntilShown("Players: 1 of 8");
+  EXPECT_FALSE(MessageBox::Exists());
 }
 
 }  // namespace

@@ -179,5 +179,18 @@ TEST_F(Latecomer, QueuesInTheMenuAndPlaysTheNextRound) {
   ExpectSeatInNextRound();
 }
 
+TEST_F(Latecomer, LeavesFromTheResultsAsAWatcherAtTheHostsWord) {
+  Press("Watch");
+  AnswerOfferToUncover("Yes");
+  FinishRound();
+  Run(1);
+  Press("LeaveButton");
+  Press("Yes");
+  EXPECT_THAT(Sent("LeaveGameWatch"), testing::SizeIs(1));
+  EXPECT_THAT(Sent("LeaveGame"), testing::IsEmpty());
+  // Sooner than the leave that does not wait for the host.
+  RunUntilScene(SceneIndex::kReset, 4);
+}
+
 }  // namespace
 }  // namespace kib

@@ -72,5 +72,22 @@ TEST_F(Players, ACardGetsOneArrow) {
   EXPECT_FALSE(arrow);
 }
 
+TEST_F(Players, AnArrowStandsUprightAboveACardHoweverItLiesOnTheTable) {
+  QXCard& card = TopCard();
+  for (const float angle : {0.0f, 35.0f, 180.0f, -120.0f}) {
+    card.GetNode().SetAngle(angle);
+    Scene().ShowArrowIndicatorForCard(card);
+    RunFrames(3);
+    const Node& arrow = Scene().ArrowIndicators.front()->GetNode();
+    const Vec2 above = arrow.CanvasPosition() - card.GetNode().CanvasPosition();
+    EXPECT_GT(above.y, 100) << angle;
+    EXPECT_LT(std::abs(above.x), 10) << angle;
+    EXPECT_NEAR(arrow.ToCanvas().xAxis.y, 0, 1e-3) << angle;
+    EXPECT_GT(arrow.ToCanvas().xAxis.x, 0) << angle;
+    Scene().DeleteArrowIndicatorForObject(card.GetNode());
+    RunFrames(1);
+  }
+}
+
 }  // namespace
 }  // namespace kib

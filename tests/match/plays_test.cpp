@@ -151,5 +151,22 @@ TEST_F(Plays, TheStrictModeNoticeNamesTheCardByItsType) {
               HasSubstr("NUMBER 4 (Undefined)"));
 }
 
+TEST_F(Plays, AFailedCallIsHeardFromEverySeatAndExplainedOnlyToTheCaller) {
+  DealTable(*this);
+  const auto played = [this] { return platform.fakeAudio.played.size(); };
+  std::size_t before = played();
+  Receive("VokFailed", {1});
+  Run(0.5);
+  EXPECT_TRUE(Shows("KIB?!"));
+  EXPECT_GT(played(), before);
+  EXPECT_FALSE(Shows("Too early"));
+
+  before = played();
+  Receive("VokFailed", {0});
+  RunUntilShown("Too early");
+  EXPECT_TRUE(Shows("Call KIB! when you are down to two cards"));
+  EXPECT_GT(played(), before);
+}
+
 }  // namespace
 }  // namespace kib

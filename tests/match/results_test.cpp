@@ -233,5 +233,19 @@ TEST_F(Notices, AchievementsTakeTurnsAndOutliveAnUnknownOne) {
   EXPECT_FALSE(Shows(caption(1)));
 }
 
+TEST_F(Results, ASpectatorLeavesAsAWatcherAndGoesAtTheServersWord) {
+  GameScene::IsWatching = true;
+  EndRound({});
+  Press("LeaveButton");
+  RunUntilShown("Go back to the main menu?");
+  Press("Yes");
+  EXPECT_THAT(Sent("LeaveGameWatch"), ElementsAre(Lines{}));
+  EXPECT_THAT(Sent("LeaveGame"), IsEmpty());
+  RunUntilShown("Leaving the match");
+  Receive("LeaveRequest");
+  RunUntilScene(SceneIndex::kReset, 3);
+  EXPECT_EQ(Settings().GetInt("ForceLogin"), 1);
+}
+
 }  // namespace
 }  // namespace kib

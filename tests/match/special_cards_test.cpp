@@ -1,12 +1,18 @@
 #include "base/base64.hpp"
 #include "engine/scene/stage.hpp"
+#include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
 #include "match/fast_pick_window.hpp"
+#include "match/game_scene.hpp"
 #include "match/switch_with_window.hpp"
+#include "net/connection.hpp"
 #include "platform/platform.hpp"
 #include "services/courtains.hpp"
 #include "services/translator.hpp"
 #include "table/bars/hand_thrower.hpp"
+#include "table/bars/qx_player_bar.hpp"
+#include "tests/harness/local_hosts.hpp"
+#include "tests/harness/set_up.hpp"
 #include "tests/match/table_test.hpp"
 
 namespace kib {
@@ -172,6 +178,26 @@ TEST_F(SpecialCards, AnIdlePlayerIsToldOfTheKickAndSentToTheMenu) {
   Press("OK");
   EXPECT_EQ(Settings().GetInt("ForceLogin"), 1);
   EXPECT_TRUE(Courtains::ChangingScene);
+}
+
+TEST_F(SpecialCards, ATomatoThrownAtABotFliesForEveryoneAndIsUsedUp) {
+  LocalHosts hosts(*this);
+  PlayAgainstABot(*this);
+  RunUntil([] { return Scene().TomatoButton->IsActive(); });
+  const int me = Connection::MySessionSlot;
+  const int bot = 1 - me;
+
+  Press(Bar(bot).NickName->GetNode());
+  EXPECT_THAT(Sent("ThrowTomato"), testing::ElementsAre(Lines{std::to_string(bot)}));
+  RunUntil([] { return Stage::Find<HandThrower>(); });
+  EXPECT_EQ(Bar(me).TotalRudePoints, 5);
+  RunUntil([] { return !Scene().TomatoButton->IsActive(); });
+
+  ClearSent();
+  Press(Bar(bot).NickName->GetNode());
+  Run(3);
+  EXPECT_EQ(Sent("ThrowTomato").size(), 1u);
+  EXPECT_EQ(Bar(me).TotalRudePoints, 5);
 }
 
 }  // namespace

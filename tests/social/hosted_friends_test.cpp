@@ -1,15 +1,25 @@
+#include "engine/scene/stage.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/picture.hpp"
+#include "engine/ui/text_input.hpp"
+#include "menu/boards/top_menu.hpp"
+#include "menu/boards/top_row.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
 #include "services/resource_cache.hpp"
 #include "services/translator.hpp"
+#include "social/chat/menu_chat.hpp"
+#include "social/chat/menu_chat_item.hpp"
 #include "social/chat/phone_chat.hpp"
 #include "social/chat/phone_chat_item.hpp"
+#include "social/manage_player_window.hpp"
 #include "social/qx_friend_list.hpp"
+#include "standin/host/world.hpp"
 #include "tests/harness/client_test.hpp"
 #include "tests/harness/other_player.hpp"
 #include "tests/harness/set_up.hpp"
+#include "widgets/qx_button.hpp"
 
 namespace kib {
 namespace {
@@ -117,6 +127,75 @@ TEST_F(HostedFriends, OnlyAnAdministratorCanBan) {
     Click("YES.");
     EXPECT_EQ(bo.Got("GotBanned").empty(), !administrator);
   }
+}
+
+TEST_F(HostedFriends, AFriendIsInvitedFromTheFriendListAndFromTheSidePanel) {
+  const std::string ann = Connection::MyAccount->PlayerID;
+  std::string boId;
+  for (const auto* player : hosts.standIn.Inside().accounts.Online()) {
+    if (player->Name() == "Bo") boId = player->Id();
+  }
+  Connection::Send("SendFriendRequest", boId);
+  Run(1);
+  bo.Send("AcceptFriendRequest", {ann, true});
+  VokGame::instance->Menu_CreateGame();
+  Click("Understood");
+  RunUntil([] { return !QXFriendList::friends.empty() && QXFriendList::friends.Values()[0].Online; }, 30);
+  const auto invitations = [this] { return std::ranges::count(bo.inbox, "GotInvited", &RJMMessage::Command); };
+
+  Connection::ShowFriendList();
+  Run(1);
+  while (CanPress("GOT IT")) Click("GOT IT");
+  Click("BO");
+  Click("Invite");
+  RunUntil([&] { return invitations() == 1; });
+  EXPECT_EQ(bo.Got("GotInvited").at(1), Connection::MyLobby->DirectCode);
+  RunUntilShown("You invited Bo.");
+  Click("BO");
+  EXPECT_TRUE(CanPress("Already invited"));
+  PressKey(Key::Escape);
+  Run(1);
+
+  TopMenu& panel = *VokGame::instance->topMenu;
+  panel.SetActive(true);
+  panel.ToggleFriendMode(true);
+  Run(2);
+  EXPECT_EQ(panel.friendRows.At(boId)->Get<TopFriendRow>().ActionIcon->GetSprite(),
+            panel.friendActionButtonSprites[TopMenu::kInvite]);
+  Press(panel.friendRows.At(boId)->Get<TopFriendRow>().ActionButton->GetNode());
+  RunUntil([&] { return invitations() == 2; });
+}
+
+TEST_F(HostedFriends, AnAdministratorRenamesAPlayerAndSetsOneOfTheirProperties) {
+  Settings().SetString("AdminPass", LocalHosts::kAdminPass);
+  ResourceCache::Create("ManageAllWindow", MainCanvas());
+  Click("BO");
+  TextInput& value = *Stage::Get("ManagePlayerWindow").Get<ManagePlayerWindow>().NickInput;
+
+  value.SetText("Bobby");
+  Click("Rename");
+  Click("YES.");
+  EXPECT_THAT(bo.Got("GotRenamed"), testing::ElementsAre("GotRenamed", "Bobby", ""));
+
+  value.SetText("VIP=1");
+  Click("Set property");
+  EXPECT_THAT(bo.Got("PropertyChanged"), testing::ElementsAre("PropertyChanged", "VIP", "1", ""));
+}
+
+TEST_F(HostedFriends, AnAdministratorDeletesAChatLineFromThePhoneChats) {
+  Connection::IsAdmin = true;
+  Settings().SetString("AdminPass", LocalHosts::kAdminPass);
+  const PhoneChat& phone = *VokGame::instance->phoneChatMenu;
+  MenuChat& panel = *VokGame::instance->chatMenu;
+  panel.SetActive(true);
+  Click("PhoneMainButtons/Chat");
+  const std::size_t rowsBefore = phone.CreatedRows.size();
+  bo.Send("Chat", {"Spam spam spam", false, "0", false});
+  RunUntil([&] { return phone.CreatedRows.size() > rowsBefore && !panel.CreatedRows.empty(); });
+
+  panel.CreatedRows.back().node->Get<MenuChatItem>().DeleteClicked();
+  RunUntil([&] { return phone.CreatedRows.size() == rowsBefore; });
+  EXPECT_FALSE(bo.Got("MessageDeleted").empty());
 }
 
 }  // namespace

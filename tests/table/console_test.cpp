@@ -1,11 +1,14 @@
 #include "engine/scene/stage.hpp"
 #include "engine/ui/label.hpp"
 #include "match/game_scene.hpp"
+#include "net/connection.hpp"
 #include "platform/json.hpp"
 #include "table/overlays/custom_ingame_chat.hpp"
 #include "table/overlays/game_console_props_window.hpp"
 #include "table/overlays/game_console_window.hpp"
 #include "tests/harness/client_test.hpp"
+#include "tests/harness/local_hosts.hpp"
+#include "tests/harness/set_up.hpp"
 #include "tests/harness/table_set_up.hpp"
 #include "widgets/ui_slider.hpp"
 
@@ -120,6 +123,22 @@ TEST_F(ConsoleTest, OthersOnlyLookAtTheRules) {
   EXPECT_EQ(editor.GetGameModesString(), "000000");
   EXPECT_FALSE(editor.isClosing);
   EXPECT_THAT(Sent("UpdateGameRules"), IsEmpty());
+}
+
+TEST_F(ConsoleTest, TheHostTakesTheMastersRulesForTheNextRound) {
+  LocalHosts hosts(*this);
+  PlayAgainstABot(*this);
+  Run(1);
+
+  OpenEditor().PropSliders[3]->slider->SetValue(250);
+  for (const char* control : {"BombMode", "SAVE"}) Press(control);
+  ASSERT_EQ(Sent("UpdateGameRules").size(), 1u);
+  RunUntil([] { return Rules().GetOr("RulesChanging") == "1"; });
+  EXPECT_EQ(Rules().GetOr("BombMode"), "0");
+  if (Stage::Find("GameConsole")) Close();
+  GameConsoleWindow& console = Open();
+  Run(1);
+  EXPECT_TRUE(console.RulesChangingIcon->IsActive());
 }
 
 }  // namespace
