@@ -224,6 +224,19 @@ TEST_F(Boards, ThePollClosesWhenThereIsNoneToShow) {
   RunUntil([] { return !Stage::Find<PollWindow>(); }, 3);
 }
 
+TEST_F(Boards, ThePollGrowsOnlyWhenWindowsAreScaledUp) {
+  std::vector<float> scales;
+  for (const int scaledUp : {1, 0}) {
+    Settings().SetInt("ScaleUpEnabled", scaledUp);
+    PollWindow& poll = OpenPoll("[ID]4\n[Q]Why?\n[1]Yes\n[Count1]1");
+    Run(1);
+    scales.push_back(poll.QuestionText->GetNode().CanvasScale().x);
+    poll.Close();
+    Run(1);
+  }
+  EXPECT_GT(scales.at(0), 1.1f * scales.at(1));
+}
+
 TEST_F(Boards, TheTickerShowsEachAnnouncementForItsFullTime) {
   // These arrive during the idle fade that begins after five seconds.
   PhoneActivity::instance->NextMessage();

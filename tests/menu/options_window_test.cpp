@@ -29,9 +29,11 @@ class OptionsWindow : public ClientTest {
 TEST_F(OptionsWindow, VolumesAreUntouchedByOpeningAndStoredAsTheyChange) {
   StartAtMenu(*this);
   SoundSettingsWindow& window = Open();
-  EXPECT_EQ(window.MusicValueText->Text(), "10%");
+  EXPECT_EQ(window.MusicValueText->Text(), "5%");
   EXPECT_FLOAT_EQ(SoundSystem::MusicVolume, 0.1f);
 
+  window.MusicSlider->SetValue(100);
+  EXPECT_EQ(Settings().GetString("MusicVolume"), "1");
   window.MusicSlider->SetValue(5);
   window.SoundSlider->SetValue(29);
   EXPECT_EQ(Settings().GetString("MusicVolume"), "0.05");

@@ -25,7 +25,10 @@ constexpr WebOptions kOneQuickTry{.timeout = 2};
 
 }  // namespace
 
-void PollWindow::Start() { StartRoutine(Download()); }
+void PollWindow::Start() {
+  Show();
+  StartRoutine(Download());
+}
 
 Routine PollWindow::Download() {
   const WebRequest request = Web().Get(Config().webHost + kPollPath, kOneQuickTry);

@@ -23,6 +23,8 @@ namespace {
 
 constexpr float kPercent = 100;
 constexpr char kCardColorsKey[] = "CardColors";
+/// Unlike the menu, which starts the music at a tenth, the window shows an unset music volume as 5%.
+constexpr StoredVolume kShownMusicVolume{kStoredMusicVolume.key, 0.05f};
 
 /// An option that is stored as 0 or 1.
 struct StoredSwitch {
@@ -52,7 +54,7 @@ std::string TabCaption(std::string_view key, bool selected) {
 void SoundSettingsWindow::Start() {
   Show();
   SoundSlider->SetValueSilently(kStoredSoundVolume.Read() * kPercent);
-  MusicSlider->SetValueSilently(kStoredMusicVolume.Read() * kPercent);
+  MusicSlider->SetValueSilently(kShownMusicVolume.Read() * kPercent);
   ChooseCardColors(Settings().GetInt(kCardColorsKey));
   ApplyTranslations();
   RefreshLayout();
