@@ -272,8 +272,10 @@ Routine MainMenu::StartAnim(int anim) {
   }
 }
 
-// Hiding the menu ends its routines, which would leave the way back to the main screen half done.
+// Hiding the menu ends its routines, which would leave the way back to the main screen half done, and the shop
+// button tilted where its shake stopped.
 void MainMenu::OnShown() {
+  CustomizeButton->SetAngle(0);
   if (content != kMainScreen && content != kAchievements) return;
   for (const Ref<Node>& screen : {lobbiesContent, LobbyPanel, MatchmakingPanel}) screen->SetActive(false);
   SetLogoAlpha(1);

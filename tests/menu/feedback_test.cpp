@@ -1,6 +1,7 @@
 #include "engine/ui/picture.hpp"
 #include "menu/feedback/rate_window.hpp"
 #include "menu/feedback/suggestion_window.hpp"
+#include "services/translator.hpp"
 #include "tests/menu/controller_fixture.hpp"
 
 namespace kib {
@@ -21,6 +22,17 @@ TEST_F(Feedback, TheSuggestionTextFollowsTheLevelAtEachOpening) {
     RunUntil([&] { return !window.IsActive(); });
   }
   EXPECT_EQ(platform.fakeDevice.openedAddresses, Lines(2, Config().forumPage));
+}
+
+TEST_F(Feedback, TheSuggestionWindowTakesUpANewLanguageWhileOpen) {
+  SuggestionWindow& window = *Game().SuggestionsWindow;
+  window.SetActive(true);
+  window.Show();
+  RunUntilShown(Text("SUGGESTIONS_TITLE"));
+  Translator::ParseLanguage("SUGGESTIONS_TITLE=Ideas\nSUGGESTIONS_BTN_FORUM=Forum\nSUGGESTIONS_MESSAGE=Tell us");
+  EXPECT_EQ(window.CaptionText->Text(), "IDEAS");
+  EXPECT_EQ(window.ForumButtonText->Text(), "FORUM");
+  EXPECT_TRUE(window.MessageText->Text().starts_with("TELL US "));
 }
 
 TEST_F(Feedback, EscapingTheRatingWindowLeavesTheQuestionOpen) {

@@ -172,6 +172,25 @@ TEST_F(MainMenuTest, AnIntroductionShowsOnce) {
   EXPECT_EQ(Stage::Find("Sample"), nullptr);
 }
 
+TEST_F(MainMenuTest, TheShopButtonShakesOnlyWhileTheMenuIsShown) {
+  menu->ToggleCustomizeAlert(3);
+  Run(0.03);
+  EXPECT_GT(menu->CustomizeButton->Angle(), 0);
+  menu->ShowFullTops();
+  Run(0.5);
+  Press("Close");
+  Run(3);
+  EXPECT_EQ(menu->CustomizeButton->Angle(), 0);
+  EXPECT_TRUE(menu->CustomizeNewIndicator->IsActive());
+
+  menu->SetActive(false);
+  menu->ToggleCustomizeAlert(2);
+  menu->SetActive(true);
+  Run(0.03);
+  EXPECT_EQ(menu->CustomizeButton->Angle(), 0);
+  EXPECT_EQ(menu->CustomizeNewIndicator->Child(0).Get<Label>().Text(), "2");
+}
+
 TEST_F(MainMenuTest, TheRatingIsPutOffByAWinOrRefusedForGood) {
   Connection::MyAccount->Wins = 5;
   menu->CheckForStoreRate();

@@ -6,6 +6,7 @@
 #include "platform/platform.hpp"
 #include "services/translator.hpp"
 #include "social/messages/private_messages_window.hpp"
+#include "theme/caption.hpp"
 #include "theme/window.hpp"
 
 namespace kib {
@@ -14,6 +15,11 @@ namespace {
 constexpr int kExperiencedLevel = 4;
 
 }  // namespace
+
+void SuggestionWindow::Start() {
+  TranslateLayout();
+  kit::LanguageChanged().Add(*this, [this] { TranslateLayout(); });
+}
 
 void SuggestionWindow::TranslateLayout() {
   const int level = (Connection::MyAccount ? Connection::MyAccount->XP() : 0) / kXpPerLevel;

@@ -23,6 +23,7 @@ class SuggestionWindow final : public Popup {
  private:
   static constexpr float kScaleUp = 1.3f;
 
+  void Start() override;
   /// The level in the text can change between openings.
   void OnShown() override { TranslateLayout(); }
 };
