@@ -63,13 +63,15 @@ TEST_F(Adverts, AFailedInterstitialIsNoChanceAndIsLoadedAgain) {
   RunUntil([] { return MyMobileAds::lastAd && MyMobileAds::lastAd->IsLoaded(); }, 4);
 }
 
-TEST_F(Adverts, ASecondAdvertsObjectLeavesTheSpacingAlone) {
+TEST_F(Adverts, ASecondAdvertsObjectLeavesTheFirstInChargeButRestartsTheSpacing) {
   Start(false);
+  const Ref first = MyMobileAds::o;
   MyMobileAds::LastShowTime = 7;
   const Ref second = Stage::Root().AddChild().Add<MyMobileAds>();
   RunFrames(2);
   EXPECT_FALSE(second);
-  EXPECT_EQ(MyMobileAds::LastShowTime, 7);
+  EXPECT_TRUE(first && MyMobileAds::o == first);
+  EXPECT_EQ(MyMobileAds::LastShowTime, -30);
 }
 
 TEST_F(Adverts, TheFirstRunHasVideosButNoInterstitials) {

@@ -42,7 +42,7 @@ bool IsInterstitialReady() { return MyMobileAds::lastAd && MyMobileAds::lastAd->
 
 void RetryInterstitial(const std::string& error) {
   MyMobileAds::AddLog(error);
-  MyMobileAds::lastAd = nullptr;
+  if (MyMobileAds::lastAd) std::exchange(MyMobileAds::lastAd, nullptr)->Destroy();
   if (MyMobileAds::o) MyMobileAds::o->After(kRetrySeconds, MyMobileAds::LoadInterstitialAd);
 }
 
@@ -100,10 +100,11 @@ Routine PlayRewardedVideo(Action theReward, Action failedEvent) {
 }  // namespace
 
 void MyMobileAds::Start() {
+  // Every menu load gives the next interstitial chance a fresh start, even where this object is a spare.
+  LastShowTime = kNeverShown;
   if (!RunsOn(PlatformKind::Android) || o || Initialized) return GetNode().Destroy();
   o = this;
   GetNode().KeepAcrossScenes();
-  LastShowTime = kNeverShown;
   if (Settings().GetInt(kFirstRunKey, 1) == 1) {
     Disabled = true;
     Settings().SetInt(kFirstRunKey, 0);
