@@ -1,5 +1,6 @@
 #include "menu/vok_game.hpp"
 
+#include "base/log.hpp"
 #include "engine/scene/input.hpp"
 #include "engine/scene/stage.hpp"
 #include "engine/scene/time.hpp"
@@ -8,6 +9,7 @@
 #include "net/connection.hpp"
 #include "net/exception_reporter.hpp"
 #include "platform/platform.hpp"
+#include "platform/web_request.hpp"
 #include "services/resource_cache.hpp"
 
 namespace kib {
@@ -25,6 +27,16 @@ Moment VokGame::CurrentServerTime() {
   const Moment now = Moment::Now();
   const std::int64_t wholeSeconds = (now - LoginTime).Ticks / kTicksPerSecond;
   return Moment::TryFromTicks(ServerTime.Ticks() + wholeSeconds * kTicksPerSecond).value_or(now);
+}
+
+bool VokGame::RemoteCertificateValidationCallback(const CertificateFaults& faults) {
+  ExceptionReporter::Info("RemoteCertificateValidationCallback()");
+  if (!faults.nameMismatch && faults.chain.empty()) return true;
+  std::string reasons = "The server could not be validated for the following reason(s):";
+  if (faults.nameMismatch) reasons += "\nThe certificate name does not match the authenticated name.";
+  for (const std::string& status : faults.chain) reasons += "\n" + status;
+  Log::Write(Log::Level::Debug, reasons);
+  return false;
 }
 
 void VokGame::CopyToClipboard(const std::string& text) { ThisDevice().SetClipboard(text); }

@@ -13,6 +13,7 @@
 
 namespace kib {
 
+struct CertificateFaults;
 class ChatRecord;
 class Label;
 class MainMenu;
@@ -46,6 +47,8 @@ class VokGame final : public Component {
   /// The server's clock, in whole seconds from the last login.
   static Moment CurrentServerTime();
   static void CopyToClipboard(const std::string& text);
+  /// Accepts only a certificate without faults, and logs why one was refused.
+  static bool RemoteCertificateValidationCallback(const CertificateFaults& faults);
   /// Only a browser would need to prepare a copy while the pointer hovers.
   static void CanCopyContent(const std::string& /*text*/) {}
 

@@ -77,6 +77,7 @@ void VokGame::TakeOver() {
   GameScene::IsTournament = GameScene::Rejoining = GameScene::IsWatching = false;
   Props::AvaiableNames = Split(CleanNames, ',');
   Props::CleanNamesOn = Settings().GetInt("CleanNames") == 1;
+  Web().SetCertificateCheck(RemoteCertificateValidationCallback);
 
   if (instance) instance->GetNode().Destroy();
   instance = this;

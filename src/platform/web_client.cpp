@@ -25,13 +25,19 @@ WebRequest WebClient::Get(std::string url, WebOptions options) {
 
 void WebClient::Update(double seconds) {
   Poll();
-  std::erase_if(running_, [seconds](const std::weak_ptr<WebTransfer>& entry) {
+  std::vector<CertificateFaults> refused;
+  std::erase_if(running_, [seconds, &refused](const std::weak_ptr<WebTransfer>& entry) {
     const auto transfer = entry.lock();
     if (!transfer) return true;
     transfer->age += seconds;
     if (transfer->options.timeout > 0 && transfer->age >= transfer->options.timeout) transfer->Fail("Request timeout");
+    if (transfer->done && transfer->refusedCertificate) refused.push_back(*transfer->refusedCertificate);
     return transfer->done;
   });
+  // The check may start requests of its own.
+  if (refused.empty() || !certificateCheck_) return;
+  const CertificateCheck check = certificateCheck_;
+  for (const CertificateFaults& faults : refused) check(faults);
 }
 
 }  // namespace kib

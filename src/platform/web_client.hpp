@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,11 @@ class WebClient {
   void Update(double seconds);
   bool IsBusy() const { return !running_.empty(); }
 
+  /// Hears, during `Update`, of every certificate that a request was refused for. A certificate with a fault is
+  /// refused whatever the check answers.
+  using CertificateCheck = std::function<bool(const CertificateFaults&)>;
+  void SetCertificateCheck(CertificateCheck check) { certificateCheck_ = std::move(check); }
+
  protected:
   /// The transfer is called off when it expires or is done.
   virtual void Start(std::weak_ptr<WebTransfer> transfer) = 0;
@@ -34,6 +40,7 @@ class WebClient {
 
  private:
   std::vector<std::weak_ptr<WebTransfer>> running_;
+  CertificateCheck certificateCheck_;
 };
 
 }  // namespace kib

@@ -2,9 +2,19 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace kib {
+
+/// Why a host's certificate was refused.
+struct CertificateFaults {
+  /// The certificate is not made out to the host that was asked for.
+  bool nameMismatch = false;
+  /// What the check of the chain of authorities found, one text for each fault.
+  std::vector<std::string> chain;
+};
 
 struct WebOptions {
   /// Seconds for the whole request; 0 for no limit.
@@ -27,6 +37,8 @@ struct WebTransfer {
   int status = 0;
   std::string error;
   std::string body;
+  /// Set when the request failed on the host's certificate.
+  std::optional<CertificateFaults> refusedCertificate;
 };
 
 /// A GET under way, to be polled once a frame. Dropping it aborts it.

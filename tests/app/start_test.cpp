@@ -1,7 +1,10 @@
+#include "base/log.hpp"
 #include "menu/start/admin_pass_window.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
 #include "net/scene_index.hpp"
+#include "platform/platform.hpp"
+#include "platform/web_request.hpp"
 #include "tests/harness/client_test.hpp"
 #include "tests/harness/set_up.hpp"
 
@@ -144,6 +147,25 @@ TEST_F(Start, TheChordOpensOnePassPanelThatStoresNoShortPass) {
   EXPECT_EQ(Settings().GetString("AdminPass", "absent"), "");
   Type("r");
   EXPECT_EQ(Settings().GetString("AdminPass"), "secr");
+}
+
+TEST_F(Start, ARefusedCertificateIsLoggedWithItsReasons) {
+  StartClient(*this);
+  platform.fakeWeb.Handle("forged.example", [](WebTransfer& transfer) {
+    transfer.refusedCertificate = CertificateFaults{.nameMismatch = true, .chain = {"certificate has expired"}};
+    transfer.Fail("SSL peer certificate was not OK");
+  });
+  std::vector<std::string> lines;
+  Log::LineWritten().Add(*this, [&lines](Log::Level, std::string_view line) { lines.emplace_back(line); });
+  const WebRequest request = Web().Get("https://forged.example/Helpers/country.php");
+  Run(0.1);
+  Log::LineWritten().Remove(*this);
+
+  EXPECT_FALSE(request.Succeeded());
+  EXPECT_THAT(lines, testing::Contains("The server could not be validated for the following reason(s):\n"
+                                       "The certificate name does not match the authenticated name.\n"
+                                       "certificate has expired"));
+  EXPECT_TRUE(VokGame::RemoteCertificateValidationCallback({}));
 }
 
 TEST_F(Start, TheServerClockCountsWholeSeconds) {

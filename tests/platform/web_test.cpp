@@ -1,4 +1,5 @@
 #include <atomic>
+#include <map>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -70,11 +71,30 @@ TEST_F(Web, GivesStatusAndBody) {
   }
 }
 
-TEST_F(Web, RefusesBadCertificates) {
+TEST_F(Web, RefusesBadCertificatesAndSaysWhy) {
+  std::vector<CertificateFaults> heard;
+  // It is told of each refusal, and cannot turn it into a success.
+  web->SetCertificateCheck([&heard](const CertificateFaults& faults) {
+    heard.push_back(faults);
+    return true;
+  });
+  const std::map<std::string, std::pair<bool, std::string>> expected{
+      {"wrong name", {true, ""}},
+      {"unknown authority", {false, "unable to get local issuer certificate"}},
+      {"expired", {false, "certificate has expired"}}};
   for (const auto& [fault, certificate] : BadCertificates(authority)) {
+    SCOPED_TRACE(fault);
     const LoopbackHost bad(certificate, [this](Peer& peer) { Answer(peer); });
-    EXPECT_THAT(Fetch(bad.Address("https") + "/file").Error(), testing::HasSubstr("certificate")) << fault;
+    EXPECT_THAT(Fetch(bad.Address("https") + "/file").Error(), testing::HasSubstr("certificate"));
+    ASSERT_THAT(heard, testing::SizeIs(1));
+    const auto& [nameMismatch, chainFault] = expected.at(fault);
+    EXPECT_EQ(heard[0].nameMismatch, nameMismatch);
+    if (!chainFault.empty()) EXPECT_THAT(heard[0].chain, testing::Contains(chainFault));
+    heard.clear();
   }
+  EXPECT_TRUE(Fetch(root + "/file").Succeeded());
+  EXPECT_THAT(heard, testing::IsEmpty());
+
   web = MakeCurlWebClient("");
   EXPECT_THAT(Fetch(root + "/file").Error(), testing::HasSubstr("certificate"));
 }

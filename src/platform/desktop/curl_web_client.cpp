@@ -8,6 +8,7 @@
 #include <utility>
 
 #include <curl/curl.h>
+#include <openssl/ssl.h>
 #include <openssl/x509.h>
 
 namespace kib {
@@ -34,6 +35,8 @@ struct Job {
   long status = 0;
   std::string error;
   std::string body;
+  std::vector<std::string> chainFaults;
+  bool refused = false;
 };
 
 std::size_t OnBytes(char* bytes, std::size_t, std::size_t count, void* context) {
@@ -48,6 +51,28 @@ int OnProgress(void* context, curl_off_t total, curl_off_t received, curl_off_t,
   const double expected = total > 0 ? static_cast<double>(total) : done + kTypicalBytes;
   static_cast<Job*>(context)->progress = static_cast<float>(done / expected);
   return 0;
+}
+
+/// Where a TLS context keeps the job that it was made for.
+int JobIndex() {
+  static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+  return index;
+}
+
+/// Notes what the chain check found, and changes none of its verdicts.
+int OnVerify(int verified, X509_STORE_CTX* store) {
+  if (verified == 1) return verified;
+  const auto* ssl = static_cast<const SSL*>(X509_STORE_CTX_get_ex_data(store, SSL_get_ex_data_X509_STORE_CTX_idx()));
+  auto* job = ssl ? static_cast<Job*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), JobIndex())) : nullptr;
+  if (job) job->chainFaults.emplace_back(X509_verify_cert_error_string(X509_STORE_CTX_get_error(store)));
+  return verified;
+}
+
+CURLcode OnTlsContext(CURL*, void* context, void* job) {
+  auto* tls = static_cast<SSL_CTX*>(context);
+  SSL_CTX_set_ex_data(tls, JobIndex(), job);
+  SSL_CTX_set_verify(tls, SSL_CTX_get_verify_mode(tls), OnVerify);
+  return CURLE_OK;
 }
 
 std::string Describe(CURLcode result) {
@@ -126,6 +151,8 @@ class Worker {
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, job.get());
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, OnTlsContext);
+    curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, job.get());
     if (!caFile_.empty()) {
       // The file takes the place of the system's bundle, so the system's folder is named as well.
       curl_easy_setopt(easy, CURLOPT_CAINFO, caFile_.c_str());
@@ -139,6 +166,7 @@ class Worker {
     Job& job = *jobs_.at(easy);
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &job.status);
     if (result != CURLE_OK) job.error = Describe(result);
+    job.refused = result == CURLE_PEER_FAILED_VERIFICATION;
     job.finished = true;
   }
 
@@ -195,6 +223,11 @@ class CurlWebClient : public WebClient {
     transfer->progress = job.progress;
     if (!job.finished) return false;
     transfer->status = static_cast<int>(job.status);
+    if (job.refused) {
+      // A chain without faults was refused for the name it is made out to.
+      transfer->refusedCertificate =
+          CertificateFaults{.nameMismatch = job.chainFaults.empty(), .chain = job.chainFaults};
+    }
     if (job.error.empty()) {
       transfer->Answer(transfer->status, std::move(job.body));
     } else {
