@@ -97,7 +97,7 @@ TEST_F(Results, NamesEachWinningTeamOnce) {
   EndRound({false, {1, 0, 3}});
   EXPECT_EQ(Winners().WinnersNameText->PlainText(), "TEAMS PURPLE, GREEN");
   EXPECT_THAT(Winners().WinnersNameText->Text(),
-              testing::HasSubstr("<color=#7d5adf>PURPLE</color>, <color=#D6DF5A>GREEN</color>"));
+              testing::HasSubstr("<color=#7D5ADF>PURPLE</color>, <color=#D6DF5A>GREEN</color>"));
 }
 
 TEST_F(Results, CountsDownTheShortOrTheLongTime) {

@@ -33,12 +33,9 @@ std::vector<SeatPtr> WinningSeats() {
   return seats;
 }
 
-/// The colour tags of the teams, as the winners' line has always written them.
-constexpr std::array<std::string_view, std::size(kTeams)> kTeamTags{"#D6DF5A", "#DF985A", "#7d5adf", "#df5aaa"};
-
 std::string TeamName(int number) {
   if (number < 0 || number >= std::ssize(kTeams)) return std::to_string(number);
-  return fmt::format("<color={}>{}</color>", kTeamTags[number], Translator::Get(kTeams[number].nameKey));
+  return fmt::format("<color={}>{}</color>", kTeams[number].color.ToHtml(), Translator::Get(kTeams[number].nameKey));
 }
 
 std::string TeamsOf(const std::vector<SeatPtr>& winners) {
