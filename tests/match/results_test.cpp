@@ -2,11 +2,14 @@
 #include "engine/scene/stage.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
+#include "match/results/achievement_unlocked_window.hpp"
 #include "match/results/end_player_bar.hpp"
 #include "match/results/winners_scene.hpp"
+#include "match/results/xp_changed_window.hpp"
 #include "model/value_packs.hpp"
 #include "net/scene_index.hpp"
 #include "platform/platform.hpp"
+#include "shop/appearance_window.hpp"
 #include "tests/harness/set_up.hpp"
 #include "tests/match/table_test.hpp"
 
@@ -233,6 +236,33 @@ TEST_F(Notices, AchievementsTakeTurnsAndOutliveAnUnknownOne) {
   RunUntilShown(caption(1), 4);
   Run(4);
   EXPECT_FALSE(Shows(caption(1)));
+}
+
+TEST_F(Notices, AnAchievementRestsClearOfTheBarsTheCoinsAndTheOtherNotice) {
+  const auto notice = [this] {
+    Receive("AchievementUnlocked", {1});
+    Run(1);
+    return Stage::Find<AchievementUnlockedWindow>()->GetNode().Child(0).CanvasBounds();
+  };
+  for (const int seats : {2, 5, 8}) {
+    SCOPED_TRACE(seats);
+    DealTable(*this, {.seats = seats});
+    const Rect shown = notice();
+    for (int slot = 0; slot < seats; ++slot)
+      EXPECT_FALSE(shown.Overlaps(GameScene::BarAt(slot)->GetNode().CanvasBounds()));
+    Stage::LoadScene(SceneIndex::kMenu);
+    RunFrames(2);
+  }
+
+  Stage::LoadScene(SceneIndex::kShop);
+  RunFrames(2);
+  Receive("LoadShopItems", {"0"});
+  Run(1);
+  EXPECT_FALSE(notice().Overlaps(AppearanceWindow::o->CoinsText->GetNode().CanvasBounds()));
+
+  XPChangedWindow::Show(100, 200, false);
+  const Rect shown = notice();
+  EXPECT_FALSE(shown.Overlaps(Stage::Find<XPChangedWindow>()->GetNode().Child(0).CanvasBounds()));
 }
 
 TEST_F(Results, ASpectatorLeavesAsAWatcherAndGoesAtTheServersWord) {

@@ -3,6 +3,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
 #include "match/game_scene.hpp"
+#include "net/scene_index.hpp"
 #include "services/avatars.hpp"
 #include "services/resource_cache.hpp"
 #include "services/translator.hpp"
@@ -13,6 +14,7 @@
 #include "tests/harness/client_test.hpp"
 #include "tests/harness/set_up.hpp"
 #include "tests/harness/table_set_up.hpp"
+#include "theme/metrics.hpp"
 
 namespace kib {
 namespace {
@@ -107,6 +109,27 @@ TEST_F(PlayerBar, BubblesAndReactionsStayOnScreenAndOffTheOtherBarsAtEverySeat) 
   Run(8);
   EXPECT_FALSE(Shows("WWW"));
   EXPECT_FALSE(Bar(6).ReactionObject);
+}
+
+TEST_F(PlayerBar, TrophiesKeepClearOfTheOtherBarsAndTheirTrophiesAtEverySeatCount) {
+  for (int seats = 2; seats <= kMaxSeats; ++seats) {
+    SCOPED_TRACE(seats);
+    TestTable table({.seats = seats});
+    for (PlayerSession& seat : table.seats) seat.Throphies = 8;
+    DealTable(*this, table);
+    Run(2);
+    for (int slot = 0; slot < seats; ++slot) {
+      // Medals that touch read as one row.
+      const Rect trophies = Bar(slot).Trhopies->GetNode().CanvasBounds().Grown(Metrics::SmallGap);
+      for (int other = 0; other < seats; ++other) {
+        if (other == slot) continue;
+        EXPECT_FALSE(trophies.Overlaps(Bar(other).Plate->GetNode().CanvasBounds())) << slot << " on " << other;
+        EXPECT_FALSE(trophies.Overlaps(Bar(other).Trhopies->GetNode().CanvasBounds())) << slot << " and " << other;
+      }
+    }
+    Stage::LoadScene(SceneIndex::kMenu);
+    RunFrames(2);
+  }
 }
 
 TEST_F(PlayerBar, IgnoresUnknownReactionsAndNeverDriftsFromShaking) {

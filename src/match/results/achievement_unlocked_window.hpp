@@ -12,7 +12,8 @@ namespace kib {
 class Label;
 class Picture;
 
-/// Slides in over any scene with each unlocked achievement in turn. Its first child is the sliding panel.
+/// Slides in over any scene with each unlocked achievement in turn. Its first child is the sliding panel, anchored at
+/// the top right; it rests along the top edge where it hides the least of the scene.
 class AchievementUnlockedWindow final : public Component {
  public:
   static void Show(int index);

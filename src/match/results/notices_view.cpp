@@ -12,8 +12,6 @@ namespace {
 
 constexpr float kNoticeWidth = 540;
 constexpr float kNoticeHeight = 112;
-/// Leaves the corner to a scene's own button.
-constexpr float kCornerRoom = 156;
 constexpr float kBadgeSize = 76;
 constexpr float kFillBorder = 3;
 constexpr float kTrackHeight = 32;
@@ -65,7 +63,8 @@ void BuildAchievementNotice(Node& root) {
   for (int index = 0; index < kAchievementCount; ++index) {
     notice.AchievementSprites.push_back(Sprite::Emoji(AchievementIcon(index)));
   }
-  AddSlidingPanel(root, Anchor::TopRight, -kCornerRoom, Palette::Gold,
+  // Each achievement finds its own place along the top edge.
+  AddSlidingPanel(root, Anchor::TopRight, -Metrics::ScreenMargin, Palette::Gold,
                   {
                       kit::Box({Sunburst(Palette::Gold.WithAlpha(0.7f), kNoticeHeight),
                                 kit::Image().Size(64).Into(notice.AchievementImage)})

@@ -29,6 +29,8 @@ namespace {
 
 constexpr float kLongPressSeconds = 0.5f;
 constexpr float kPlateDrop = 77;
+/// Trophies hung below a bar clear its timer.
+constexpr float kTrophiesBelow = -68;
 
 }  // namespace
 
@@ -113,7 +115,15 @@ void QXPlayerBar::LowerDown() {
 void QXPlayerBar::ShowUp(float scale) {
   if (std::exchange(showedUp, true)) return;
   RestScale = scale;
+  PutTrophiesOnNoticeSide();
   StartRoutine(PopScale(GetNode(), {.from = 0, .peak = scale + 0.2f, .rest = scale, .growth = 5, .shrinkage = 1}));
+}
+
+/// A bar in the upper half may have another stacked above it, whose trophies hang down towards its own.
+void QXPlayerBar::PutTrophiesOnNoticeSide() {
+  if (!Trhopies || loweredDown || NoticeSide() > 0) return;
+  Node& row = Trhopies->GetNode();
+  row.SetAnchoredPosition({row.AnchoredPosition().x, kTrophiesBelow});
 }
 
 Vec2 QXPlayerBar::GetForwardPosition(float offset) const {

@@ -130,6 +130,7 @@ class QXPlayerBar final : public Component {
   float NoticeSide() const;
   /// The place, or beside the bar when something of this size would hide another bar there.
   Vec2 OffTheOtherBars(Vec2 place, Vec2 size) const;
+  void PutTrophiesOnNoticeSide();
   void TurnBubble(float side);
   void OpenBubble(Node& content, float contentWidth, Color color);
   Routine ShowBubble();

@@ -21,6 +21,16 @@ const bool kSeatCounts = [] {
   return true;
 }();
 
+GallerySetUp Achieving(int seats) {
+  return [seats](Harness& game) {
+    DealTable(game, {.seats = seats});
+    game.Receive("AchievementUnlocked", {10});
+  };
+}
+
+const GalleryEntry kTwoAchieving("match-table-achievement-2", Achieving(2));
+const GalleryEntry kEightAchieving("match-table-achievement-8", Achieving(8));
+
 GallerySetUp TwoSidedDeck(int side, std::string background) {
   return [=](Harness& game) {
     DealTable(game, {.hand = {"Red 2/Blue FlipDarkDraw5", "Blue 5/Green 8", "Yellow FlipLightDraw1/Red 1",

@@ -29,6 +29,11 @@ MainMenu& OpenMenu(Harness& game) {
 
 const GalleryEntry kMain("menu-main", OpenMenu);
 
+const GalleryEntry kAchievement("menu-main-achievement", [](Harness& game) {
+  OpenMenu(game);
+  game.Receive("AchievementUnlocked", {3});
+});
+
 const GalleryEntry kNotices("menu-main-notices", [](Harness& game) {
   MainMenu& menu = OpenMenu(game);
   menu.SetMatchmakingEvent("Bomb mode", "#5b4bdb", 3725);

@@ -44,6 +44,11 @@ const GalleryEntry kTabs[] = {
     {"shop-purchase", Pressing({"Throwers", "Banana"})},
 };
 
+const GalleryEntry kAchievement("shop-achievement", [](Harness& game) {
+  OpenShop(game);
+  game.Receive("AchievementUnlocked", {8});
+});
+
 const GalleryEntry kChooser("shop-card-back-chooser", [](Harness& game) {
   StartServices(game);
   ResourceCache::Create("CardCoverContent", game.MainCanvas());

@@ -117,14 +117,19 @@ const GalleryEntry kSeats("table-bar-seats", TalkingSeats(7, true));
 const GalleryEntry kFiveTalking("table-bar-talk-5", TalkingSeats(5, false));
 const GalleryEntry kEightTalking("table-bar-talk-8", TalkingSeats(8, false));
 
-const GalleryEntry kWinners("table-bar-winners-5", [](Harness& game) {
-  constexpr int kSeatCount = 5;
-  TestTable table({.seats = kSeatCount});
-  for (PlayerSession& seat : table.seats) seat.Throphies = seat.Slot + 2;
-  DealTable(game, table);
-  game.Run(2);
-  for (int slot = 0; slot < kSeatCount; ++slot) GameScene::BarAt(slot)->ToggleWinAnimation(true);
-});
+GallerySetUp Winners(int seats) {
+  return [=](Harness& game) {
+    TestTable table({.seats = seats});
+    for (PlayerSession& seat : table.seats) seat.Throphies = seat.Slot + 2;
+    DealTable(game, table);
+    game.Run(2);
+    for (int slot = 0; slot < seats; ++slot) GameScene::BarAt(slot)->ToggleWinAnimation(true);
+  };
+}
+
+const GalleryEntry kFiveWinners("table-bar-winners-5", Winners(5));
+const GalleryEntry kSixWinners("table-bar-winners-6", Winners(6));
+const GalleryEntry kEightWinners("table-bar-winners-8", Winners(8));
 
 }  // namespace
 }  // namespace kib
