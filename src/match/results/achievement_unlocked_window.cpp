@@ -36,8 +36,10 @@ struct Shown {
   float weight = 1;
 };
 constexpr float kControlWeight = 4;
+/// Icons, emoji and avatars count; pictures as large as a card are the scene's ground.
+constexpr float kLargestIcon = 128;
 
-/// The texts and controls of the scene in that strip.
+/// The texts, controls and icons of the scene in that strip.
 std::vector<Shown> WhatTheStripShows(Node& notice, const Rect& strip) {
   std::vector<Shown> shown;
   const auto add = [&](const Rect& area, float weight) {
@@ -50,6 +52,10 @@ std::vector<Shown> WhatTheStripShows(Node& notice, const Rect& strip) {
       for (const Rect& line : TextBounds(node, *label)) add(line, 1);
     }
     if (node.TryGet<Control>()) add(node.CanvasBounds(), kControlWeight);
+    if (const Picture* picture = node.TryGet<Picture>(); picture && picture->GetSprite()) {
+      const Rect bounds = node.CanvasBounds();
+      if (bounds.width <= kLargestIcon && bounds.height <= kLargestIcon) add(bounds, 1);
+    }
     // The other notice may still be on its way down.
     if (node.TryGet<XPChangedWindow>() && node.ChildCount() > 0) {
       const Node& panel = node.Child(0);
@@ -61,8 +67,8 @@ std::vector<Shown> WhatTheStripShows(Node& notice, const Rect& strip) {
   return shown;
 }
 
-/// The panel's right edge, from the screen's right edge, where it hides the fewest of the scene's texts and controls:
-/// in the middle of the widest stretch of such places, so that it keeps clear of what lies to either side.
+/// The panel's right edge, from the screen's right edge, where it hides the fewest of the scene's texts, controls and
+/// icons: in the middle of the widest stretch of such places, so that it keeps clear of what lies to either side.
 float LeastHidingPlace(Node& notice, Vec2 size) {
   Stage::Root().UpdateLayout();
   const Vec2 canvas = Stage::CanvasSize();
