@@ -109,7 +109,8 @@ void GameConsoleWindow::PaintRules(const LobbyGameStamp& lobby) {
     const std::string caption = Translator::Get(rule.Title);
     const std::string value = lobby.Properties.GetOr(rule.Key, "0");
     // Some language tables word the hand size as the start of a sentence.
-    StatsCaptions[index]->SetText(caption == "EVERYONE WILL GET" ? "CARD COUNT" : caption);
+    const bool isSentence = rule.Key == "CardCount" && caption == "EVERYONE WILL GET";
+    StatsCaptions[index]->SetText(isSentence ? "CARD COUNT" : caption);
     StatsValues[index]->SetText(rule.Key == "RoundTime" ? TimeText(TryParseInt(value).value_or(0), Highlighted)
                                                         : HighlightFirstWord(Translator::Get(rule.Unit, value)));
   }

@@ -1,4 +1,5 @@
 #include "match/game_scene.hpp"
+#include "net/connection.hpp"
 #include "platform/json.hpp"
 #include "services/translator.hpp"
 #include "table/overlays/card_info_bar.hpp"
@@ -40,6 +41,24 @@ const GalleryEntry kConsole("table-overlay-console", OpenConsole);
 
 const GalleryEntry kWaitingConsole("table-overlay-console-waiting",
                                    [](Harness& game) { OpenMatchScene(game).OpenGameConsole(); });
+
+const GalleryEntry kBusyConsole("table-overlay-console-busy", [](Harness& game) {
+  DealTable(game, {.seats = 8,
+                   .rules = {{"7n0", "1"},
+                             {"BombMode", "1"},
+                             {"Draw2Match", "1"},
+                             {"NumberShuffle", "1"},
+                             {"Flip", "1"},
+                             {"TeamPlay", "1"},
+                             {"Tournament", "1"},
+                             {"IsMM", "1"},
+                             {"RoundTime", "900"}}});
+  Connection::MyLobby->MasterPlayerID = "somebody else";
+  InGameChatWindow& log = *GameScene::instance->InGameChatWindow;
+  for (int line = 1; line <= 30; ++line) log.CreateRow("Theo", "Card number " + std::to_string(line) + " :D");
+  game.Run(7);
+  game.PressKey(Key::Escape);
+});
 
 const GalleryEntry kModeHelp("table-overlay-console-mode", [](Harness& game) {
   OpenConsole(game);
