@@ -23,6 +23,24 @@ constexpr float kStartWidth = 400;
 constexpr float kRulesTop = kCountHeight + kPlayerSlotSize.y + Metrics::Gap;
 constexpr float kRulesHeight = 4130;
 
+/// Lifts the bottom of the rules list above the card-pile alert while the alert is shown, so that the alert never
+/// covers a rule or a player.
+class ListAboveAlert final : public Component {
+ public:
+  static constexpr float kListBottom = kFooterHeight + kAlertHeight + 2 * Metrics::SmallGap;
+
+ private:
+  void OnShown() override { SetListBottom(kListBottom); }
+  void OnHidden() override { SetListBottom(kFooterHeight); }
+
+  void SetListBottom(float bottom) const {
+    const Screen* screen = GetNode().FindAbove<Screen>();
+    if (!screen || !screen->Scroll) return;
+    Node& list = screen->Scroll->GetNode();
+    list.SetOffsets({list.OffsetMin().x, bottom}, list.OffsetMax());
+  }
+};
+
 Action CallMenu(void (VokGame::*operation)()) {
   return [operation] { ((*VokGame::instance).*operation)(); };
 }
@@ -105,6 +123,7 @@ Element CardPileAlert(Screen& screen) {
       .Height(kAlertHeight)
       .At(Anchor::Bottom, {0, kFooterHeight + Metrics::SmallGap})
       .OnClick(Bind(screen, &Screen::CardPileChangedAlertClicked))
+      .Attach<ListAboveAlert>()
       .Hidden()
       .Into(screen.CardPileChangedAlert);
 }

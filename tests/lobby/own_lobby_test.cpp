@@ -42,6 +42,21 @@ class OwnLobbyTest : public ClientTest {
   Ref<CreateLobbyContent> screen;
 };
 
+TEST_F(OwnLobbyTest, TheCardPileAlertSitsBelowTheListAndTheListTakesTheRoomBackWhenItGoes) {
+  const auto list = [&] { return screen->Scroll->GetNode().CanvasBounds(); };
+  const Rect full = list();
+  lobby.CardPileChanged = true;
+  Report();
+  RunFrames(1);
+  ASSERT_TRUE(screen->CardPileChangedAlert->IsActiveInScene());
+  EXPECT_FALSE(screen->CardPileChangedAlert->CanvasBounds().Overlaps(list()));
+
+  lobby.CardPileChanged = false;
+  Report();
+  RunFrames(1);
+  EXPECT_EQ(list().height, full.height);
+}
+
 TEST_F(OwnLobbyTest, ASwitchKeepsThePlayersChoiceUntilTheRulesChangeOrItIsRefused) {
   const UIRadioButton& flip = *Rule("Flip").FindBelow<UIRadioButton>();
   Press(Rule("Flip"));
