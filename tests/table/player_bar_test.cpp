@@ -68,6 +68,31 @@ TEST_F(PlayerBar, PaintsASeatWithoutAMatchAndReplacesItsTrophies) {
   EXPECT_EQ(bar.Trhopies->GetNode().ChildCount(), 1 + 8);
 }
 
+TEST_F(PlayerBar, ATopBarShiftsItsPartsOnceAndKeepsThemThroughItsPopIn) {
+  StartServices(*this);
+  auto& bar = ResourceCache::Create<QXPlayerBar>("Bars/Bar3", MainCanvas());
+  bar.GetNode().SetAnchoredPosition({0, 400});
+  const std::pair<Node*, float> shifts[]{
+      {&bar.CustomBackground->GetNode(), -77}, {&bar.Avatar->GetNode(), -77},    {&bar.NickName->GetNode(), -80},
+      {&bar.Points->GetNode(), -80},           {&bar.Progress->GetNode(), 30},   {bar.WinAnimation.Get(), -360},
+      {bar.DisconnectedIndicator.Get(), -170}, {&bar.Trhopies->GetNode(), -190},
+  };
+  std::vector<Vec2> before;
+  for (const auto& [node, shift] : shifts) before.push_back(node->AnchoredPosition());
+
+  bar.LowerDown();
+  bar.LowerDown();
+  bar.ShowUp(1);
+  bar.ShowUp(1);
+  Run(2);
+  EXPECT_TRUE(bar.isUp);
+  EXPECT_EQ(bar.CustomBackground->GetNode().Rotation().x, 180);
+  for (std::size_t part = 0; part < std::size(shifts); ++part) {
+    const auto& [node, shift] = shifts[part];
+    EXPECT_EQ(node->AnchoredPosition(), (before[part] + Vec2{0, shift})) << node->Name();
+  }
+}
+
 TEST_F(PlayerBar, BubblesAndReactionsStayOnScreenAndOffTheOtherBarsAtEverySeat) {
   DealTable(*this, {.seats = 7});
   const Rect screen = Rect::Around({}, Stage::CanvasSize());

@@ -36,6 +36,8 @@ struct Shown {
   float weight = 1;
 };
 constexpr float kControlWeight = 4;
+/// Less than a text: nothing is hidden there yet.
+constexpr float kFreeCornerWeight = 0.5f;
 /// Icons, emoji and avatars count; pictures as large as a card are the scene's ground.
 constexpr float kLargestIcon = 128;
 
@@ -56,14 +58,13 @@ std::vector<Shown> WhatTheStripShows(Node& notice, const Rect& strip) {
       const Rect bounds = node.CanvasBounds();
       if (bounds.width <= kLargestIcon && bounds.height <= kLargestIcon) add(bounds, 1);
     }
-    // The other notice may still be on its way down.
-    if (node.TryGet<XPChangedWindow>() && node.ChildCount() > 0) {
-      const Node& panel = node.Child(0);
-      const Rect bounds = panel.CanvasBounds();
-      add({bounds.x, bounds.y - panel.AnchoredPosition().y, bounds.width, bounds.height}, kControlWeight);
-    }
     return false;
   });
+  // The experience notice rests in the top left corner, as wide as this one. A match's end often brings both, and
+  // that one may come second, so its corner is kept free where there is room, even before it comes.
+  const float left = strip.x + Metrics::ScreenMargin;
+  const float weight = Stage::Find<XPChangedWindow>() ? kControlWeight : kFreeCornerWeight;
+  add(Rect::Between({left, strip.y}, {left + notice.Child(0).Size().x, strip.Max().y}), weight);
   return shown;
 }
 

@@ -16,7 +16,8 @@ constexpr float kBadgeSize = 76;
 constexpr float kFillBorder = 3;
 constexpr float kTrackHeight = 32;
 
-/// A match's end often brings both notices, so each has its own corner. They let presses through.
+/// A match's end often brings both notices: the experience notice keeps the top left corner, and the achievement
+/// notice rests beside it. They let presses through.
 void AddSlidingPanel(Node& root, Vec2 corner, float x, Color rim, const kit::Elements& content) {
   root.Stretch();
   root.Add<Canvas>(Layer::Notice);
