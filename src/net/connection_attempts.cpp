@@ -4,6 +4,7 @@
 #include "engine/scene/template.hpp"
 #include "engine/scene/time.hpp"
 #include "net/connection.hpp"
+#include "net/custom_cert_handler.hpp"
 #include "net/link_events.hpp"
 #include "net/network_issues_canvas.hpp"
 #include "net/scene_index.hpp"
@@ -39,7 +40,8 @@ std::string GameHostAddress(int port) {
 }
 
 WebRequest AskWebHost(const std::string& path) {
-  return Web().Get(Config().webHost + path, {.timeout = kWebTimeoutSeconds});
+  return Web().Get(Config().webHost + path,
+                   {.timeout = kWebTimeoutSeconds, .certificateHandler = std::make_shared<CustomCertHandler>()});
 }
 
 Routine CloseSocketAndPause() {

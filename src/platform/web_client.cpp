@@ -23,6 +23,22 @@ WebRequest WebClient::Get(std::string url, WebOptions options) {
   return WebRequest(std::move(transfer));
 }
 
+namespace {
+
+/// Lets the request's own handler refuse a host that the standard check let through; a transfer that never reached the
+/// host has no certificate to decide on.
+void AskCertificateHandler(WebTransfer& transfer) {
+  const std::shared_ptr<CertificateHandler> handler = std::move(transfer.options.certificateHandler);
+  if (!handler || (transfer.status == 0 && !transfer.refusedCertificate)) return;
+  const CertificateData data{transfer.certificate, transfer.refusedCertificate.value_or(CertificateFaults{})};
+  if (handler->ValidateCertificate(data) || transfer.refusedCertificate) return;
+  transfer.error = "The host's certificate was refused";
+  transfer.body.clear();
+  transfer.refusedCertificate = data.faults;
+}
+
+}  // namespace
+
 void WebClient::Update(double seconds) {
   Poll();
   std::vector<CertificateFaults> refused;
@@ -31,6 +47,7 @@ void WebClient::Update(double seconds) {
     if (!transfer) return true;
     transfer->age += seconds;
     if (transfer->options.timeout > 0 && transfer->age >= transfer->options.timeout) transfer->Fail("Request timeout");
+    if (transfer->done) AskCertificateHandler(*transfer);
     if (transfer->done && transfer->refusedCertificate) refused.push_back(*transfer->refusedCertificate);
     return transfer->done;
   });

@@ -16,11 +16,29 @@ struct CertificateFaults {
   std::vector<std::string> chain;
 };
 
+/// What a request's certificate handler is shown of its host's certificate.
+struct CertificateData {
+  /// DER; empty when the request went over a connection that an earlier one had opened and checked.
+  std::string der;
+  /// What the standard check found: nothing, for a certificate that passed it.
+  CertificateFaults faults;
+};
+
+/// Decides, for one request, on its host's certificate, once the standard check has been made. A certificate that
+/// failed that check stays refused whatever the handler answers.
+class CertificateHandler {
+ public:
+  virtual ~CertificateHandler() = default;
+  virtual bool ValidateCertificate(const CertificateData& certificateData) = 0;
+};
+
 struct WebOptions {
   /// Seconds for the whole request; 0 for no limit.
   double timeout = 0;
   /// A longer body fails the request.
   std::size_t maxBytes = std::size_t{32} << 20;
+  /// Kept until the request ends.
+  std::shared_ptr<CertificateHandler> certificateHandler;
 };
 
 /// What a `WebClient` and the holder of a `WebRequest` share.
@@ -39,6 +57,8 @@ struct WebTransfer {
   std::string body;
   /// Set when the request failed on the host's certificate.
   std::optional<CertificateFaults> refusedCertificate;
+  /// The host's certificate, DER, when this request's connection was opened for it.
+  std::string certificate;
 };
 
 /// A GET under way, to be polled once a frame. Dropping it aborts it.

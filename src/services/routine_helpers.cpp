@@ -4,6 +4,7 @@
 
 #include "base/log.hpp"
 #include "engine/scene/time.hpp"
+#include "net/custom_cert_handler.hpp"
 #include "platform/platform.hpp"
 
 namespace kib::RoutineHelpers {
@@ -14,7 +15,8 @@ constexpr std::array kTimeoutOfTry{10.0, 3.0, 6.0, 9.0, 12.0};
 /// Ends when `accept` takes a finished request, or the tries have run out.
 Routine TryRequests(std::string url, std::function<bool(const WebRequest&)> accept) {
   for (const double timeout : kTimeoutOfTry) {
-    const WebRequest request = Web().Get(url, {.timeout = timeout});
+    const WebRequest request =
+        Web().Get(url, {.timeout = timeout, .certificateHandler = std::make_shared<CustomCertHandler>()});
     co_await Until([&] { return request.IsDone(); });
     if (accept(request)) co_return;
   }

@@ -1,5 +1,6 @@
 #include "base/log.hpp"
 #include "model/handshake.hpp"
+#include "net/custom_cert_handler.hpp"
 #include "tests/net/link_fixture.hpp"
 
 namespace kib {
@@ -41,6 +42,22 @@ TEST_F(Connecting, LogsInAtTheFetchedAddressAndLogsNoSecret) {
   EXPECT_FALSE(link->Reconnecting);
   EXPECT_THAT(notices, IsEmpty());
   for (const std::string& secret : Lines{"abc", answer, "my-key"}) EXPECT_THAT(log, Not(HasSubstr(secret)));
+}
+
+TEST_F(Connecting, AsksTheWebHostWithTheStandardCertificateCheck) {
+  std::vector<std::string> checked;
+  const auto answering = [&checked](std::string path, std::string body) {
+    return [&checked, path, body](WebTransfer& transfer) {
+      if (dynamic_cast<const CustomCertHandler*>(transfer.options.certificateHandler.get())) checked.push_back(path);
+      transfer.Answer(200, body);
+    };
+  };
+  platform.fakeWeb.Handle("/Helpers/ServerAddress.php", answering("address", kDefaultAddress));
+  platform.fakeWeb.Handle("/Helpers/country.php", answering("country", "ES;Spain"));
+  LogIn();
+  link->ReupdateCountry();
+  Run(1);
+  EXPECT_THAT(checked, ElementsAre("address", "country"));
 }
 
 TEST_F(Connecting, SendsAPendingProfile) {

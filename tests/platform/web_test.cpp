@@ -99,6 +99,49 @@ TEST_F(Web, RefusesBadCertificatesAndSaysWhy) {
   EXPECT_THAT(Fetch(root + "/file").Error(), testing::HasSubstr("certificate"));
 }
 
+/// Remembers what it was shown, and answers as told.
+struct RecordingHandler final : CertificateHandler {
+  bool ValidateCertificate(const CertificateData& certificateData) override {
+    shown.push_back(certificateData);
+    return answer;
+  }
+  std::vector<CertificateData> shown;
+  bool answer = true;
+};
+
+TEST_F(Web, ARequestsOwnHandlerSeesTheHostsCertificateAndMayOnlyRefuseIt) {
+  const auto handler = std::make_shared<RecordingHandler>();
+  EXPECT_TRUE(Fetch(root + "/file", {.certificateHandler = handler}).Succeeded());
+  ASSERT_THAT(handler->shown, testing::SizeIs(1));
+  EXPECT_THAT(handler->shown[0].der, testing::Not(testing::IsEmpty()));
+  EXPECT_FALSE(handler->shown[0].faults.nameMismatch);
+  EXPECT_THAT(handler->shown[0].faults.chain, testing::IsEmpty());
+  EXPECT_EQ(handler.use_count(), 1) << "let go when the request ends";
+
+  handler->answer = false;
+  const WebRequest refused = Fetch(root + "/file", {.certificateHandler = handler});
+  EXPECT_THAT(refused.Error(), testing::HasSubstr("certificate"));
+  EXPECT_EQ(refused.Body(), "");
+
+  // A bad certificate stays refused, and the handler is shown why.
+  handler->answer = true;
+  for (const auto& [fault, certificate] : BadCertificates(authority)) {
+    SCOPED_TRACE(fault);
+    handler->shown.clear();
+    const LoopbackHost bad(certificate, [this](Peer& peer) { Answer(peer); });
+    EXPECT_THAT(Fetch(bad.Address("https") + "/file", {.certificateHandler = handler}).Error(),
+                testing::HasSubstr("certificate"));
+    ASSERT_THAT(handler->shown, testing::SizeIs(1));
+    const CertificateFaults& faults = handler->shown[0].faults;
+    EXPECT_TRUE(faults.nameMismatch || !faults.chain.empty());
+  }
+
+  // A host that was never reached has no certificate to decide on.
+  handler->shown.clear();
+  EXPECT_FALSE(Fetch("https://127.0.0.1:1/file", {.certificateHandler = handler}).Succeeded());
+  EXPECT_THAT(handler->shown, testing::IsEmpty());
+}
+
 TEST_F(Web, SpeaksOnlyHttps) {
   for (const auto& url : {plain.Address("http") + "/file", root + "/to-plain", "file://" + authority.File(), {}}) {
     const auto request = Fetch(url);

@@ -21,7 +21,7 @@
 namespace kib {
 namespace {
 
-constexpr WebOptions kOneQuickTry{.timeout = 2};
+const WebOptions kOneQuickTry{.timeout = 2};
 
 }  // namespace
 

@@ -37,6 +37,7 @@ struct Job {
   std::string body;
   std::vector<std::string> chainFaults;
   bool refused = false;
+  std::string certificate;
 };
 
 std::size_t OnBytes(char* bytes, std::size_t, std::size_t count, void* context) {
@@ -59,12 +60,22 @@ int JobIndex() {
   return index;
 }
 
-/// Notes what the chain check found, and changes none of its verdicts.
+std::string Der(X509* certificate) {
+  const int length = certificate ? i2d_X509(certificate, nullptr) : 0;
+  if (length <= 0) return {};
+  std::string der(static_cast<std::size_t>(length), '\0');
+  auto* out = reinterpret_cast<unsigned char*>(der.data());
+  i2d_X509(certificate, &out);
+  return der;
+}
+
+/// Notes the host's own certificate and what the chain check found, and changes none of its verdicts.
 int OnVerify(int verified, X509_STORE_CTX* store) {
-  if (verified == 1) return verified;
   const auto* ssl = static_cast<const SSL*>(X509_STORE_CTX_get_ex_data(store, SSL_get_ex_data_X509_STORE_CTX_idx()));
   auto* job = ssl ? static_cast<Job*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), JobIndex())) : nullptr;
-  if (job) job->chainFaults.emplace_back(X509_verify_cert_error_string(X509_STORE_CTX_get_error(store)));
+  if (!job) return verified;
+  if (X509_STORE_CTX_get_error_depth(store) == 0) job->certificate = Der(X509_STORE_CTX_get_current_cert(store));
+  if (verified != 1) job->chainFaults.emplace_back(X509_verify_cert_error_string(X509_STORE_CTX_get_error(store)));
   return verified;
 }
 
@@ -223,6 +234,7 @@ class CurlWebClient : public WebClient {
     transfer->progress = job.progress;
     if (!job.finished) return false;
     transfer->status = static_cast<int>(job.status);
+    transfer->certificate = std::move(job.certificate);
     if (job.refused) {
       // A chain without faults was refused for the name it is made out to.
       transfer->refusedCertificate =

@@ -19,9 +19,9 @@ constexpr char kPackageFile[] = "storemaster.zip";
 constexpr int kPackageAttempts = 6;
 constexpr int kTries = 4;
 constexpr int kMostRestarts = 4;
-constexpr WebOptions kPackageRequest{.timeout = 120, .maxBytes = std::size_t{128} << 20};
-constexpr WebOptions kListingRequest{.timeout = 5, .maxBytes = std::size_t{1} << 20};
-constexpr WebOptions kFileRequest{.timeout = 10};
+const WebOptions kPackageRequest{.timeout = 120, .maxBytes = std::size_t{128} << 20};
+const WebOptions kListingRequest{.timeout = 5, .maxBytes = std::size_t{1} << 20};
+const WebOptions kFileRequest{.timeout = 10};
 constexpr float kStallSeconds = 5;
 constexpr double kPackageHeadStart = 0.3;
 /// Spreads the work on the disk over many frames.
