@@ -143,7 +143,7 @@ class GameScene final : public Component {
   void ColorChosen(const std::string& color);
   void TryLuckClicked();
   /// With `reminder`, the player is told of the mouse shortcut.
-  void KibClicked(bool reminder);
+  void VokClicked(bool reminder);
   void DontWannaClicked(bool reminder);
   void ToggleDontWannaRestriction(bool enabled);
   void StartKibHelperHand();

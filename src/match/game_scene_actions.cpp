@@ -59,8 +59,8 @@ void GameScene::TryLuckClicked() {
   });
 }
 
-void GameScene::KibClicked(bool reminder) {
-  ExceptionReporter::Guarded("KibClicked", [&] {
+void GameScene::VokClicked(bool reminder) {
+  ExceptionReporter::Guarded("VokClicked", [&] {
     if (ActualGameActor) return ActualGameActor->KibClicked();
     Connection::Send("Vok");
     if (reminder && !PhoneForm) ShowHint("VokShortcut", "DUK_VokShortcut1_Title", "DUK_VokShortcut1_Message");

@@ -72,7 +72,7 @@ void GameScene::SweepShine() {
 void GameScene::HandleShortcuts() {
   if (Input::WasPressed(PointerButton::Middle)) {
     VokButton->FakeClick();
-    KibClicked(false);
+    VokClicked(false);
   }
   if (Input::WasPressed(PointerButton::Secondary) && SkipTurnButton->IsEnabled()) {
     SkipTurnButton->FakeClick();

@@ -33,7 +33,7 @@ kit::Element TurnGroup(GameScene& scene, TurnButtons& panel) {
           .At(Anchor::Center, {0, kLuckY})
           .Hidden()
           .Into(scene.TryLuckButton),
-      kit::AnimatedButton({}, kit::Tone::Main, Bind(scene, &GameScene::KibClicked, true))
+      kit::AnimatedButton({}, kit::Tone::Main, Bind(scene, &GameScene::VokClicked, true))
           .Named("VokButton")
           .FontSize(TypeScale::Title)
           .Width(kButtonWidth)

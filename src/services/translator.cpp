@@ -78,9 +78,11 @@ void Translator::ReloadMyLanguage() {
 
 void Translator::LoadLanguageFile() {
   const std::string address = Config().webHost + "/Helpers/Translations/fetchlanguage.php?language=" + Language;
-  RestartRoutine(fetch_, RoutineHelpers::GetRequestRoutine(address, [](const std::optional<std::string>& content) {
-                   ParseLanguage(content && IsTextTable(*content) ? content : std::nullopt);
-                 }));
+  RestartRoutine(fetch_, RoutineHelpers::GetRequestRoutine(address, OnLanguageLoaded));
+}
+
+void Translator::OnLanguageLoaded(const std::optional<std::string>& content) {
+  ParseLanguage(content && IsTextTable(*content) ? content : std::nullopt);
 }
 
 std::string Translator::FallbackLanguageFile() {

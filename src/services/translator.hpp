@@ -47,6 +47,8 @@ class Translator final : public Component {
   void CreateSingleton();
   void ReloadMyLanguage();
   void LoadLanguageFile();
+  /// Parses what the fetch delivered, or the built-in table when it delivered nothing usable.
+  static void OnLanguageLoaded(const std::optional<std::string>& content);
   /// Defined beside the menu screens that it translates.
   static void ForceReloadLanguageUI();
 
