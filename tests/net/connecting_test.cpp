@@ -58,6 +58,11 @@ TEST_F(Connecting, AsksTheWebHostWithTheStandardCertificateCheck) {
   link->ReupdateCountry();
   Run(1);
   EXPECT_THAT(checked, ElementsAre("address", "country"));
+
+  CustomCertHandler standard;
+  EXPECT_TRUE(standard.ValidateCertificate({}));
+  EXPECT_FALSE(standard.ValidateCertificate({.faults = {.nameMismatch = true}}));
+  EXPECT_FALSE(standard.ValidateCertificate({.faults = {.chain = {"certificate has expired"}}}));
 }
 
 TEST_F(Connecting, SendsAPendingProfile) {

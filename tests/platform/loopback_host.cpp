@@ -100,6 +100,18 @@ void Peer::Write(std::string_view bytes) {
   }
 }
 
+void Peer::Renegotiate() {
+  SSL* tls = nullptr;
+  BIO_get_ssl(stream_, &tls);
+  if (tls && SSL_renegotiate(tls) == 1) SSL_do_handshake(tls);
+}
+
+bool Peer::Renegotiated() const {
+  SSL* tls = nullptr;
+  BIO_get_ssl(stream_, &tls);
+  return tls && SSL_renegotiate_pending(tls) == 0;
+}
+
 LoopbackHost::LoopbackHost(std::shared_ptr<SSL_CTX> tls, std::function<void(Peer&)> serve)
     : tls_(std::move(tls)), serve_(std::move(serve)), listener_(socket(AF_INET, SOCK_STREAM, 0)) {
   sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};

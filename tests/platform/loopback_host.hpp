@@ -40,6 +40,10 @@ class Peer {
   /// An HTTP request up to its empty line.
   std::string ReadHead();
   void Write(std::string_view bytes);
+  /// Asks a TLS client for a second handshake, which it would make before its next request reaches the host.
+  void Renegotiate();
+  /// False while a second handshake that was asked for has not been made.
+  bool Renegotiated() const;
 
  private:
   BIO* stream_;

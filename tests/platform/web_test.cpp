@@ -111,7 +111,8 @@ struct RecordingHandler final : CertificateHandler {
 
 TEST_F(Web, ARequestsOwnHandlerSeesTheHostsCertificateAndMayOnlyRefuseIt) {
   const auto handler = std::make_shared<RecordingHandler>();
-  EXPECT_TRUE(Fetch(root + "/file", {.certificateHandler = handler}).Succeeded());
+  const WebRequest passed = Fetch(root + "/file", {.certificateHandler = handler});
+  EXPECT_TRUE(passed.Succeeded());
   ASSERT_THAT(handler->shown, testing::SizeIs(1));
   EXPECT_THAT(handler->shown[0].der, testing::Not(testing::IsEmpty()));
   EXPECT_FALSE(handler->shown[0].faults.nameMismatch);
@@ -140,6 +141,23 @@ TEST_F(Web, ARequestsOwnHandlerSeesTheHostsCertificateAndMayOnlyRefuseIt) {
   handler->shown.clear();
   EXPECT_FALSE(Fetch("https://127.0.0.1:1/file", {.certificateHandler = handler}).Succeeded());
   EXPECT_THAT(handler->shown, testing::IsEmpty());
+}
+
+TEST_F(Web, AHostMayNotRenegotiateAConnectionKeptOpen) {
+  // The check of a second handshake would be made for the request that opened the connection, long ended.
+  const auto tls = authority.Certify("DNS:localhost");
+  SSL_CTX_set_max_proto_version(tls.get(), TLS1_2_VERSION);
+  SSL_CTX_set_options(tls.get(), SSL_OP_NO_SESSION_RESUMPTION_ON_RENEGOTIATION);
+  std::atomic<bool> renegotiated = false;
+  const LoopbackHost keeping(tls, [&renegotiated](Peer& peer) {
+    for (int request = 0; !peer.ReadHead().empty(); ++request) {
+      if (request == 1) peer.Renegotiate();
+      if (request == 2) renegotiated = peer.Renegotiated();
+      peer.Write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    }
+  });
+  for (int request = 0; request < 3; ++request) EXPECT_EQ(Fetch(keeping.Address("https") + "/file").Body(), "ok");
+  EXPECT_FALSE(renegotiated);
 }
 
 TEST_F(Web, SpeaksOnlyHttps) {

@@ -1,5 +1,6 @@
 #include "engine/scene/layering.hpp"
 #include "net/connection.hpp"
+#include "net/custom_cert_handler.hpp"
 #include "platform/bitmap.hpp"
 #include "services/background.hpp"
 #include "services/development/delete_this.hpp"
@@ -56,8 +57,10 @@ TEST_F(HelpersTest, RectanglesOverlapStrictlyAndCountTheirCorners) {
 
 TEST_F(HelpersTest, APictureRequestRetriesUntilItGetsAPicture) {
   int tries = 0;
+  int checked = 0;
   platform.fakeWeb.Handle("flag", [&](WebTransfer& transfer) {
     ++tries;
+    if (dynamic_cast<const CustomCertHandler*>(transfer.options.certificateHandler.get())) ++checked;
     transfer.Answer(tries == 1 ? 500 : 200, tries == 3 ? Bitmap(8, 4).EncodePng() : "junk");
   });
   std::vector<Vec2> sizes;
@@ -66,6 +69,7 @@ TEST_F(HelpersTest, APictureRequestRetriesUntilItGetsAPicture) {
     Run(1);
   }
   EXPECT_EQ(sizes, (std::vector<Vec2>{{8, 4}, {}}));
+  EXPECT_EQ(checked, 3) << "each try carries the standard certificate check";
 }
 
 TEST_F(HelpersTest, ANodeShowsUpAndHides) {

@@ -82,6 +82,8 @@ int OnVerify(int verified, X509_STORE_CTX* store) {
 CURLcode OnTlsContext(CURL*, void* context, void* job) {
   auto* tls = static_cast<SSL_CTX*>(context);
   SSL_CTX_set_ex_data(tls, JobIndex(), job);
+  // A second handshake would be checked for the job that opened the connection, which may have ended by then.
+  SSL_CTX_set_options(tls, SSL_OP_NO_RENEGOTIATION);
   SSL_CTX_set_verify(tls, SSL_CTX_get_verify_mode(tls), OnVerify);
   return CURLE_OK;
 }
