@@ -12,6 +12,7 @@
 #include "menu/menu_layout.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
+#include "net/custom_cert_handler.hpp"
 #include "net/exception_reporter.hpp"
 #include "net/scene_index.hpp"
 #include "platform/platform.hpp"
@@ -51,7 +52,9 @@ void VokGame::LoadCurrentPoll() {
 
 Routine VokGame::DownloadCurrentPollData() {
   ExceptionReporter::Info("DownloadCurrentPollData()");
-  const WebRequest request = Web().Get(Config().webHost + kPollPath, {.timeout = kPollTimeout});
+  const WebRequest request =
+      Web().Get(Config().webHost + kPollPath,
+                {.timeout = kPollTimeout, .certificateHandler = std::make_shared<CustomCertHandler>()});
   co_await Until([&request] { return request.IsDone(); });
   if (!request.Succeeded()) co_return;
 

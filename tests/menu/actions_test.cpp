@@ -1,5 +1,6 @@
 #include "engine/animation/particle_emitter.hpp"
 #include "menu/menu_layout.hpp"
+#include "net/custom_cert_handler.hpp"
 #include "services/courtains.hpp"
 #include "social/chat/menu_chat.hpp"
 #include "tests/menu/controller_fixture.hpp"
@@ -41,6 +42,15 @@ TEST_F(MenuActions, ThePollsCountShowsOnlyForAnOpenPoll) {
   EXPECT_EQ(shownCount("[ID]7\nnonsense\n[Count]12"), "");
   EXPECT_EQ(shownCount("[ID]7\n[Count]12\n[Count]13"), "");
   EXPECT_EQ(shownCount("[ID]7\r\n\n[Count]12\n"), "12");
+
+  bool checked = false;
+  platform.fakeWeb.Handle("polldata.php", [&checked](WebTransfer& transfer) {
+    checked = dynamic_cast<const CustomCertHandler*>(transfer.options.certificateHandler.get()) != nullptr;
+    transfer.Answer(200, "[ID]-1");
+  });
+  Game().LoadCurrentPoll();
+  RunFrames(5);
+  EXPECT_TRUE(checked) << "it asks with the standard certificate check";
 }
 
 TEST_F(MenuActions, TheShopsBadgeCountsWhatWasNotSeen) {
