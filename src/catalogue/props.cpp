@@ -37,8 +37,8 @@ std::string Props::GetFormattedTimeAgo(Duration span, int daysLimit) {
   return Join(parts, ", ");
 }
 
-std::string Props::GetFormattedTimeAgo(Moment then, int daysLimit) {
-  return GetFormattedTimeAgo(ServerClock() - then, daysLimit);
+std::string Props::GetFormattedTimeAgo(Moment pointInTime, int daysLimit) {
+  return GetFormattedTimeAgo(ServerClock() - pointInTime, daysLimit);
 }
 
 }  // namespace kib

@@ -42,7 +42,7 @@ class Props {
 
   /// Such as "1D, 2H, 5S". Empty from `daysLimit` days on, and below one second.
   static std::string GetFormattedTimeAgo(Duration span, int daysLimit);
-  static std::string GetFormattedTimeAgo(Moment then, int daysLimit);
+  static std::string GetFormattedTimeAgo(Moment pointInTime, int daysLimit);
 
   static inline std::vector<ShopItem> ShopItems;
   static inline std::vector<ChatBarStyle> ChatBarStyles;

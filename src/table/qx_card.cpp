@@ -73,8 +73,8 @@ int QXCard::GetCardScore() const {
   return kSpecialScore;
 }
 
-void QXCard::LoadCardContent(int side, bool force) {
-  if (side == actualContent && !force) return;
+void QXCard::LoadCardContent(int side, bool forced) {
+  if (side == actualContent && !forced) return;
   actualContent = side;
   if (cardContent) std::exchange(cardContent, nullptr)->Destroy();
 

@@ -31,7 +31,7 @@ class QXCard final : public Component {
   QXCardData& GetActualCardData() const { return CardData->Face(actualContent).value(); }
   /// What sorted hands go by.
   int GetCardScore() const;
-  void LoadCardContent(int side, bool force);
+  void LoadCardContent(int side, bool forced);
   void RefreshMyContent() { LoadCardContent(actualContent, true); }
   void ChangeColor(QXCardColor color, bool colormiddle, bool colorshape, bool refreshGradient = false);
   void TransformIntoGradient(Color color1, Color color2);

@@ -20,14 +20,14 @@ constexpr float kScaleSpeed = 5 / std::numbers::sqrt3_v<float>;
 }  // namespace
 
 void ESCMenu::Show() {
-  RestartRoutine(animation_, MoveTo(1));
+  RestartRoutine(animation_, Animation(1));
   UpdateMyMessagesCounter();
 }
 
 void ESCMenu::Hide() {
   if (std::exchange(IsHiding, true)) return;
   kit::StopTakingInput(GetNode());
-  RestartRoutine(animation_, MoveTo(0));
+  RestartRoutine(animation_, Animation(0));
 }
 
 void ESCMenu::UpdateMyMessagesCounter() {
@@ -56,7 +56,7 @@ void ESCMenu::Choose(const Action& action) {
   Hide();
 }
 
-Routine ESCMenu::MoveTo(float target) {
+Routine ESCMenu::Animation(float target) {
   for (float elapsed = 0; elapsed <= kAnimationSeconds; elapsed += Time::Delta()) {
     Group->Alpha = MoveAtSpeed(Group->Alpha, target, kFadeSpeed);
     Buttons->SetScale(MoveAtSpeed(Buttons->Scale().x, target, kScaleSpeed));

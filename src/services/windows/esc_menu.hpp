@@ -39,7 +39,7 @@ class ESCMenu final : public Component {
   static void LeaveScene();
 
   void Choose(const Action& action);
-  Routine MoveTo(float target);
+  Routine Animation(float target);
 
   RoutineHandle animation_;
 };

@@ -144,7 +144,7 @@ class QXPlayerBar final : public Component {
   void TriggerBotChatInteraction(std::optional<std::string_view> forceContent, bool forceInteract);
   void TriggerBotThrowInteraction(const std::optional<std::string>& forceId);
   void TriggerBoredBot();
-  void BotSayHiBack(bool forceInteract);
+  void BotSayHiBack(bool forced);
   std::string_view PickFreshLine();
   std::optional<std::string> PickThrowTarget() const;
   void SayLater(float waitTime, Lines lines, bool forceInteract = false);

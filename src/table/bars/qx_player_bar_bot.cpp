@@ -175,8 +175,8 @@ void QXPlayerBar::OnMessageFromPlayer(const SeatPtr& session, const std::string&
   }
 }
 
-void QXPlayerBar::BotSayHiBack(bool forceInteract) {
-  if (!std::exchange(RealBot_SaidHiBack, true)) SayLater(TypingDelay(), kGreetings, forceInteract);
+void QXPlayerBar::BotSayHiBack(bool forced) {
+  if (!std::exchange(RealBot_SaidHiBack, true)) SayLater(TypingDelay(), kGreetings, forced);
 }
 
 void QXPlayerBar::SayLater(float waitTime, Lines lines, bool forceInteract) {
