@@ -100,10 +100,11 @@ bool TablePlayer::AnswerRequest() {
     }
   } else if (const Ref<SwitchWithWindow> list = Stage::Find<SwitchWithWindow>()) {
     game_.Run(kLookSeconds);
-    if (list) game_.Press(list->Scroll->Content->Child(0));
+    // A fast pick that began meanwhile lies over the list until it ends.
+    if (list && !Stage::Find<FastPickWindow>()) game_.Press(list->Scroll->Content->Child(0));
   } else if (IsDealt() && Scene().TurnButtons->colorsVisible) {
     game_.Run(kLookSeconds);
-    game_.Press(kColorButtons[TurnsBegun() % std::size(kColorButtons)]);
+    if (!Stage::Find<FastPickWindow>()) game_.Press(kColorButtons[TurnsBegun() % std::size(kColorButtons)]);
   } else {
     return false;
   }
