@@ -215,6 +215,8 @@ class GameScene final : public Component {
   /// The parent of the cards that lie on the table.
   Ref<Node> PlacedCardsTransform;
   Ref<Node> HoldersTransform;
+  /// Thrown tomatoes fly here: over the table and its buttons, under every window.
+  Ref<Node> EffectsTransform;
   std::vector<Ref<Node>> Blockers;
   std::vector<Ref<Node>> FullHolderPositions;
   std::vector<Ref<Node>> HolderPositions;
