@@ -146,6 +146,8 @@ class GameScene final : public Component {
   void VokClicked(bool reminder);
   void DontWannaClicked(bool reminder);
   void ToggleDontWannaRestriction(bool enabled);
+  /// The player drew or laid a card in this turn.
+  void AfterOwnMove();
   void StartKibHelperHand();
   void StopKibHelperRoutine();
   void FastChatClicked();
