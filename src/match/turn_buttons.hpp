@@ -20,9 +20,10 @@ class TurnButtons final : public Component {
   static constexpr Vec2 kColorsHidden{-680, 0};
   static constexpr Vec2 kTurnsAside{549.4f, 0};
 
+  /// Right of the table's middle, beyond the draw pile on either side of it.
+  static constexpr Vec2 kPlace{700, 0};
+
   void ToggleColorButtons(bool visible) { colorsVisible = visible; }
-  /// Left of the table's middle for -1, right of it for 1.
-  void MoveToSide(float side);
 
   bool colorsVisible = false;
   bool turnsVisible = false;
