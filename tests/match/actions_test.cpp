@@ -77,6 +77,7 @@ TEST_F(Actions, EachColourButtonSendsItsWordAndPutsTheColoursAway) {
   for (const std::string color : {"Red", "Green", "Blue", "Yellow"}) {
     Receive("ColorRequest");
     Run(0.5);
+    EXPECT_EQ(Scene().TurnButtons->turnGroup->GetNode().LocalPosition(), TurnButtons::kTurnsAside);
     Press("Colors/" + color);
     Run(0.5);
     EXPECT_EQ(Sent("ColorChoose").back(), Lines{color});
