@@ -1,3 +1,4 @@
+#include "engine/scene/stage.hpp"
 #include "engine/ui/picture.hpp"
 #include "match/dialog_select_color.hpp"
 #include "match/qx_color_chooser.hpp"
@@ -70,6 +71,13 @@ TEST_F(Actions, TheTurnButtonsStayWhereTheyAreWhereverThePileLiesAndSlideTheirWh
   EXPECT_EQ(panel.colorsGroup->GetNode().LocalPosition(), TurnButtons::kColorsShown);
   EXPECT_EQ(panel.turnGroup->GetNode().LocalPosition(), TurnButtons::kTurnsAside);
   EXPECT_EQ(panel.turnGroup->GetNode().CanvasScale(), panel.GetNode().CanvasScale());
+  // Aside means wholly beyond the right edge, also on a wide screen, and never half in sight.
+  for (const Vec2 screen : {Vec2{1280, 720}, Vec2{2400, 1080}}) {
+    client.stage.SetScreenSize(screen);
+    RunFrames(1);
+    EXPECT_GE(Scene().VokButton->GetNode().CanvasBounds().x, Stage::CanvasSize().x / 2) << screen.x;
+  }
+  client.stage.SetScreenSize({1280, 720});
 }
 
 TEST_F(Actions, EachColourButtonSendsItsWordAndPutsTheColoursAway) {
