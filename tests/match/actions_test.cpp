@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/scene/stage.hpp"
 #include "engine/ui/picture.hpp"
 #include "match/dialog_select_color.hpp"
@@ -78,6 +80,24 @@ TEST_F(Actions, TheTurnButtonsStayWhereTheyAreWhereverThePileLiesAndSlideTheirWh
     EXPECT_GE(Scene().VokButton->GetNode().CanvasBounds().x, Stage::CanvasSize().x / 2) << screen.x;
   }
   client.stage.SetScreenSize({1280, 720});
+}
+
+TEST_F(Actions, LuckIsOfferedOnlyUntilTheOwnDrawOrPlay) {
+  TestTable table = DealTable(*this);
+  const std::function<void()> moves[] = {
+      [&] { Receive("PlayerDrew", {0, PackCards({"Wild"}), 0}); },
+      [&] {
+        Card("Red 2").Place();
+        Receive(table.Place(0, "Red 2"));
+      },
+  };
+  for (const std::function<void()>& move : moves) {
+    Receive(table.NextTurn(0, true));
+    Receive("PlayerDrew", {1, PackCards({"Green 1"}), 0});
+    EXPECT_TRUE(CanPress("TryLuckButton"));
+    move();
+    EXPECT_FALSE(CanPress("TryLuckButton"));
+  }
 }
 
 TEST_F(Actions, EachColourButtonSendsItsWordAndPutsTheColoursAway) {
