@@ -4,11 +4,14 @@
 #include "engine/ui/text_input.hpp"
 #include "match/game_scene.hpp"
 #include "platform/json.hpp"
+#include "table/bars/qx_player_bar.hpp"
 #include "table/overlays/card_info_bar.hpp"
 #include "table/overlays/custom_ingame_chat.hpp"
 #include "table/overlays/in_game_chat_window.hpp"
 #include "table/overlays/playerbarchat.hpp"
 #include "table/overlays/whos_watching_dialog.hpp"
+#include "table/qx_card.hpp"
+#include "table/qx_card_holder.hpp"
 #include "tests/harness/client_test.hpp"
 #include "tests/harness/table_set_up.hpp"
 
@@ -73,6 +76,18 @@ TEST_F(OverlaysTest, TypedChatSendsOneLineAndNeverAnEmptyOne) {
   PressKey(Key::Escape);
   EXPECT_FALSE(Scene().CustomChat->isOpen);
   EXPECT_FALSE(Stage::Find("GameConsole"));
+}
+
+TEST_F(OverlaysTest, TypingLeavesTheOwnHandAndTheBarsInSight) {
+  PressKey(Key{'T'});
+  Run(0.5);
+  const Rect typing = Scene().CustomChat->GetNode().CanvasBounds();
+  for (const auto& [slot, seat] : Connection::PlayerSessions) {
+    EXPECT_FALSE(typing.Overlaps(seat->Bar->GetNode().CanvasBounds())) << "bar " << slot;
+  }
+  for (const auto& card : GameScene::HolderAt(0)->Cards) {
+    EXPECT_FALSE(typing.Overlaps(card->GetNode().CanvasBounds())) << card->UID;
+  }
 }
 
 TEST_F(OverlaysTest, TheFullChatFieldStaysOpen) {

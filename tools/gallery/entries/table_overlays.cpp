@@ -94,8 +94,7 @@ const GalleryEntry kTypedChat("table-overlay-typed-chat", [](Harness& game) {
 const GalleryEntry kChatOverRewards("table-overlay-chat-rewards", [](Harness& game) {
   DealTable(game, {.seats = 3});
   Talk();
-  GameScene::instance->StartWatching();
-  GameScene::instance->ShowCardRewards();
+  game.Receive("PlayerWon", {0, 36, 106});
   game.Run(0.5);
 });
 
