@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/log.hpp"
 #include "base/math.hpp"
 #include "base/text.hpp"
@@ -131,7 +133,10 @@ void VokGame::OnRegister(RJMMessage& message) {
   Connection::registerDatas.reset();
 }
 
-void VokGame::OnHi(RJMMessage&) { LastPing = TruncateToInt((Moment::Now() - PingTime).TotalMilliseconds()); }
+// The round trip ends when the answer reached the socket, not when the queue was next read, four times a second.
+void VokGame::OnHi(RJMMessage&) {
+  LastPing = std::max(0, TruncateToInt((Connection::LastHiArrival - PingTime).TotalMilliseconds()));
+}
 
 void VokGame::OnCheckAdminRights(RJMMessage& message) { Connection::IsAdmin = message.GetAnotherInt() == 1; }
 

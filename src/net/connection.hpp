@@ -187,6 +187,9 @@ class Connection : public Component {
   static inline Moment LastSocketSendTime = Moment::Now();
   static inline Moment LastSimpleProfileRequestTime = Moment::Now().AddDays(-1);
   static inline Moment LastHiTime = Moment::Now();
+  /// When the server's last "Hi" reached the socket, which ends the keep-alive's round trip. It is handed on later,
+  /// at the next read of the socket's queue.
+  static inline Moment LastHiArrival = Moment::Now();
   /// In characters of payload.
   static inline std::int64_t NetworkUsage_Sent = 0;
   static inline std::int64_t NetworkUsage_Received = 0;

@@ -143,7 +143,7 @@ TEST_F(MenuTour, EveryButtonLeadsSomewhereAndEscapeOrACloseButtonLeadsBack) {
       {"PhoneMainButtons/Achievements", Has<AchievementRow>},
       {"PhoneMainButtons/Leaderboard", Has<SimpleFullTopItemObject>},
       {"PhoneMainButtons/Poll", Has<PollWindow>, "Close", false},
-      {"Pill/Avatar", Has<QXPlayerProfile>},
+      {"Profile/Avatar", Has<QXPlayerProfile>},
       {"Coins", HasCoinsPanel},
       {"Latency", Has<MessageBox>, gotIt},
       {"InviteForCoins", Has<MessageBox>, gotIt},
