@@ -76,8 +76,7 @@ void SoundSettingsWindow::RefreshLayout() {
 
   const bool drag = kDrag.IsOn();
   DragEnabledRadio->SetChecked(drag);
-  DragTitle->SetText(
-      Titled("SETTINGS_CARD_PLAYING_MODE", Translator::Get(drag ? "SETTINGS_MODE_DRAG_DROP" : "SETTINGS_MODE_CLICK")));
+  DragTitle->SetText(Titled("SETTINGS_CARD_PLAYING_MODE", drag ? "DRAG & DROP" : "CLICK"));
   DragDescription->SetText(
       Translator::Get(drag ? "SETTINGS_CARD_PLAYING_MODE_DRAG_DROP_INFO" : "SETTINGS_CARD_PLAYING_MODE_CLICK_INFO"));
 
