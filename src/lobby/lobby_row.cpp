@@ -136,8 +136,8 @@ void LobbyRow::Make(LobbyPtr lobby, float anchoredy) {
 
 void LobbyRow::GameModeIconClicked(int icon) {
   const bool known = icon >= 0 && icon < std::ssize(kModes);
-  MessageBox::Show(Translator::Get(known ? kModes[icon].captionKey : "GAMEMODE_UNKNOWN_TITLE"),
-                   Translator::Get(known ? kModes[icon].textKey : "GAMEMODE_UNKNOWN_TEXT"),
+  MessageBox::Show(known ? Translator::Get(kModes[icon].captionKey) : "Unknown GameMode",
+                   known ? Translator::Get(kModes[icon].textKey) : "Couldn't find any info about this game mode",
                    Translator::Get("BTN_WHATEVER"));
 }
 

@@ -132,7 +132,7 @@ void VokGame::RefuseRoom(const std::string& reason, RJMMessage& message) {
     Tell(known->caption, known->color.empty() ? text : fmt::format("<color={}>{}</color>", known->color, text));
   } else if (reason == "InProgress") {
     const std::string text = Translator::Get("ROUND_IN_PROGRESS_TRY_AGAIN_LATER");
-    OfferQueue(MessageBox::Show(Translator::Get("JOIN_REFUSED_TITLE"), text, Translator::Get("BTN_WHATEVER")), message);
+    OfferQueue(MessageBox::Show("Whops", text, Translator::Get("BTN_WHATEVER")), message);
   } else {
     TellError(Translator::Get("LOBBY_ERROR_WHILE_JOINING", reason));
   }

@@ -33,11 +33,8 @@ void AdminPlayersWindow::Instance_OnMessage(const RJMMessage& raised) {
   const int count = message.GetAnotherInt();
   Scroll->Content->DestroyChildren();
   ScrollTop();
-  CaptionText->SetText(Translator::Get("COUNTER_MORE_PLAYERS", count));
-  if (count <= 0) {
-    MessageBox::Show(Translator::Get("ADMIN_NOT_FOUND_TITLE"),
-                     Translator::Get("ADMIN_NO_RESULTS", message.GetAnotherString()), Translator::Get("ADMIN_OKAY"));
-  }
+  CaptionText->SetText(std::to_string(count) + " PLAYERS");
+  if (count <= 0) MessageBox::Show("Not found", "No results for " + message.GetAnotherString(), "Okay.");
   for (int index = 0; index < count; ++index) {
     const std::string account = message.GetAnotherString();
     if (account.empty()) break;

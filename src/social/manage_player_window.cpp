@@ -41,7 +41,7 @@ void ManagePlayerWindow::LoadProfile(const VokAccount& account, bool simple) {
                                    Dark("Record ID: "), account.Id));
   PaintAvatar(*Avatar, account.Avatar);
   const LevelProgress progress(account.XP());
-  ProgressText->SetText(Translator::Get("COUNTER_LEVEL", fmt::format("<b>{}</b>", progress.level)));
+  ProgressText->SetText(fmt::format("LEVEL <b>{}</b>", progress.level));
   ProgressFill->SetFillAmount(progress.fraction);
   AdminArea->SetActive(!simple);
 }

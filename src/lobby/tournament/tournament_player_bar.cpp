@@ -124,7 +124,7 @@ void TournamentPlayerBar::ShowAsPlayer(const std::string& displayName, const std
   DisplayNameText->SetText(ToUpper(displayName));
   PaintMiniAvatar(*DisplayAvatar, TryParseInt(displayAvatar).value_or(0),
                   displayAvatar.starts_with("https://") ? displayAvatar : "");
-  ProgressText->SetText(Translator::Get("COUNTER_LEVEL", fmt::format("<b>{}</b>", displayPoints / kXpPerLevel)));
+  ProgressText->SetText(fmt::format("LEVEL <b>{}</b>", displayPoints / kXpPerLevel));
   ProgressFill->SetFillAmount(static_cast<float>(displayPoints % kXpPerLevel) / kXpPerLevel);
 }
 

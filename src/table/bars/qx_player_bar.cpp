@@ -52,7 +52,7 @@ void QXPlayerBar::Paint(SeatPtr session) {
   mySession = std::move(session);
   RefreshName();
   RepaintAvatar();
-  Points->SetText(Translator::Get("POINTS_COUNTER", mySession->Points));
+  Points->SetText(std::to_string(mySession->Points) + " POINTS");
   Progress->SetActive(false);
   if (Connection::MyLobby && Connection::MyLobby->IsOn("TeamPlay")) {
     const int team = mySession->Team;
