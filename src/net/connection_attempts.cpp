@@ -39,6 +39,9 @@ std::string GameHostAddress(int port) {
   return port == kStandardSecurePort ? address : fmt::format("{}:{}", address, port);
 }
 
+/// The address as the web host wrote it, spaces and all; only its scheme is tested.
+bool IsSecureAddress(std::string_view address) { return ToLower(address.substr(0, 6)) == "wss://"; }
+
 WebRequest AskWebHost(const std::string& path) {
   return Web().Get(Config().webHost + path,
                    {.timeout = kWebTimeoutSeconds, .certificateHandler = std::make_shared<CustomCertHandler>()});
@@ -102,6 +105,12 @@ Routine Connection::OpenSocket(bool forceSecondary) {
   if (IsSocketOpen() && Authorized) co_return;
 
   std::string address = request.Succeeded() ? request.Body() : GameHostAddress(Config().gamePort);
+  if (request.Succeeded() && !IsSecureAddress(address)) {
+    // The player key and the administrator pass go over this socket, so it is never a plain one.
+    static bool warned = false;
+    if (!std::exchange(warned, true)) Log::Warning("Kept the default game host over one that is not secure");
+    address = GameHostAddress(Config().gamePort);
+  }
   if (forceSecondary) {
     Log::Warning("Forcing secondary address");
     address = GameHostAddress(Config().secondaryPort);
