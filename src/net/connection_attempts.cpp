@@ -74,6 +74,7 @@ bool Connection::IsUp() const { return IsSocketOpen() && Authorized && LoggedIn;
 
 void Connection::StartAttempts() {
   Reconnecting = true;
+  Refused = false;
   RestartRoutine(ReconnectingThread, RunAttempts());
 }
 
@@ -81,7 +82,7 @@ Routine Connection::RunAttempts() {
   co_await CloseSocketAndPause();
   for (int attempt = 1; attempt <= CurrentPlan().attempts; ++attempt) {
     co_await RunAttempt(attempt > kAttemptsAtPrimaryAddress);
-    if (IsUp()) break;
+    if (IsUp() || Refused) break;
     Log::Debug("Failed to reconnect. State: {}, Authorized: {}, LoggedIn: {}",
                SocketStateName(WebSocketMiniClient::State), FlagText(Authorized), FlagText(LoggedIn));
   }
@@ -92,7 +93,7 @@ Routine Connection::RunAttempt(bool forceSecondary) {
   Authorized = LoggedIn = false;
   co_await CloseSocketAndPause();
   Connect(forceSecondary);
-  for (float waited = 0; !IsUp() && waited < (Authorized ? kLoginSeconds : kHandshakeSeconds);
+  for (float waited = 0; !IsUp() && !Refused && waited < (Authorized ? kLoginSeconds : kHandshakeSeconds);
        waited += Time::Delta()) {
     co_await EndOfFrame();
   }
@@ -119,7 +120,10 @@ Routine Connection::OpenSocket(bool forceSecondary) {
 }
 
 void Connection::FinishAttempts() {
-  if (IsInitialReconnecting && IsUp()) {
+  if (Refused) {
+    // The refusal's own box tells the player; the link is not down.
+    HideReconnectingWindow();
+  } else if (IsInitialReconnecting && IsUp()) {
     BeenConnected = true;
     OnOpen.Raise();
   } else if (IsInitialReconnecting) {
@@ -141,7 +145,7 @@ void Connection::HandleLoss() {
   Authorized = LoggedIn = false;
   if (BlockReconnecting || Stage::LoadedScene() == SceneIndex::kReset) return;
   if (!Banned) OnClose.Raise();
-  if (Reconnecting) return;
+  if (Reconnecting || Refused) return;
   if (!BeenConnected) return LinkEvents::ConnectionFailed.Raise();
 
   StartAttempts();
