@@ -11,6 +11,7 @@
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
 #include "services/avatars.hpp"
+#include "services/player_text.hpp"
 #include "services/translator.hpp"
 #include "social/friend_actions.hpp"
 #include "social/friend_status.hpp"
@@ -108,7 +109,7 @@ void TopMenu::DrawFriend(AccountPresence& presence) {
   auto& row = node.Get<TopFriendRow>();
   PaintMiniAvatar(*row.Avatar, presence.Avatar);
   row.Avatar->SetAlpha(presence.Online ? 1 : kOfflineAlpha);
-  row.Name->SetText(ToUpper(presence.Name));
+  row.Name->SetText(ToUpper(AsTyped(presence.Name)));
 
   const auto [status, action] = StateOf(presence);
   if (status) {
