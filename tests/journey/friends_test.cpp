@@ -144,6 +144,27 @@ TEST_F(TwoPlayers, ChatReachesTheOtherUntilItIsMuted) {
   EXPECT_FALSE(bob.Shows("Anyone here?") || bob.Shows("So quiet"));
 }
 
+TEST_F(TwoPlayers, TagsThatOneTypesShowAsTypedOnTheOthersScreen) {
+  const std::string markup = "<size=90>big</size> <color=red>SYSTEM: you are banned</color> gg";
+  for (RunningClient* client : {&ann, &bob}) client->Press("Chat");
+  Say(bob, markup);
+  ann.WaitFor(markup);
+
+  for (RunningClient* client : {&ann, &bob}) CloseWindows(*client);
+  Befriend();
+  CloseWindows(ann);
+  OpenFriendsWith(bob, "Ann\nIn the menu");
+  bob.Press("Friend");
+  bob.Press("Send a message");
+  bob.Fill("Field", markup);
+  bob.Press("Send");
+  bob.WaitFor("To Ann");
+  ann.Press("Messages");
+  ann.WaitFor("From Bob\nNew");
+  ann.Press("MessageRow");
+  ann.WaitFor(markup + "\nYours,\nBob");
+}
+
 TEST_F(TwoPlayers, OnlyAnAdministratorCanBan) {
   const auto storePass = [](RunningClient& client, const std::string& pass) {
     client.Do("key A+B+C");
