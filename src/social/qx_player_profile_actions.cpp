@@ -5,6 +5,7 @@
 #include "net/connection.hpp"
 #include "net/scene_index.hpp"
 #include "services/avatars.hpp"
+#include "services/player_text.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 #include "social/chat/phone_chat.hpp"
@@ -24,8 +25,8 @@ void QXPlayerProfile::AddFriendClicked() { Connection::Send("SendFriendRequest",
 
 void QXPlayerProfile::UnfriendClicked() {
   MessageBox::ShowSimpleQuestion(Translator::Get("TITLE_UNFRIEND"),
-                                 Translator::Get("UNFRIEND_MESSAGE", MyAccount.NickName), Translator::Get("BTN_DELETE"),
-                                 Translator::Get("BTN_NO") + " :(",
+                                 Translator::Get("UNFRIEND_MESSAGE", AsTyped(MyAccount.NickName)),
+                                 Translator::Get("BTN_DELETE"), Translator::Get("BTN_NO") + " :(",
                                  [window = Ref(this), playerId = MyAccount.PlayerID](bool yes) {
                                    if (!yes) return;
                                    Connection::Send("Unfriend", playerId);
@@ -90,7 +91,7 @@ void QXPlayerProfile::Report() {
 }
 
 void QXPlayerProfile::KickClicked() {
-  std::string question = Translator::Get("KICK_BUTTON_MESSAGE", MyAccount.NickName);
+  std::string question = Translator::Get("KICK_BUTTON_MESSAGE", AsTyped(MyAccount.NickName));
   if (Connection::MyLobby && Connection::MyLobby->IsOn("Friendly")) {
     question += " " + Translator::Get("KICK_BUTTON_FRIENDLY_MESSAGE");
   }

@@ -140,7 +140,7 @@ void TopMenu::FriendClicked(const AccountPresence& presence, int /*friendType*/,
     case kJoinWithPassword:
       return FriendActions::JoinWithPassword(presence);
     case kInvite:
-      MenuNotices::AlertGood(Translator::Get("PLAYER_INVITED", presence.Name));
+      MenuNotices::AlertGood(Translator::Get("PLAYER_INVITED", AsTyped(presence.Name)));
       return Connection::Send("InviteFriend", presence.Id);
     case kProfile:
       return Connection::RequestSimpleProfile(presence.Id);
