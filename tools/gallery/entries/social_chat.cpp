@@ -60,6 +60,11 @@ const GalleryEntry kWindow("social-chat", [](Harness& game) {
   VokGame::instance->FullScreenChatClicked();
 });
 
+const GalleryEntry kEmptyChat("social-chat-empty", [](Harness& game) {
+  StartAtMenu(game);
+  VokGame::instance->FullScreenChatClicked();
+});
+
 const GalleryEntry kLobby(
     "social-chat-lobby-locked",
     [](Harness& game) {
