@@ -36,10 +36,10 @@ std::vector<Ref<MessageBox>>& StuckNotices() {
 }
 
 /// Escape is the way out of a box without a button, as it is out of the menu: by the quit question.
-Routine QuitOnEscape(const MessageBox& box) {
+Routine QuitOnEscape(Ref<MessageBox> box) {
   for (;;) {
     co_await NextFrame();
-    const bool onTop = Stage::FindAll<MessageBox>().back() == &box;
+    const bool onTop = Stage::FindAll<MessageBox>().back() == box.Get();
     if (Input::WasPressed(Key::Escape) && onTop && VokGame::instance) VokGame::instance->QuitClicked();
   }
 }
@@ -54,7 +54,7 @@ void ShowNotice(const Notice& notice) {
   MessageBox& box = MessageBox::Show(notice.caption, notice.text, Translator::Get("BTN_WHATEVER"));
   box.YesButton->SetActive(notice.hasButton);
   if (notice.hasButton) return;
-  box.StartRoutine(QuitOnEscape(box));
+  box.StartRoutine(QuitOnEscape(Ref<MessageBox>(box)));
   StuckNotices().push_back(box);
 }
 
