@@ -128,6 +128,13 @@ TEST_F(LinkInScenes, AnUnknownKeyIsAskedAboutOnceAndTheServerIsNotCalledDown) {
   EXPECT_THAT(Stage::FindAll<MessageBox>(), SizeIs(1));
   EXPECT_TRUE(CanPress(Translator::Get("BTN_CREATE_NEW_PROFILE")));
   EXPECT_FALSE(Shows(Translator::Get("SERVER_DOWN")));
+
+  // A host that hangs up on the refused player does not make the server down either.
+  platform.fakeSocket.Close();
+  Run(30);
+  EXPECT_THAT(Stage::FindAll<MessageBox>(), SizeIs(1));
+  EXPECT_FALSE(Shows(Translator::Get("SERVER_DOWN")));
+  EXPECT_THAT(Sent("Login"), SizeIs(1));
 }
 
 TEST_F(LinkInScenes, ARefusedHandshakeShowsOneBoxThatEscapeQuitsAndAnAcceptedOneCloses) {
