@@ -146,6 +146,8 @@ class GameScene final : public Component {
   void VokClicked(bool reminder);
   void DontWannaClicked(bool reminder);
   void ToggleDontWannaRestriction(bool enabled);
+  /// The player drew or laid a card in this turn.
+  void AfterOwnMove();
   void StartKibHelperHand();
   void StopKibHelperRoutine();
   void FastChatClicked();
@@ -215,6 +217,8 @@ class GameScene final : public Component {
   /// The parent of the cards that lie on the table.
   Ref<Node> PlacedCardsTransform;
   Ref<Node> HoldersTransform;
+  /// Thrown tomatoes fly here: over the table and its buttons, under every window.
+  Ref<Node> EffectsTransform;
   std::vector<Ref<Node>> Blockers;
   std::vector<Ref<Node>> FullHolderPositions;
   std::vector<Ref<Node>> HolderPositions;

@@ -171,6 +171,7 @@ void BuildMatchScene(Node& root) {
                           kit::Box().Named("Bars").Fill().Into(scene.BarsTransform),
                       });
   kit::AddAll(canvas, Controls(scene));
+  kit::Add(canvas, kit::Box().Named("Effects").Fill().Into(scene.EffectsTransform));
   AddOverlays(canvas, scene);
 }
 

@@ -23,6 +23,8 @@ constexpr Vec2 kEntry{0, -500};
 constexpr Vec2 kExit{0, 150};
 constexpr float kFirstSlotY = -50;
 constexpr float kSlotHeight = 170;
+/// The places that fit on the canvas, which is 1080 units high.
+constexpr int kMostToasts = 6;
 constexpr float kShownSeconds = 10;
 constexpr float kHidingSeconds = 0.5f;
 constexpr int kOrderInShop = 5;
@@ -36,7 +38,9 @@ void JoinFromTheMenu(const std::string& directCode) {
 }  // namespace
 
 void InviteToast::Show(const std::string& directCode, const std::string& playerName) {
-  const auto slot = static_cast<float>(Stage::FindAll<InviteToast>().size());
+  // A flood of invitations would bury the screen under toasts that nobody can see, and slow every frame.
+  if (existing_ >= kMostToasts) return;
+  const auto slot = static_cast<float>(existing_);
   auto& toast = ResourceCache::Create<InviteToast>("QXInviteToast", Stage::Get("Canvas"));
   toast.GetNode().SetAnchoredPosition(kEntry);
   toast.DescriptionText->SetText(ToUpper(playerName) + "'S LOBBY.");

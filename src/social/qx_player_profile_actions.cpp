@@ -20,7 +20,10 @@ std::string ReportEntry() { return "<COLOR=#EB345E>" + Translator::Get("PROFILE_
 
 }  // namespace
 
-void QXPlayerProfile::AddFriendClicked() { Connection::Send("SendFriendRequest", MyAccount.PlayerID); }
+void QXPlayerProfile::AddFriendClicked() {
+  Connection::Send("SendFriendRequest", MyAccount.PlayerID);
+  ShowRequestSent(true);
+}
 
 void QXPlayerProfile::UnfriendClicked() {
   MessageBox::ShowSimpleQuestion(Translator::Get("TITLE_UNFRIEND"),
@@ -39,6 +42,7 @@ void QXPlayerProfile::TurnIntoFriend(const std::string& playerId) {
 }
 
 void QXPlayerProfile::ShowFriendship(bool isFriend) {
+  ShowRequestSent(false);
   AddFriendButton->SetActive(!isFriend);
   UnfriendButton->SetActive(isFriend);
 }

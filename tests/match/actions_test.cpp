@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/ui/picture.hpp"
 #include "match/dialog_select_color.hpp"
 #include "match/qx_color_chooser.hpp"
@@ -27,6 +29,24 @@ TEST_F(Actions, TheTurnButtonsTellTheServerAndPassingNeedsADrawFirst) {
   Press("SkipTurnButton");
   EXPECT_FALSE(CanPress("TryLuckButton"));
   for (const char* command : {"TryLuck", "Vok", "DontWanna"}) EXPECT_EQ(Sent(command).size(), 1) << command;
+}
+
+TEST_F(Actions, LuckIsOfferedOnlyUntilTheOwnDrawOrPlay) {
+  TestTable table = DealTable(*this);
+  const std::function<void()> moves[] = {
+      [&] { Receive("PlayerDrew", {0, PackCards({"Wild"}), 0}); },
+      [&] {
+        Card("Red 2").Place();
+        Receive(table.Place(0, "Red 2"));
+      },
+  };
+  for (const std::function<void()>& move : moves) {
+    Receive(table.NextTurn(0, true));
+    Receive("PlayerDrew", {1, PackCards({"Green 1"}), 0});
+    EXPECT_TRUE(CanPress("TryLuckButton"));
+    move();
+    EXPECT_FALSE(CanPress("TryLuckButton"));
+  }
 }
 
 TEST_F(Actions, EachColourButtonSendsItsWordAndPutsTheColoursAway) {

@@ -1,5 +1,6 @@
 #include "catalogue/props.hpp"
 #include "engine/scene/stage.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/picture.hpp"
 #include "net/connection.hpp"
 #include "services/avatars.hpp"
@@ -87,6 +88,18 @@ TEST_F(Profile, UnfriendingLeavesTheTableAndBefriendingComesBack) {
   EXPECT_FALSE(profile.UnfriendButton->IsActive());
   Receive("SendFriendRequest", {true, "id-bo", "Bo"});
   EXPECT_TRUE(profile.UnfriendButton->IsActive());
+}
+
+TEST_F(Profile, ARequestSaysItWentOutUntilTheHostRefusesIt) {
+  const auto& addFriend = Open(bo).AddFriendButton->Get<Button>();
+  Press("ADD FRIEND");
+  EXPECT_THAT(Sent("SendFriendRequest"), ElementsAre(Lines{"id-bo"}));
+  EXPECT_TRUE(Shows("Request sent"));
+  EXPECT_FALSE(addFriend.IsInteractable());
+
+  Receive("SendFriendRequest", {false, "Offline"});
+  EXPECT_TRUE(Shows("Add friend"));
+  EXPECT_TRUE(addFriend.IsInteractable());
 }
 
 TEST_F(Profile, OptionsMuteBlockAndReport) {

@@ -186,11 +186,8 @@ void PrivateMessagesWindow::LoadMyMessage(const PrivateMessagePtr& message) {
   if (message->IsSeen()) {
     seen = LongDate(message->SeenTime);
   } else if (IsMe(message->ReceiverID)) {
-    Connection::Send("SeenPrivateMessage", message->Id);
+    MarkSeen(*message);
     seen = Translator::Get("TITLE_NOW");
-    // The server's clock, which dated the message, may be ahead of the device's.
-    message->SeenTime = std::max(Moment::Now(), message->CreatedTime);
-    RefreshMenuCounter();
   } else {
     seen = Translator::Get("PM_NOT_SEEN_YET");
   }
@@ -216,7 +213,16 @@ void PrivateMessagesWindow::OptionsContentClicked() {
                    {(IsMe(LastMessage->SenderID) ? QXDropDown::kDisabled : "") + reply, remove});
 }
 
+void PrivateMessagesWindow::MarkSeen(PrivateMessage& message) {
+  Connection::Send("SeenPrivateMessage", message.Id);
+  // The server's clock, which dated the message, may be ahead of the device's.
+  message.SeenTime = std::max(Moment::Now(), message.CreatedTime);
+  RefreshMenuCounter();
+}
+
 void PrivateMessagesWindow::Reply(const PrivateMessagePtr& message) {
+  // Its row shows all of it, so a player may well answer it without opening it.
+  if (!message->IsSeen() && IsMe(message->ReceiverID)) MarkSeen(*message);
   LastMessage = message;
   ReceiverID = message->SenderID;
   ReceiverName = message->SenderName;
