@@ -52,7 +52,7 @@ bool CountBeforeIsOne(std::string_view text, std::size_t at) {
   if (before.ends_with("</b>")) before.remove_suffix(4);
   if (!before.ends_with('1')) return false;
   before.remove_suffix(1);
-  return before.empty() || !(std::isdigit(static_cast<unsigned char>(before.back())) || before.back() == ',');
+  return before.empty() || (std::isdigit(static_cast<unsigned char>(before.back())) == 0 && before.back() != ',');
 }
 
 /// Puts the translation in place of every `label`, in its singular form after a count of one.
