@@ -1,11 +1,12 @@
 #include "menu/boards/little_top_object.hpp"
 
+#include <string>
+
 #include "base/text.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
 #include "menu/boards/board_screen.hpp"
 #include "services/avatars.hpp"
-#include "services/translator.hpp"
 
 namespace kib {
 namespace {
@@ -20,7 +21,7 @@ void LittleTopObject::UpdateScrollObject(const LittleTopData& data) {
   profileId_ = data.ProfileID;
   NickText->SetText(ToUpper(*data.NickName));
   NickText->SetColor(data.Foreground);
-  WinsText->SetText(Translator::Get("COUNTER_WINS", data.Wins));
+  WinsText->SetText(std::to_string(data.Wins) + " WINS");
   PaintMiniAvatar(*AvatarSprite, data.DefaultAvatar, data.Avatar);
   OnlineSprite->SetColor(data.Status);
   BackgroundSprite->SetColor(data.Background);
