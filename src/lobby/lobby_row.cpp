@@ -11,6 +11,7 @@
 #include "model/value_packs.hpp"
 #include "net/connection.hpp"
 #include "services/avatars.hpp"
+#include "services/player_text.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 #include "theme/caption.hpp"
@@ -29,7 +30,9 @@ constexpr float kPauseBeforeScroll = 0.2f;
 constexpr float kPauseUntilRewind = 1;
 
 std::string NamesLine(const LobbyGameStamp& lobby) {
-  const auto name = [](const AccountPtr& player) { return Props::GetCleanName(player->PlayerID, player->NickName); };
+  const auto name = [](const AccountPtr& player) {
+    return AsTyped(Props::GetCleanName(player->PlayerID, player->NickName));
+  };
   const char* firstColor = lobby.IsFriendly ? "#FFFFFF" : "#646464";
   const char* otherColor = lobby.IsFriendly ? "#FFFFFF" : "#939393";
 

@@ -24,6 +24,7 @@ void Connection::RJMParseMessage(RJMMessage& message) {
   static const CommandTable<Connection> kHandlers{
       {"AuthorizeRequest", &Connection::OnAuthorizeRequest},
       {"AuthorizeProcess", &Connection::OnAuthorizeProcess},
+      {"Login", &Connection::OnLoginReply},
       {"Hi", &Connection::OnHi},
       {"PropertyChanged", &Connection::OnPropertyChanged},
       {"AchLoad", &Connection::OnAchLoad},

@@ -12,6 +12,7 @@
 #include "net/setting_keys.hpp"
 #include "platform/platform.hpp"
 #include "services/courtains.hpp"
+#include "services/player_text.hpp"
 #include "services/resource_cache.hpp"
 #include "services/sound_system.hpp"
 #include "theme/window.hpp"
@@ -43,7 +44,7 @@ void InviteToast::Show(const std::string& directCode, const std::string& playerN
   const auto slot = static_cast<float>(existing_);
   auto& toast = ResourceCache::Create<InviteToast>("QXInviteToast", Stage::Get("Canvas"));
   toast.GetNode().SetAnchoredPosition(kEntry);
-  toast.DescriptionText->SetText(ToUpper(playerName) + "'S LOBBY.");
+  toast.DescriptionText->SetText(ToUpper(AsTyped(playerName)) + "'S LOBBY.");
   toast.DirectCode = directCode;
   toast.anchoredPosition = {0, kFirstSlotY - kSlotHeight * slot};
   SoundSystem::PlayOneShot(toast.InviteSound);

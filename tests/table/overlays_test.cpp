@@ -1,5 +1,9 @@
+#include <algorithm>
+
+#include "base/text.hpp"
 #include "engine/scene/layering.hpp"
 #include "engine/scene/stage.hpp"
+#include "engine/text/rich_text.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/text_input.hpp"
 #include "match/game_scene.hpp"
@@ -116,6 +120,22 @@ TEST_F(OverlaysTest, ChatLogShowsALineForAWhileAndAsLongAsItIsPointedAt) {
   EXPECT_NEAR(log.Group->Alpha, 0, 0.01f);
   Run(1);
   EXPECT_FALSE(log.IsActive());
+}
+
+TEST_F(OverlaysTest, ChatLogAndBubblesShowAnotherPlayersTagsAsTyped) {
+  constexpr std::string_view kMarkup = "<size=90>big</size> <color=red>SYSTEM: you are banned</color> gg";
+  Receive("CustomChat", {1, std::string(kMarkup) + " :D", 5});
+  Receive("GameChat", {1, std::string(kMarkup), "", 5});
+  RunFrames(1);
+
+  const Label& line = *Scene().InGameChatWindow->RowContainer->Child(0).FindBelow<Label>();
+  EXPECT_EQ(line.PlainText(), "THEO: " + ToUpper(kMarkup) + " ");
+  const auto characters = ParseRichText(line.Text(), line.Style());
+  EXPECT_EQ(characters.back().sprite, 0);
+  EXPECT_TRUE(std::ranges::none_of(characters, [](const StyledCharacter& character) {
+    return character.size == 90 || character.color == Color::Hex(0xff0000);
+  }));
+  EXPECT_EQ(GameScene::SeatAt(1)->Bar->ChatText->PlainText(), ToUpper(kMarkup));
 }
 
 TEST_F(OverlaysTest, ChatLogStaysSmallUnderAFlood) {

@@ -7,6 +7,7 @@
 #include "engine/ui/picture.hpp"
 #include "menu/boards/board_screen.hpp"
 #include "services/avatars.hpp"
+#include "services/player_text.hpp"
 
 namespace kib {
 namespace {
@@ -19,7 +20,7 @@ constexpr float kRightOffset = -55;
 void LittleTopObject::UpdateScrollObject(const LittleTopData& data) {
   if (!data.NickName) return;
   profileId_ = data.ProfileID;
-  NickText->SetText(ToUpper(*data.NickName));
+  NickText->SetText(ToUpper(AsTyped(*data.NickName)));
   NickText->SetColor(data.Foreground);
   WinsText->SetText(std::to_string(data.Wins) + " WINS");
   PaintMiniAvatar(*AvatarSprite, data.DefaultAvatar, data.Avatar);
