@@ -17,11 +17,20 @@ namespace {
 
 constexpr int kDailyBonus = 3;
 
-/// The server writes its statistics with these labels.
-constexpr std::pair<std::string_view, std::string_view> kStatisticsLabels[] = {
-    {"HOURS SPENT", "STATS_HOURS_SPENT"}, {"ROUNDS PLAYED", "STATS_ROUNDS"},   {"GAMES FINISHED", "STATS_MATCHES"},
-    {"POINTS EARNED", "STATS_POINTS"},    {"PLAYERS PLAYED", "STATS_PLAYERS"}, {"GAMES CREATED", "STATS_GAMES"},
+/// The server writes its statistics with these labels, each after its figure in bold; a figure of one takes the
+/// label's own word for one.
+constexpr struct {
+  std::string_view label, key, keyForOne;
+} kStatisticsLabels[] = {
+    {"HOURS SPENT", "STATS_HOURS_SPENT", "STATS_HOURS_SPENT_ONE"},
+    {"ROUNDS PLAYED", "STATS_ROUNDS", "STATS_ROUNDS_ONE"},
+    {"GAMES FINISHED", "STATS_MATCHES", "STATS_MATCHES_ONE"},
+    {"POINTS EARNED", "STATS_POINTS", "STATS_POINTS_ONE"},
+    {"PLAYERS PLAYED", "STATS_PLAYERS", "STATS_PLAYERS_ONE"},
+    {"GAMES CREATED", "STATS_GAMES", "STATS_GAMES_ONE"},
 };
+
+constexpr std::string_view kFigureOne = "<b>1</b> ";
 
 /// The fields of a side panel row that are used; the last is optional.
 enum RowField { kNickname = 1, kWins = 2, kOnline = 4, kAvatar = 5, kPlayerId = 6, kStyle = 8, kCustomAvatar = 9 };
@@ -103,7 +112,11 @@ void VokGame::OnGetGlobalStats(RJMMessage& message) {
 
 void VokGame::ShowStatistics(const std::string& statistics) {
   std::string text = statistics;
-  for (const auto& [label, key] : kStatisticsLabels) text = Replace(text, label, Translator::Get(key));
+  for (const auto& [label, key, keyForOne] : kStatisticsLabels) {
+    const std::string one(kFigureOne);
+    text = Replace(text, one + std::string(label), one + Translator::Get(keyForOne));
+    text = Replace(text, label, Translator::Get(key));
+  }
   mainMenu->StatsText->SetText(text);
 }
 
