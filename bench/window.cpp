@@ -113,7 +113,7 @@ double TimeScreen(Screen screen, Vec2 size, Effort effort) {
     const double milliseconds = TimeFrames(window, warmUp, counted, [&] {
       game.RunFrame([&] {
         renderer.Draw(game.client.stage);
-        window.Present();
+        window.Present(renderer.Changed());
       });
     });
     game.RequireNoErrors();
