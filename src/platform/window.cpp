@@ -89,6 +89,7 @@ Window::Window(const WindowOptions& options) {
   KeepLibrariesLoaded();
   if (!options.offscreen) SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
   if (!options.offscreen) KeepFramesWherePossible();
+  keepsOffscreen_ = options.offscreen && options.keepFrames;
 }
 
 /// A software driver draws into memory of its own and copies that to the display, so copying only the parts that
@@ -235,7 +236,7 @@ void Window::Present() {
 }
 
 void Window::Present(std::span<const Rect> parts) {
-  if (!KeepsFrames()) {
+  if (!copyPart_) {
     if (!parts.empty()) SDL_RenderPresent(renderer_);
     return;
   }

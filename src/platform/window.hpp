@@ -23,6 +23,8 @@ struct WindowOptions {
   int height = 720;
   /// Draws into memory, so it needs no display.
   bool offscreen = false;
+  /// Off screen too, draws only what changed, which shows nothing more; for checking that it draws the same.
+  bool keepFrames = false;
 };
 
 /// The program's window and its input. The game is drawn in the view: the whole window, less bars above and below
@@ -62,7 +64,7 @@ class Window {
   void Present(std::span<const Rect> parts);
   /// Whether what was drawn stays, so that a frame needs to draw only what changed. So it is where the processor
   /// draws the pixels: there every pixel costs, and a frame is shown by copying it to the display, which keeps it.
-  bool KeepsFrames() const { return copyPart_ != nullptr; }
+  bool KeepsFrames() const { return copyPart_ || keepsOffscreen_; }
 
   SDL_Renderer* NativeRenderer() const { return renderer_; }
 
@@ -81,6 +83,7 @@ class Window {
   unsigned long drawable_ = 0;
   /// The display lost what it showed, or never had it.
   bool showWhole_ = true;
+  bool keepsOffscreen_ = false;
   bool closeRequested_ = false;
   bool multiTouch_ = false;
   int fingers_ = 0;

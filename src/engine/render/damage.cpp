@@ -1,6 +1,5 @@
 #include "engine/render/damage.hpp"
 
-#include <bit>
 #include <cstring>
 
 namespace kib {
@@ -41,7 +40,9 @@ Rect BoundsOf(const Quad& quad) {
 const std::vector<Rect>& Damage::Update(const DrawList& list, Vec2 viewSize) {
   const int columns = static_cast<int>(std::ceil(viewSize.x / kTile));
   const int rows = static_cast<int>(std::ceil(viewSize.y / kTile));
-  whole_ = !list.uploads.empty() || columns != columns_ || rows != rows_ || viewSize != size_;
+  whole_ = !list.uploads.empty() || columns != columns_ || rows != rows_ || viewSize != size_ ||
+           list.background != background_;
+  background_ = list.background;
   columns_ = columns;
   rows_ = rows;
   size_ = viewSize;
@@ -63,7 +64,7 @@ const std::vector<Rect>& Damage::Update(const DrawList& list, Vec2 viewSize) {
 
 void Damage::Hash(const DrawList& list, Vec2 viewSize) {
   const Rect view = Rect::Between({}, viewSize);
-  hashes_.assign(static_cast<std::size_t>(columns_) * rows_, Mix(kSeed, std::bit_cast<std::uint32_t>(list.background)));
+  hashes_.assign(static_cast<std::size_t>(columns_) * rows_, kSeed);
   bounds_.assign(list.QuadCount(), {});
   for (const DrawList::Batch& batch : list.batches) {
     const Rect clip = batch.clip.Intersection(view);

@@ -16,8 +16,8 @@ class Damage {
   static constexpr int kMostRects = 64;
 
   /// Where `list` differs from the list given last, in pixels of a view of that size from its top left corner. The
-  /// whole view the first time, after `Forget`, when the size changes and when pixels go into the atlas, since a
-  /// page may then show new pixels where the same quads lie.
+  /// whole view the first time, after `Forget`, when the size or the background changes and when pixels go into the
+  /// atlas, since a page may then show new pixels where the same quads lie.
   const std::vector<Rect>& Update(const DrawList& list, Vec2 viewSize);
   /// Has the next update give the whole view.
   void Forget() { columns_ = 0; }
@@ -33,6 +33,7 @@ class Damage {
   int columns_ = 0;
   int rows_ = 0;
   Vec2 size_;
+  Pixel background_;
   std::vector<std::uint64_t> hashes_;
   std::vector<std::uint64_t> previous_;
   std::vector<std::uint8_t> changed_;
