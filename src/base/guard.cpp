@@ -1,5 +1,6 @@
 #include "base/guard.hpp"
 
+#include "base/error_text.hpp"
 #include "base/event.hpp"
 #include "base/log.hpp"
 
@@ -18,7 +19,7 @@ bool Guard(FunctionRef<void()> work) {
 void RecordError(const std::exception& error) {
   // A listener that fails is recorded in turn, and must not be told so.
   static bool recording = false;
-  Log::Error("{}", error.what());
+  Log::Error("{}", ErrorText(error));
   if (std::exchange(recording, true)) return;
   ErrorRecorded().Raise(error);
   recording = false;

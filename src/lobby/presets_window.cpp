@@ -1,6 +1,7 @@
 #include "lobby/presets_window.hpp"
 
 #include <algorithm>
+#include <set>
 
 #include "base/guard.hpp"
 #include "base/log.hpp"
@@ -36,14 +37,22 @@ void PresetsWindow::LoadPresets(int /*count*/, std::string_view pack) {
   Guard([&] { Extensions::FromBase64(entries, pack); });
   const auto number = [&entries](const std::string& key) { return TryParseInt(entries.GetOr(key)).value_or(0); };
 
-  Scroll->Content->DestroyChildren();
+  // Rows already listed stay, such as one saved before the list came; the list does not add them twice.
+  std::set<std::string> listed;
+  for (const Node* child : Scroll->Content->Children()) {
+    if (const auto* row = child->TryGet<PresetRow>(); row && !child->IsDoomed()) listed.insert(row->Id);
+  }
   int found = 0;
   for (const auto& [key, value] : entries) {
     if (!key.starts_with(kPresetKey)) continue;
     if (++found > kMostPresets) break;
     Log::Debug("Found preset {}", key);
     const std::string id = key.substr(kPresetKey.size());
-    const std::string name = Extensions::FromBase64(Split(Extensions::FromBase64(value), '\n').front());
+    if (listed.contains(id)) continue;
+    // A host may end its lines with a carriage return as well.
+    std::string line = Split(Extensions::FromBase64(value), '\n').front();
+    if (line.ends_with('\r')) line.pop_back();
+    const std::string name = Extensions::FromBase64(line);
     CreatePresetRow(id, name, entries.GetOr("PresetCreated_" + id), number("PresetUsed_" + id),
                     number("PresetColor_" + id));
   }
@@ -58,8 +67,7 @@ void PresetsWindow::CreatePresetRow(const std::string& id, const std::string& na
   row->Name = name;
   Paint(*row, color);
   row->NameText->SetText(ToUpper(name));
-  row->DetailsText->SetText(
-      fmt::format("{}{}{}x {}", created, created.empty() ? "" : ", ", used, Translator::Get("PRESET_USED")));
+  row->DetailsText->SetText(fmt::format("{}{}{}x USED", created, created.empty() ? "" : ", ", used));
 
   row->LoadButton->OnClick.Add(*this, [this, row] { Ask(row, "PRESETS_WANNA_LOAD", &PresetsWindow::Load); });
   row->DeleteButton->OnClick.Add(*this, [this, row] { Ask(row, "PRESETS_WANNA_DELETE", &PresetsWindow::Delete); });
@@ -107,8 +115,7 @@ void PresetsWindow::Delete(PresetRow& row) {
 
 void PresetsWindow::Rename(PresetRow&) {
   VokGame::instance->PasswordRequestType = VokGame::kPresetRename;
-  VokGame::instance->RequestPassword(Translator::Get("PRESET_RENAME_SUBMIT"),
-                                     Translator::Get("PRESET_RENAME_PLACEHOLDER"), TextContent::Standard, kLongestName);
+  VokGame::instance->RequestPassword("RENAME.", "ENTER PRESET NAME", TextContent::Standard, kLongestName);
 }
 
 void PresetsWindow::CycleColor(Ref<PresetRow> row) {

@@ -25,7 +25,6 @@ void BuildFastPickWindow(Node& root) {
   kit::Window(root, {.width = kWindowWidth, .closeButton = false},
               kit::Column({
                   kit::Title().Centered().OneLine().Into(window.TextsForTranslation),
-                  kit::Text(Tr("FASTPICKWINDOW_HINT")).Centered().TextColor(Palette::Hint),
                   kit::Box({hand})
                       .Background(Palette::Well, Metrics::ControlRadius)
                       .Height(kFanMargin.top + QXCard::kSize.y + kFanMargin.bottom),

@@ -146,6 +146,8 @@ class GameScene final : public Component {
   void VokClicked(bool reminder);
   void DontWannaClicked(bool reminder);
   void ToggleDontWannaRestriction(bool enabled);
+  /// The player drew or laid a card in this turn.
+  void AfterOwnMove();
   void StartKibHelperHand();
   void StopKibHelperRoutine();
   void FastChatClicked();
@@ -215,6 +217,8 @@ class GameScene final : public Component {
   /// The parent of the cards that lie on the table.
   Ref<Node> PlacedCardsTransform;
   Ref<Node> HoldersTransform;
+  /// Thrown tomatoes fly here: over the table and its buttons, under every window.
+  Ref<Node> EffectsTransform;
   std::vector<Ref<Node>> Blockers;
   std::vector<Ref<Node>> FullHolderPositions;
   std::vector<Ref<Node>> HolderPositions;
@@ -337,6 +341,8 @@ class GameScene final : public Component {
   void PassTurn(RJMMessage& message);
   void MoveTurnMarks(int slot);
   void OfferTurnButtons(int slot, bool mayTryLuck);
+  /// A player who has finished the round, or whose round is over, has no turn left to act in.
+  void PutTurnButtonsAway();
   void CountDownUncovering();
   Routine SkipPlayersWithPause(std::string skipped);
 

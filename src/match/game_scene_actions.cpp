@@ -81,6 +81,12 @@ void GameScene::ToggleDontWannaRestriction(bool enabled) {
   });
 }
 
+void GameScene::AfterOwnMove() {
+  ToggleDontWannaRestriction(true);
+  // The host lets a player try their luck only before they draw or lay a card.
+  TryLuckButton->SetActive(false);
+}
+
 void GameScene::StartKibHelperHand() {
   StopKibHelperRoutine();
   KibHelperRoutine = StartRoutine(StartKibHelperHandRoutine());

@@ -19,11 +19,12 @@ constexpr Vec2 kEmptyTableSpot{0, -542};
 
 std::string NoteTag(std::string_view note) { return fmt::format(";{};", note); }
 
-/// From the bottom up, without those that are fading: discarded cards do so above the card in play.
-std::vector<QXCard*> CardsOn(const Node& table) {
+/// From the bottom up. Unless asked for, without those that are fading: discarded cards do so above the card in play.
+std::vector<QXCard*> CardsOn(const Node& table, bool withFading = false) {
   std::vector<QXCard*> cards;
   for (Node* child : table.Children()) {
-    if (auto* card = child->TryGet<QXCard>(); card && !card->IsDestroying && !child->IsDoomed()) cards.push_back(card);
+    auto* card = child->TryGet<QXCard>();
+    if (card && (withFading || !card->IsDestroying) && !child->IsDoomed()) cards.push_back(card);
   }
   return cards;
 }
@@ -182,11 +183,16 @@ CardPtr GameScene::WithBothFaces(const QXCardData& face, std::string uid) {
 
 void GameScene::FadeoutOldCards() {
   ExceptionReporter::Info("FadeoutOldCards");
-  const auto cards = CardsOn(*PlacedCardsTransform);
+  // Cards that fade already still lie on the table, and count; they take no second fade. Discarded cards fade
+  // above the card in play, so the cards kept are the topmost of those that do not.
+  const auto cards = CardsOn(*PlacedCardsTransform, true);
   if (cards.size() < kCrowdedTable) return;
-  for (std::size_t index = 0; index < cards.size() - kCardsKeptOnTable; ++index) {
-    cards[index]->FadeOutDestroy(static_cast<float>(index));
+  std::size_t kept = 0;
+  std::size_t keptFrom = cards.size();
+  while (keptFrom > 0 && kept < kCardsKeptOnTable) {
+    if (!cards[--keptFrom]->IsDestroying) ++kept;
   }
+  for (std::size_t index = 0; index < keptFrom; ++index) cards[index]->FadeOutDestroy(static_cast<float>(index));
 }
 
 void GameScene::LayFaceUp(QXCard& card) {

@@ -47,7 +47,7 @@ void GameScene::OnPlace(RJMMessage& message) {
   if (!seat) return;
   // The player's own card went to the table when it was played.
   if (IsMyAccount(*seat) && !IsWatching && !discarded) {
-    ToggleDontWannaRestriction(true);
+    AfterOwnMove();
     return;
   }
 
@@ -84,7 +84,7 @@ void GameScene::OnPlayerDrew(RJMMessage& message) {
   if (const SeatPtr seat = SeatAt(slot)) {
     StartRoutine(DrawCardsWithPause(slot, cards));
     if (cards.size() > 1) PassBlame(*seat, static_cast<int>(cards.size()));
-    if (IsMySlot(slot)) ToggleDontWannaRestriction(true);
+    if (IsMySlot(slot)) AfterOwnMove();
   }
   CardPileObject->SetDrawCount(drawCount);
 }

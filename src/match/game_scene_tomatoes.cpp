@@ -43,7 +43,7 @@ Routine GameScene::ThrowTomato_(Vec2 fromPosition, Vec2 toPosition, bool upsideD
                                 Ref<Node> keepLockingObject) {
   Ref<Node> hand;
   ExceptionReporter::Guarded("ThrowTomato_", [&] {
-    hand = ResourceCache::Create("TomatoThrower", *mainCanvas);
+    hand = ResourceCache::Create("TomatoThrower", *EffectsTransform);
     auto& thrower = hand->Get<HandThrower>();
     thrower.OnThrowFinished = onFinish;
     thrower.IsUp = upsideDown;

@@ -1,5 +1,6 @@
 #include "net/exception_reporter.hpp"
 
+#include "base/error_text.hpp"
 #include "base/guard.hpp"
 #include "base/text.hpp"
 #include "net/connection.hpp"
@@ -28,12 +29,14 @@ const bool ExceptionReporter::listening_ = [] {
   ErrorRecorded().Add([](const std::exception& error) {
     hasException = true;
     Append("ex: ");
-    Append(error.what());
+    Append(ErrorText(error));
+    if (!currentStep.empty()) Append("\n   at " + currentStep);
   });
   return true;
 }();
 
 void ExceptionReporter::Info(std::string_view text) {
+  currentStep = text;
   Append(text);
   Append("\n");
 }

@@ -12,7 +12,7 @@ namespace kib {
 /// Every error that `Guard` catches joins the trail.
 class ExceptionReporter {
  public:
-  /// Leaves a breadcrumb.
+  /// Leaves a breadcrumb. An error is recorded with its type, its message and the breadcrumb that was left last.
   static void Info(std::string_view text);
   static void Exception(const std::exception& error);
   /// Leaves the breadcrumb and runs `work`. False when that ended in an error, which is then recorded.
@@ -26,6 +26,8 @@ class ExceptionReporter {
   static void Append(std::string_view text);
 
   static inline std::string exceptionBuffer;
+  /// The newest breadcrumb, which tells where an error happened.
+  static inline std::string currentStep;
   static inline bool hasException = false;
   static const bool listening_;
 };

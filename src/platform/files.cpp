@@ -8,12 +8,17 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kib {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// A draft is named after its file, with this and six letters of its own.
+constexpr char kDraftMark[] = ".draft-";
+constexpr std::size_t kDraftLetters = 6;
 
 class Descriptor {
  public:
@@ -74,8 +79,12 @@ std::vector<std::string> ListFiles(const std::string& folder) {
 }
 
 std::string ReadFile(const std::string& path) {
-  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Opening a pipe would wait for a writer.
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!file.IsOpen()) throw LastError("Cannot open", path);
+  struct stat status{};
+  if (fstat(file.Get(), &status) != 0) throw LastError("Cannot read", path);
+  if (!S_ISREG(status.st_mode)) throw std::system_error(EINVAL, std::generic_category(), "Not a regular file: " + path);
   std::string bytes;
   std::array<char, 1 << 16> block;
   while (const ssize_t count = read(file.Get(), block.data(), block.size())) {
@@ -86,7 +95,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 void ReplaceFile(const std::string& path, std::string_view bytes, Survives survives) {
-  std::string draft = path + ".XXXXXX";
+  std::string draft = path + kDraftMark + "XXXXXX";
   const Descriptor file(mkostemp(draft.data(), O_CLOEXEC));
   if (!file.IsOpen()) throw LastError("Cannot write", path);
   const bool written = WriteAll(file, bytes) && (survives == Survives::Kill || fsync(file.Get()) == 0);
@@ -97,6 +106,16 @@ void ReplaceFile(const std::string& path, std::string_view bytes, Survives survi
   const auto error = LastError("Cannot write", path);
   unlink(draft.c_str());
   throw std::system_error(error);
+}
+
+void RemoveDrafts(const std::string& path) {
+  const fs::path file(path);
+  const std::string prefix = file.filename().string() + kDraftMark;
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator(file.parent_path().empty() ? "." : file.parent_path(), ignored)) {
+    const std::string name = entry.path().filename();
+    if (name.size() == prefix.size() + kDraftLetters && name.starts_with(prefix)) fs::remove(entry.path(), ignored);
+  }
 }
 
 }  // namespace kib

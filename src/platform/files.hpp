@@ -14,13 +14,16 @@ bool FileExists(const std::string& path);
 /// The names of the files directly inside a folder, sorted; none for a missing folder.
 std::vector<std::string> ListFiles(const std::string& folder);
 
-/// Throws when the file cannot be read.
+/// Throws when the file cannot be read, and at once when it is not a regular file.
 std::string ReadFile(const std::string& path);
 
 /// What a replaced file must survive. Surviving a power cut means waiting for the disk.
 enum class Survives { Kill, PowerCut };
 
-/// Leaves the old file or the whole new one, never a part. Only the owner can read it. Throws on failure.
+/// Leaves the old file or the whole new one, never a part. Only the owner can read it, or its draft. Throws on failure.
 void ReplaceFile(const std::string& path, std::string_view bytes, Survives survives = Survives::Kill);
+
+/// Removes the drafts of the file that a process killed while replacing it left behind.
+void RemoveDrafts(const std::string& path);
 
 }  // namespace kib

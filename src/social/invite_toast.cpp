@@ -12,6 +12,7 @@
 #include "net/setting_keys.hpp"
 #include "platform/platform.hpp"
 #include "services/courtains.hpp"
+#include "services/player_text.hpp"
 #include "services/resource_cache.hpp"
 #include "services/sound_system.hpp"
 #include "theme/window.hpp"
@@ -23,6 +24,8 @@ constexpr Vec2 kEntry{0, -500};
 constexpr Vec2 kExit{0, 150};
 constexpr float kFirstSlotY = -50;
 constexpr float kSlotHeight = 170;
+/// The places that fit on the canvas, which is 1080 units high.
+constexpr int kMostToasts = 6;
 constexpr float kShownSeconds = 10;
 constexpr float kHidingSeconds = 0.5f;
 constexpr int kOrderInShop = 5;
@@ -36,10 +39,12 @@ void JoinFromTheMenu(const std::string& directCode) {
 }  // namespace
 
 void InviteToast::Show(const std::string& directCode, const std::string& playerName) {
-  const auto slot = static_cast<float>(Stage::FindAll<InviteToast>().size());
+  // A flood of invitations would bury the screen under toasts that nobody can see, and slow every frame.
+  if (existing_ >= kMostToasts) return;
+  const auto slot = static_cast<float>(existing_);
   auto& toast = ResourceCache::Create<InviteToast>("QXInviteToast", Stage::Get("Canvas"));
   toast.GetNode().SetAnchoredPosition(kEntry);
-  toast.DescriptionText->SetText(ToUpper(playerName) + "'S LOBBY.");
+  toast.DescriptionText->SetText(ToUpper(AsTyped(playerName)) + "'S LOBBY.");
   toast.DirectCode = directCode;
   toast.anchoredPosition = {0, kFirstSlotY - kSlotHeight * slot};
   SoundSystem::PlayOneShot(toast.InviteSound);

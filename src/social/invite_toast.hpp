@@ -12,7 +12,13 @@ class Label;
 /// An invitation into a friend's lobby. It slides to the top of any scene, and goes by itself when it is not answered.
 class InviteToast final : public Component {
  public:
+  /// Shows nothing while every place on the screen holds a toast.
   static void Show(const std::string& directCode, const std::string& playerName);
+
+  InviteToast() { ++existing_; }
+  ~InviteToast() override { --existing_; }
+  InviteToast(const InviteToast&) = delete;
+  InviteToast& operator=(const InviteToast&) = delete;
 
   void AcceptClicked();
   void DeclineClicked();
@@ -34,6 +40,9 @@ class InviteToast final : public Component {
   Vec2 anchoredPosition;
   float actualAlpha = 1;
   float elapsedTime = 0;
+
+  /// Toasts shown or hiding, in every scene.
+  static inline int existing_ = 0;
 };
 
 }  // namespace kib

@@ -4,6 +4,7 @@
 #include "catalogue/props.hpp"
 #include "engine/scene/stage.hpp"
 #include "engine/scene/time.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
 #include "engine/ui/scroll_view.hpp"
@@ -48,12 +49,27 @@ QXPlayerProfile& QXPlayerProfile::Open(const VokAccount& account, bool myFriend)
 
 void QXPlayerProfile::Start() {
   OptionsButtonText->SetText(Translator::Get("BTN_SEND_OPTIONS"));
-  AddFriendText->SetText(Bold(Translator::Get("PROF_ADD_FRIEND")));
+  ShowRequestSent(false);
   RemoveFriendText->SetText(Bold(Translator::Get("PROF_DELETE_FRIEND")));
   KickText->SetText(Bold(Translator::Get("BTN_KICK")));
   WinsText->SetText(Trim(Translator::Get("COUNTER_WINS", "")));
   LossesText->SetText(Trim(Translator::Get("COUNTER_LOSSES", "")));
   if (Connection::GlobalStats.empty() && Connection::MyAccount) Connection::Send("AchLoad");
+  if (Connection::instance) {
+    Connection::instance->OnMessage.Add(*this,
+                                        [this](const Connection::MessageArgs& args) { OnMessage(args.Message); });
+  }
+}
+
+void QXPlayerProfile::ShowRequestSent(bool sent) {
+  AddFriendText->SetText(Bold(Translator::Get(sent ? "PROF_REQUEST_SENT" : "PROF_ADD_FRIEND")));
+  AddFriendButton->Get<Button>().SetInteractable(!sent);
+}
+
+void QXPlayerProfile::OnMessage(const RJMMessage& raised) {
+  RJMMessage message = raised.Clone();
+  // The refusal comes in a box of its own; the player may try again.
+  if (message.GetAnotherString() == "SendFriendRequest" && !message.GetAnotherBool()) ShowRequestSent(false);
 }
 
 void QXPlayerProfile::Step() {

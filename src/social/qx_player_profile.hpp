@@ -12,6 +12,7 @@ namespace kib {
 
 class Label;
 class Picture;
+class RJMMessage;
 class ScrollView;
 class TooltipShower;
 class WavySprite;
@@ -100,6 +101,9 @@ class QXPlayerProfile final : public Popup {
   void PaintProgressBarFromPoints(int points);
 
   void ShowFriendship(bool isFriend);
+  /// The host passes a request on without a word, and answers only when it is accepted or refused.
+  void ShowRequestSent(bool sent);
+  void OnMessage(const RJMMessage& raised);
   void Mute(bool mute);
   void Block(bool block);
   void Report();

@@ -27,6 +27,26 @@ std::string EventLine(const TimedEvent& event) {
   return fmt::format("{},{}", event.titleAndColor, (event.end - Moment::Now()).Ticks / kTicksPerSecond);
 }
 
+/// What one player sends to others, as fast as a person could. The rest is dropped, so that a flood from one client
+/// does not hold back the table's messages to everyone else.
+struct Paced {
+  std::string_view command;
+  PaceLimit limit;
+  /// The answer to a message that is dropped; none when empty.
+  std::string_view refusal = "";
+};
+constexpr Paced kPaced[] = {
+    {"BarReaction", {.burst = 4, .perSecond = 2}},
+    {"GameChat", {.burst = 3, .perSecond = 1}},
+    {"CustomChat", {.burst = 3, .perSecond = 0.5}},
+    {"ThrowTomato", {.burst = 3, .perSecond = 1}},
+    // The client of one player speaks and throws for all the bots at the table.
+    {"BotInteraction", {.burst = 8, .perSecond = 2}},
+    {"CardHovered", {.burst = 10, .perSecond = 5}},
+    {"BotCardHovered", {.burst = 10, .perSecond = 5}},
+    {"InviteFriend", {.burst = 5, .perSecond = 0.5}, "Error"},
+};
+
 }  // namespace
 
 Gate::Gate(World& world) : world_(world) {
@@ -59,7 +79,7 @@ void Gate::Receive(ConnectionId connection, std::string_view payload) {
     Register(visitor, message);
   } else if (visitor.player) {
     Request request{world_, *visitor.player, command, message};
-    Dispatch(request);
+    if (KeepsPace(visitor, request)) Dispatch(request);
   }
 }
 
@@ -140,6 +160,13 @@ void Gate::Admit(Visitor& visitor, Player& player, const std::string& key, bool 
                       player.room ? player.room->uid : kNone, world_.settings.ads, EventLine(world_.event),
                       Room::kQuickMatchSeats, Moment::Now().Format(kTimeStamp), kNone));
   world_.rooms.ConnectionRestored(player);
+}
+
+bool Gate::KeepsPace(Visitor& visitor, const Request& request) {
+  const auto* paced = std::ranges::find(kPaced, request.command, &Paced::command);
+  if (paced == std::end(kPaced) || visitor.paces[paced->command].Allows(paced->limit, world_.uptime)) return true;
+  if (!paced->refusal.empty()) request.Refuse(paced->refusal);
+  return false;
 }
 
 void Gate::Dispatch(Request& request) {

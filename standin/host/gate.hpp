@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "standin/host/pace.hpp"
 #include "standin/host/settings.hpp"
 
 namespace kib {
@@ -34,6 +35,8 @@ class Gate {
     std::string challenge;
     bool authorized = false;
     Player* player = nullptr;
+    /// By command, for what reaches other players.
+    std::map<std::string_view, Pace> paces;
   };
 
   void Send(const Visitor& visitor, const RJMMessage& message) const;
@@ -43,6 +46,8 @@ class Gate {
   /// Tells the visitor when it is so.
   bool IsAddressBanned(const Visitor& visitor);
   void Admit(Visitor& visitor, Player& player, const std::string& key, bool admin);
+  /// False for a message beyond what a person could send, which is dropped.
+  bool KeepsPace(Visitor& visitor, const Request& request);
   void Dispatch(Request& request);
 
   World& world_;

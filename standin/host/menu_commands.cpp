@@ -33,10 +33,12 @@ void ScreenChanged(Request& request) {
 
 void FinishedTut(Request& request) { request.player.Store("Tut", 1); }
 
+/// On one line, escaped, so that a report cannot pass for lines of the log; a long one only by its end.
 void ExceptionReport(Request& request) {
   const std::string report = request.Text();
-  Log::Warning("The client of player {} reports:\n{}", request.player.Id(),
-               Substring(report, std::max(0, Length(report) - kLongestReport)));
+  const int cut = std::max(0, Length(report) - kLongestReport);
+  Log::Warning("The client of player {} reports{}: {:?}", request.player.Id(), cut > 0 ? " (the end of it)" : "",
+               Substring(report, cut));
 }
 
 void ExternalDownloaderResults(Request& request) {

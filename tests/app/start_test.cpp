@@ -1,5 +1,6 @@
 #include "base/log.hpp"
 #include "menu/start/admin_pass_window.hpp"
+#include "menu/start/welcome_window.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
 #include "net/scene_index.hpp"
@@ -86,22 +87,29 @@ TEST_F(Start, TheKeyShowsOnlyWhilePressedAndCanBeCopied) {
   EXPECT_EQ(platform.fakeDevice.clipboard, kAnnsKey);
 }
 
-TEST_F(Start, ATypedKeyReplacesTheStoredOneUnlessItIsEmpty) {
+TEST_F(Start, TheQuestionShowsTheTypedKeyWhileHeldAndItReplacesTheStoredOneAsTyped) {
   Welcome();
   Press("Enter a key");
   Press("Save");
-  Press("OK");
+  EXPECT_TRUE(Shows("LOG IN WITH THE KEY ?"));
+  Press("No");
   EXPECT_EQ(Connection::GetToken(), kAnnsKey);
 
   Press("KeyText");
-  Type("another key");
-  EXPECT_FALSE(Shows("another key"));
+  Type("  another Key");
+  EXPECT_FALSE(Shows("ANOTHER KEY"));
   Press("Save");
-  EXPECT_FALSE(Shows("another key"));
+  EXPECT_TRUE(Shows(kMaskedKey));
+  EXPECT_FALSE(Shows("ANOTHER KEY"));
+  MoveTo(Target("Message"));
+  Hold();
+  EXPECT_TRUE(Shows("THE KEY   ANOTHER KEY?"));
+  Release();
+  EXPECT_FALSE(Shows("ANOTHER KEY"));
   Press("Yes");
   AnswerHandshake(*this);
 
-  EXPECT_EQ(Sent("Login").at(0).at(0), "another key");
+  EXPECT_EQ(Sent("Login").at(0).at(0), "  another Key");
   EXPECT_EQ(Settings().GetInt("ForceLogin"), 0);
 }
 

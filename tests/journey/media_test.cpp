@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/files.hpp"
 #include "tests/journey/running_client.hpp"
@@ -57,7 +58,7 @@ TEST_F(Media, ThePackageIsFetchedOnceAndLaterOnlyAFileThatWasCutShort) {
   EXPECT_THAT(MissingOrDamaged(), IsEmpty());
 }
 
-TEST_F(Media, AKillInTheMiddleOfASaveLosesNeitherTheKeyNorAFile) {
+TEST_F(Media, AKillInTheMiddleOfASaveOrAnOddValueLosesNeitherTheKeyNorAFile) {
   fs::create_directories(ann.Path("media/Cards"));
   ann.Start();
   ann.MakeProfile();
@@ -76,8 +77,13 @@ TEST_F(Media, AKillInTheMiddleOfASaveLosesNeitherTheKeyNorAFile) {
   RunCheck("android");
   EXPECT_THAT(MissingOrDamaged(), IsEmpty());
   EXPECT_EQ(ann.PlayerKey(), key);
+  auto settings = nlohmann::json::parse(ReadFile(ann.Path("settings.json")));
+  settings["Tut"] = true;
+  ReplaceFile(ann.Path("settings.json"), settings.dump());
   ann.Start();
   ann.LogIn();
+  EXPECT_THAT(ListFiles(ann.Path(".")), testing::Each(testing::Not(testing::HasSubstr("settings.json."))));
+  EXPECT_THAT(ann.Log(), testing::HasSubstr(R"(left out: "Tut")"));
 }
 
 }  // namespace

@@ -108,6 +108,21 @@ TEST_F(Plays, OldCardsLeaveACrowdedTable) {
   EXPECT_EQ(Scene().GetCard("Blue 7"), nullptr);
 }
 
+TEST_F(Plays, CardsThatFadeAlreadyCountWhenTheNextTurnComesFast) {
+  TestTable table = DealTable(*this);
+  const auto play = [&](int slot, int cards) {
+    while (cards-- > 0) Receive(table.Place(slot, std::string(table.seats[slot].Cards[0]->UID)));
+  };
+  play(1, 6);
+  Receive(table.NextTurn(2));
+  Run(0.5);
+  // Four of ten fade, and six would be too few to thin out by themselves.
+  play(2, 3);
+  Receive(table.NextTurn(3));
+  Run(12);
+  EXPECT_EQ(Scene().PlacedCardsTransform->ChildCount(), 3);
+}
+
 TEST_F(Plays, TheCallOfAMutedPlayerIsIgnored) {
   DealTable(*this);
   Connection::MyAccount->MutePlayer(2001, true);

@@ -1,20 +1,14 @@
-#include <cmath>
-
 #include "catalogue/props.hpp"
 #include "engine/scene/stage.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
-#include "match/results/achievement_unlocked_window.hpp"
 #include "match/results/end_player_bar.hpp"
 #include "match/results/winners_scene.hpp"
-#include "match/results/xp_changed_window.hpp"
 #include "model/value_packs.hpp"
 #include "net/scene_index.hpp"
 #include "platform/platform.hpp"
-#include "shop/appearance_window.hpp"
 #include "tests/harness/set_up.hpp"
 #include "tests/match/table_test.hpp"
-#include "theme/metrics.hpp"
 
 namespace kib {
 namespace {
@@ -116,6 +110,19 @@ TEST_F(Results, CountsDownTheShortOrTheLongTime) {
   RunUntilShown("starts in 7", 0.2);
   Run(9);
   EXPECT_TRUE(Shows("starts in 0"));
+}
+
+TEST_F(Results, AtTheEndOfAQuickGameTheCountdownLeadsOutAndPromisesNoNewMatch) {
+  table.options.rules.Set("IsMM", "1");
+  EndRound({true, {0}});
+  Run(10);
+  EXPECT_TRUE(Shows("The match is over. Leaving soon"));
+  Receive("StartSoon", {true});
+  RunUntilShown("The match is over. Leaving in 15", 0.2);
+  Run(16);
+  EXPECT_TRUE(Shows("Leaving in 0"));
+  Receive("BackToLobbyMM");
+  RunUntilScene(SceneIndex::kReset, 7);
 }
 
 TEST_F(Results, FollowsAnOrderThatComesWhileTheCurtainOpens) {
@@ -239,57 +246,6 @@ TEST_F(Notices, AchievementsTakeTurnsAndOutliveAnUnknownOne) {
   RunUntilShown(caption(1), 4);
   Run(4);
   EXPECT_FALSE(Shows(caption(1)));
-}
-
-TEST_F(Notices, AnAchievementRestsClearOfTheBarsTheCoinsAndTheOtherNotice) {
-  const auto notice = [this] {
-    RunUntil([] { return !Stage::Find<AchievementUnlockedWindow>(); }, 10);
-    Receive("AchievementUnlocked", {1});
-    Run(1);
-    return Stage::Find<AchievementUnlockedWindow>()->GetNode().Child(0).CanvasBounds();
-  };
-  const auto experience = [this] {
-    XPChangedWindow::Show(100, 200, false);
-    Run(1);
-    return Stage::Find<XPChangedWindow>()->GetNode().Child(0).CanvasBounds();
-  };
-  const auto atTable = [&](int seats) {
-    DealTable(*this, {.seats = seats});
-    const Rect shown = notice();
-    EXPECT_LE(std::abs(shown.Center().x) + shown.width / 2, Stage::CanvasSize().x / 2 - Metrics::ScreenMargin);
-    for (int slot = 0; slot < seats; ++slot)
-      EXPECT_FALSE(shown.Overlaps(GameScene::BarAt(slot)->GetNode().CanvasBounds())) << slot;
-    return shown;
-  };
-  const auto leave = [this] {
-    RunUntil([] { return !Stage::Find<XPChangedWindow>(); }, 10);
-    Stage::LoadScene(SceneIndex::kMenu);
-    RunFrames(2);
-  };
-  for (const int seats : {2, 5, 8}) {
-    SCOPED_TRACE(seats);
-    const Rect shown = atTable(seats);
-    // The other notice often comes second.
-    EXPECT_FALSE(shown.Overlaps(experience()));
-    leave();
-  }
-  // On a narrower screen the corner of the other notice gives way to the bars.
-  client.stage.SetScreenSize({960, 720});
-  for (const int seats : {2, 5, 8}) {
-    SCOPED_TRACE(seats);
-    atTable(seats);
-    leave();
-  }
-  client.stage.SetScreenSize({1280, 720});
-
-  Stage::LoadScene(SceneIndex::kShop);
-  RunFrames(2);
-  Receive("LoadShopItems", {"0"});
-  Run(1);
-  EXPECT_FALSE(notice().Overlaps(AppearanceWindow::o->CoinsText->GetNode().CanvasBounds()));
-
-  const Rect other = experience();
-  EXPECT_FALSE(notice().Overlaps(other));
 }
 
 TEST_F(Results, ASpectatorLeavesAsAWatcherAndGoesAtTheServersWord) {

@@ -9,6 +9,8 @@
 #include "platform/platform.hpp"
 #include "services/courtains.hpp"
 #include "services/translator.hpp"
+#include "services/windows/esc_menu.hpp"
+#include "services/windows/message_box.hpp"
 #include "table/bars/hand_thrower.hpp"
 #include "table/bars/qx_player_bar.hpp"
 #include "tests/harness/local_hosts.hpp"
@@ -32,6 +34,16 @@ class SpecialCards : public TableTest {
         EXPECT_EQ(card.isMine, seat.Slot == 0) << data->UID;
       }
     }
+  }
+
+  /// The places in the drawing order, back to front, of the node's graphics.
+  static std::vector<int> DrawnAt(const Node& node) {
+    std::vector<int> places;
+    const auto& graphics = Stage::Graphics();
+    for (int place = 0; place < std::ssize(graphics); ++place) {
+      if (graphics[place].graphic->GetNode().IsWithin(node)) places.push_back(place);
+    }
+    return places;
   }
 };
 
@@ -156,6 +168,24 @@ TEST_F(SpecialCards, TomatoesFlyUnlessTheirThrowerIsMuted) {
   EXPECT_EQ(Bar(1).TotalRudePoints, 0);
   EXPECT_EQ(Bar(2).TotalRudePoints, 5);
   RunUntil([] { return !Stage::Find<HandThrower>(); });
+}
+
+TEST_F(SpecialCards, ATomatoFliesUnderEveryWindow) {
+  DealTable(*this);
+  Scene().OpenGameConsole();
+  Connection::ShowEscapeMenu();
+  Scene().LeaveClicked();
+  Run(1);
+  Receive("ThrowTomato", {2, 0, 0, false, 2002});
+  Run(0.7);
+  const std::vector<int> tomato = DrawnAt(Ref(Stage::Find<HandThrower>())->GetNode());
+  ASSERT_FALSE(tomato.empty());
+  for (const Node* window : {&Stage::Get("GameConsole"), &Ref(Stage::Find<ESCMenu>())->GetNode(),
+                             &Ref(Stage::Find<MessageBox>())->GetNode()}) {
+    const std::vector<int> places = DrawnAt(*window);
+    ASSERT_FALSE(places.empty()) << window->Name();
+    EXPECT_LT(tomato.back(), places.front()) << window->Name();
+  }
 }
 
 TEST_F(SpecialCards, TheTomatoButtonShowsWhileOneIsLeftAndStepsAsideOnceExplained) {

@@ -65,16 +65,18 @@ TEST_F(LinkServices, ReportsTheTrailOnceAnErrorWasCaughtAndWithoutSecrets) {
   ExceptionReporter::Info("Third()");
   ExceptionReporter::Report();
   ExceptionReporter::Report();
-  EXPECT_THAT(TakeSent(), ElementsAre(Lines{"ExceptionReport", "First()\nSecond()\nex: no number: ***Third()\n"}));
+  EXPECT_THAT(TakeSent(), ElementsAre(Lines{"ExceptionReport",
+                                            "First()\nSecond()\nex: std::runtime_error: no number: "
+                                            "***\n   at Second()Third()\n"}));
 }
 
 TEST_F(LinkServices, KeepsOnlyTheNewestOfALongTrail) {
   for (int count = 0; count < 100; ++count) ExceptionReporter::Info(std::string(1000, 'x'));
-  ExceptionReporter::Exception(std::runtime_error("last"));
+  ExceptionReporter::Exception(std::out_of_range("last"));
   ExceptionReporter::Report();
   const std::string trail = TakeSent().at(0).at(1);
   EXPECT_EQ(trail.size(), 64u * 1024);
-  EXPECT_THAT(trail, EndsWith("ex: last"));
+  EXPECT_THAT(trail, EndsWith("x\nex: std::out_of_range: last\n   at " + std::string(1000, 'x')));
 }
 
 TEST_F(LinkServices, CopiesTheSelectedFieldUnlessItIsMasked) {

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "platform/desktop/desktop_device.hpp"
 #include "platform/files.hpp"
@@ -24,7 +25,25 @@ TEST(Desktop, RunsWithoutSoundAndKeepsItsFilesInTheDataFolder) {
   }
   EXPECT_THAT(ListFiles(folder / "new/data"), testing::ElementsAre("kib.log", "settings.json"));
   EXPECT_EQ(ReadFile(folder / "new/data/media/settings.json"), "downloaded");
-  EXPECT_THROW(MakeDesktopPlatform({.dataDir = folder / "new/data/kib.log"}), std::system_error);
+}
+
+TEST(Desktop, StartsWithAWarningWhereTheSettingsCannotBeKept) {
+  const ScopedVariable noSound("ALSOFT_DRIVERS", "wave");
+  const TempFolder folder;
+  ReplaceFile(folder / "file", "");
+  std::filesystem::create_directory(folder / "piped");
+  for (const char* name : {"piped/settings.json", "piped/kib.log"}) ASSERT_EQ(mkfifo((folder / name).c_str(), 0600), 0);
+  for (const std::string& dataDir : {folder / "piped", folder / "file/data"}) {
+    testing::internal::CaptureStderr();
+    {
+      const auto platform = MakeDesktopPlatform({.dataDir = dataDir});
+      Settings().SetInt("Rated", 1);
+      Settings().Save();
+      EXPECT_EQ(Settings().GetInt("Rated"), 1);
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("settings will not be kept")) << dataDir;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(folder / "piped/settings.json"));
 }
 
 TEST(Desktop, BrowserGetsTheAddressUntouchedAndNoSecret) {

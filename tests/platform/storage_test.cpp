@@ -1,10 +1,15 @@
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <future>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/log.hpp"
 #include "platform/desktop/folder_storage.hpp"
 #include "platform/desktop/settings_file.hpp"
 #include "platform/files.hpp"
@@ -16,8 +21,13 @@ namespace kib {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::FieldsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr auto kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
 
 class Storage : public testing::Test {
  protected:
@@ -41,7 +51,7 @@ TEST_F(Storage, SettingsKeepTheirTypesAcrossRuns) {
   EXPECT_EQ(settings.GetInt("Sort"), -2);
   EXPECT_EQ(settings.GetFloat("Delay"), 2);
   EXPECT_FALSE(settings.HasKey("Gone"));
-  EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(path).permissions(), kOwnerOnly);
 }
 
 TEST_F(Storage, SettingsSaveThemselvesAndTryAgainAfterAFailure) {
@@ -57,19 +67,64 @@ TEST_F(Storage, SettingsSaveThemselvesAndTryAgainAfterAFailure) {
   EXPECT_FALSE(SettingsFile(nested).HasKey("MyToken"));
 }
 
-TEST_F(Storage, UnreadableSettingsAreSetAside) {
+TEST_F(Storage, UnreadableSettingsAreSetAsideForTheOwnerAlone) {
   for (const char* content : {R"({"MyToken": "ke)", "[1]"}) {
-    ReplaceFile(path, content);
+    std::ofstream(path) << content;
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
     SettingsFile(path).SetInt("Fresh", 1);
   }
   EXPECT_EQ(ReadFile(path + ".unreadable"), R"({"MyToken": "ke)");
   EXPECT_EQ(ReadFile(path + ".unreadable-2"), "[1]");
+  for (const char* aside : {".unreadable", ".unreadable-2"}) {
+    EXPECT_EQ(fs::status(path + aside).permissions(), kOwnerOnly) << aside;
+  }
   EXPECT_EQ(SettingsFile(path).GetInt("Fresh"), 1);
 }
 
-TEST_F(Storage, KillWhileSavingLosesNoKey) {
+TEST_F(Storage, AnOddValueLeavesOutOnlyItsOwnSetting) {
+  ReplaceFile(path, R"({"MyToken": "key", "Tut": true, "Sort": -2, "SoundVolume": "loud", "Delay": 0.5,
+                        "Banned": [1], "Coins": {"a": 1}, "Count": 99999999999, "ForceLogin": 1, "Nothing": null})");
+  std::vector<std::string> warnings;
+  struct Listener : Tracked {
+  } listener;
+  Log::LineWritten().Add(listener, [&](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Warning) warnings.emplace_back(line);
+  });
+  const SettingsFile settings(path);
+  EXPECT_EQ(settings.GetString("MyToken"), "key");
+  EXPECT_EQ(settings.GetInt("Sort"), -2);
+  EXPECT_EQ(settings.GetInt("ForceLogin"), 1);
+  EXPECT_EQ(settings.GetFloat("Delay"), 0.5f);
+  EXPECT_EQ(settings.GetFloat("SoundVolume", 0.25f), 0.25f);
+  for (const char* odd : {"Tut", "Banned", "Coins", "Count", "Nothing"}) EXPECT_FALSE(settings.HasKey(odd)) << odd;
+  EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr(R"("Banned", "Coins", "Count", "Tut")"), Not(HasSubstr("key")))));
+  EXPECT_FALSE(FileExists(path + ".unreadable"));
+}
+
+TEST_F(Storage, APipeInPlaceOfTheSettingsIsNotWaitedFor) {
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  auto opened = std::async(std::launch::async, [&] {
+    SettingsFile settings(path);
+    settings.SetString("MyToken", "key");
+    settings.Save();
+    return std::make_pair(settings.Problem(), settings.GetString("MyToken"));
+  });
+  if (opened.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+    // A writer lets the reader go, so that the test can end.
+    close(open(path.c_str(), O_WRONLY | O_NONBLOCK));
+    FAIL() << "It waited for a writer";
+  }
+  const auto [problem, key] = opened.get();
+  EXPECT_THAT(problem, HasSubstr("not a regular file"));
+  EXPECT_EQ(key, "key");
+  EXPECT_TRUE(fs::is_fifo(path));
+  EXPECT_THROW(ReadFile(path), std::system_error);
+}
+
+TEST_F(Storage, KillWhileSavingLosesNoKeyAndLeavesNoDraftForLong) {
   SettingsFile(path).SetString("MyToken", "key");
-  for (int round = 1; round <= 20; ++round) {
+  int draftsLeft = 0;
+  for (int round = 0; round < 100; ++round) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -79,11 +134,19 @@ TEST_F(Storage, KillWhileSavingLosesNoKey) {
         settings.Save();
       }
     }
-    usleep(round * 700);
+    usleep((round % 20 + 1) * 500);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
+    for (const std::string& name : ListFiles(folder.Path())) {
+      if (name == "settings.json") continue;
+      ++draftsLeft;
+      EXPECT_EQ(fs::status(folder / name).permissions(), kOwnerOnly) << name;
+    }
     ASSERT_EQ(SettingsFile(path).GetString("MyToken"), "key");
+    ASSERT_THAT(ListFiles(folder.Path()), ElementsAre("settings.json"));
   }
+  // Else this tried nothing.
+  EXPECT_GT(draftsLeft, 0);
 }
 
 TEST_F(Storage, MediaAreWrittenReplacedAndDeleted) {

@@ -66,6 +66,20 @@ TEST_F(PrivateMessages, NewOnesComeFirstAndAreReportedSeenOnce) {
   EXPECT_FALSE(Menu().MyMessagesCounter->IsActive());
 }
 
+TEST_F(PrivateMessages, AMessageAnsweredFromItsRowCountsAsRead) {
+  OpenWith({Letter(1, kReceived, kUnseen), Letter(2, kSent, kUnseen)});
+  EXPECT_TRUE(Menu().MyMessagesCounter->IsActive());
+  Press(Window().CreatedRows.at(0)->ReplyButton->GetNode());
+  EXPECT_THAT(Sent("SeenPrivateMessage"), ElementsAre(ElementsAre("1")));
+  EXPECT_FALSE(Menu().MyMessagesCounter->IsActive());
+
+  PressKey(Key::Escape);
+  RunFrames(2);
+  EXPECT_FALSE(Window().CreatedRows.at(0)->NewMark->IsActive());
+  Press(Window().CreatedRows.at(0)->ReplyButton->GetNode());
+  EXPECT_EQ(Sent("SeenPrivateMessage").size(), 1);
+}
+
 TEST_F(PrivateMessages, DatesNameTheDayAndMonthInThePlayersLanguage) {
   Translator::Texts["DAY_MONDAY"] = "LUNES";
   Translator::Texts["MONTH_JUNE"] = "JUNIO";

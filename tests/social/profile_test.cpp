@@ -1,5 +1,6 @@
 #include "catalogue/props.hpp"
 #include "engine/scene/stage.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/picture.hpp"
 #include "net/connection.hpp"
 #include "services/avatars.hpp"
@@ -89,6 +90,18 @@ TEST_F(Profile, UnfriendingLeavesTheTableAndBefriendingComesBack) {
   EXPECT_TRUE(profile.UnfriendButton->IsActive());
 }
 
+TEST_F(Profile, ARequestSaysItWentOutUntilTheHostRefusesIt) {
+  const auto& addFriend = Open(bo).AddFriendButton->Get<Button>();
+  Press("ADD FRIEND");
+  EXPECT_THAT(Sent("SendFriendRequest"), ElementsAre(Lines{"id-bo"}));
+  EXPECT_TRUE(Shows("Request sent"));
+  EXPECT_FALSE(addFriend.IsInteractable());
+
+  Receive("SendFriendRequest", {false, "Offline"});
+  EXPECT_TRUE(Shows("Add friend"));
+  EXPECT_TRUE(addFriend.IsInteractable());
+}
+
 TEST_F(Profile, OptionsMuteBlockAndReport) {
   bo.SetProperty("CustomAvatar", "https://pictures.example/bo.png");
   Open(bo);
@@ -131,8 +144,10 @@ TEST_F(Profile, OnlyTheOwnProfileEditsTheAvatar) {
   EXPECT_THAT(Sent("SetCustomAvatar"), ElementsAre(Lines{"https://pictures.example/ann.png"}));
   Run(0.5);
   Press("WHATEVER!");
+  SpeakAnotherLanguage();
   Press("EditAvatar");
   Run(0.5);
+  EXPECT_TRUE(Shows("UPLOAD AVATAR"));
   Press("REMOVE CUSTOM AVATAR");
   EXPECT_EQ(Sent("RemoveCustomAvatar").size(), 1u);
   EXPECT_FALSE(Connection::MyAccount->FindProperty("CustomAvatar"));

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "base/log.hpp"
 #include "base/random.hpp"
 #include "base/text.hpp"
 #include "model/value_packs.hpp"
@@ -97,6 +98,22 @@ TEST_F(Logins, ConsoleSendsNoticesAndAnEventReachesLaterLogins) {
   standIn->RunConsoleLine("send * EventStarted Spring,#00ff00,60");
   Pass(10);
   EXPECT_EQ(Knock(ada.key).Take("Login").at(6), "Spring,#00ff00,50");
+}
+
+TEST_F(Logins, AClientsReportTakesOneLineOfTheLogAndNoMore) {
+  struct Listener : kib::Tracked {
+  } listener;
+  Lines reports;
+  Log::LineWritten().Add(listener, [&](Log::Level, std::string_view line) {
+    if (Contains(line, "reports")) reports.emplace_back(line);
+  });
+  const std::string forged = "\n2030-05-06 12:00:00.000 error: The database is lost\r\n";
+  Register("Ada").Send("ExceptionReport", "First()" + forged + std::string(1'000'000, 'x') + forged + "Last()");
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_THAT(reports[0], testing::Not(testing::AnyOf(testing::HasSubstr("\n"), testing::HasSubstr("\r"))));
+  EXPECT_THAT(reports[0],
+              testing::EndsWith(R"x(xxx\n2030-05-06 12:00:00.000 error: The database is lost\r\nLast()")x"));
+  EXPECT_LT(reports[0].size(), 10'000u);
 }
 
 TEST_F(Logins, NoSequenceOfCommandsCausesAnError) {

@@ -36,6 +36,35 @@ TEST_F(Social, FriendshipNeedsARequestAndItsAcceptance) {
   EXPECT_TRUE(Login(ada.key).Ask("GetFriends").empty());
 }
 
+TEST_F(Social, WhatOnePlayerSendsOthersKeepsAHumanPace) {
+  ada.Send("SendFriendRequest", bo.id);
+  bo.Send("AcceptFriendRequest", ada.id, true);
+  ada.Send("CreateRoom");
+  bo.Send("JoinDirectly", ada.Lobby().DirectCode);
+  for (Guest* guest : {&ada, &bo}) guest->inbox.clear();
+
+  const auto count = [](const Guest& guest, std::string_view command) {
+    return std::ranges::count(guest.inbox, command, &RJMMessage::Command);
+  };
+  for (int round = 0; round < 20; ++round) {
+    ada.Send("InviteFriend", bo.id);
+    ada.Send("GameChat", "Hello");
+  }
+  EXPECT_EQ(count(bo, "GotInvited"), 5);
+  EXPECT_EQ(count(bo, "GameChat"), 3);
+  EXPECT_EQ(count(ada, "InviteFriend"), 20);
+  EXPECT_THAT(ada.inbox.back().lines, Begins("InviteFriend", "0", "Error"));
+
+  // A person's pace is kept up with.
+  for (int second = 0; second < 10; ++second) {
+    Pass(2);
+    ada.Send("InviteFriend", bo.id);
+    ada.Send("GameChat", "Hello");
+  }
+  EXPECT_EQ(count(bo, "GotInvited"), 15);
+  EXPECT_EQ(count(bo, "GameChat"), 13);
+}
+
 TEST_F(Social, APrivateMessageIsSeenByItsReceiverAndDeletedForEachAlone) {
   ada.Send("WritePrivateMessage", bo.id, "It's me");
   const auto message = PrivateMessage::FromBase64(bo.Take("PrivateMessageReceived").at(0));

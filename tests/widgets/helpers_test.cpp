@@ -21,9 +21,11 @@ TEST_F(HelpersTest, GridCellsFillTheirNodeWithoutOverlapping) {
   fitter.keepSpacingZero = fitter.scaleOnlyOnStartup = false;
   fitter.keepAspectRatio = true;
   RunFrames(1);
+  // The node's width to height, 100 to 60, times the cell's width; the rows overlap.
   EXPECT_EQ(grid.Cells().size.x, 33);
-  EXPECT_NEAR(grid.Cells().size.y, 19.8, 1e-3);
+  EXPECT_NEAR(grid.Cells().size.y, 55, 1e-3);
   EXPECT_EQ(grid.Style().spacing.x, 0.5f);
+  EXPECT_NEAR(grid.Style().spacing.y, -52.5, 1e-3);
 
   node.SetSize({0, 60});
   RunFrames(1);

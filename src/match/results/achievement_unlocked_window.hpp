@@ -12,8 +12,8 @@ namespace kib {
 class Label;
 class Picture;
 
-/// Slides in over any scene with each unlocked achievement in turn. Its first child is the sliding panel, anchored at
-/// the top right; it rests along the top edge where it hides the least of the scene.
+/// Slides in over any scene with each unlocked achievement in turn. Its first child is the sliding panel, which rests
+/// at the top right.
 class AchievementUnlockedWindow final : public Component {
  public:
   static void Show(int index);

@@ -115,7 +115,6 @@ Routine EndPlayerBar::CountUp() {
 
 void EndPlayerBar::UpdateFill(std::int64_t points) {
   ProgressFill->SetFillAmount(static_cast<float>(points) / static_cast<float>(std::max(PointsGoal, 1)));
-  ScoreText->SetText(fmt::format("{} / {}", points, PointsGoal));
 }
 
 void EndPlayerBar::UpdateFillWithSound(std::int64_t points) {

@@ -34,7 +34,6 @@ class EndPlayerBar final : public Component {
   Ref<Picture> ContainerImage;
   Ref<Label> NickText;
   Ref<Label> MiniStatsText;
-  Ref<Label> ScoreText;
   Ref<Picture> ProgressFill;
   Ref<Animator> AnimController;
   /// A bubble's second child is its text.

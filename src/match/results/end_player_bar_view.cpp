@@ -49,11 +49,7 @@ kit::Element Portrait(EndPlayerBar& bar) {
 kit::Element Standing(EndPlayerBar& bar) {
   return kit::Column({
                          kit::Heading().FontSize(TypeScale::Button).OneLine().Height(44).Into(bar.NickText),
-                         kit::Row({
-                                      kit::Hint().TextColor(Palette::SoftText).OneLine().Grow().Into(bar.MiniStatsText),
-                                      kit::Heading().RightAligned().OneLine().Width(190).Into(bar.ScoreText),
-                                  })
-                             .Height(36),
+                         kit::Hint().TextColor(Palette::SoftText).OneLine().Height(36).Into(bar.MiniStatsText),
                          kit::ProgressBar(bar.ProgressFill).Height(18),
                      })
       .Gap(4)

@@ -15,9 +15,10 @@ constexpr float kNoticeHeight = 112;
 constexpr float kBadgeSize = 76;
 constexpr float kFillBorder = 3;
 constexpr float kTrackHeight = 32;
+/// Leaves the corner to a scene's own button.
+constexpr float kCornerRoom = 156;
 
-/// A match's end often brings both notices: the experience notice keeps the top left corner, and the achievement
-/// notice rests beside it. They let presses through.
+/// A match's end often brings both notices, so each has its own corner. They let presses through.
 void AddSlidingPanel(Node& root, Vec2 corner, float x, Color rim, const kit::Elements& content) {
   root.Stretch();
   root.Add<Canvas>(Layer::Notice);
@@ -64,8 +65,7 @@ void BuildAchievementNotice(Node& root) {
   for (int index = 0; index < kAchievementCount; ++index) {
     notice.AchievementSprites.push_back(Sprite::Emoji(AchievementIcon(index)));
   }
-  // Each achievement finds its own place along the top edge.
-  AddSlidingPanel(root, Anchor::TopRight, -Metrics::ScreenMargin, Palette::Gold,
+  AddSlidingPanel(root, Anchor::TopRight, -kCornerRoom, Palette::Gold,
                   {
                       kit::Box({Sunburst(Palette::Gold.WithAlpha(0.7f), kNoticeHeight),
                                 kit::Image().Size(64).Into(notice.AchievementImage)})

@@ -5,40 +5,30 @@
 namespace kib {
 namespace {
 
-constexpr int kLongestName = 20;
 constexpr float kAvatarSize = 128;
 constexpr int kAvatarColumns = 9;
 
 kit::Element NameStep(ProfileMaker& maker) {
-  return kit::Column({
-                         kit::Text(Tr("PMAKER_NAME_HINT")).Tint(Palette::Hint).Centered(),
-                         kit::Field(Tr("PMAKER_NAME_PLACEHOLDER"), {.limit = kLongestName})
-                             .Named("NickName")
-                             .Height(112)
-                             .Into(maker.nickNameField),
-                         kit::MainButton(Tr("BTN_CONTINUE"), "arrow_forward")
-                             .Height(112)
-                             .Into(maker.ContinueText)
-                             .OnClick(Bind(maker, &ProfileMaker::NickNameConfirmed))
-                             .ClickSound(),
-                     })
+  return kit::Column(
+             {
+                 kit::Text(Tr("PMAKER_NAME_HINT")).Tint(Palette::Hint).Centered(),
+                 kit::Field(Tr("PMAKER_NAME_PLACEHOLDER")).Named("NickName").Height(112).Into(maker.nickNameField),
+                 kit::MainButton(Tr("BTN_CONTINUE"), "arrow_forward")
+                     .Height(112)
+                     .Into(maker.ContinueText)
+                     .OnClick(Bind(maker, &ProfileMaker::NickNameConfirmed))
+                     .ClickSound(),
+             })
       .Gap(32)
       .Width(860);
 }
 
 kit::Element AvatarStep(ProfileMaker& maker) {
-  return kit::Column({
-                         kit::GridList({.size = {kAvatarSize, kAvatarSize}, .columns = kAvatarColumns})
-                             .Height(540)
-                             .Into(maker.AvatarList)
-                             .ContentInto(maker.AvatarsContent),
-                         kit::RoundButton("arrow_back")
-                             .Named("Back")
-                             .At(Anchor::TopLeft, {0, 100})
-                             .OnClick(Bind(maker, &ProfileMaker::BackToNickName))
-                             .ClickSound(),
-                     })
-      .Width(kAvatarColumns * (kAvatarSize + Metrics::Gap) + Metrics::WideGap);
+  return kit::GridList({.size = {kAvatarSize, kAvatarSize}, .columns = kAvatarColumns})
+      .Height(540)
+      .Width(kAvatarColumns * (kAvatarSize + Metrics::Gap) + Metrics::WideGap)
+      .Into(maker.AvatarList)
+      .ContentInto(maker.AvatarsContent);
 }
 
 void BuildAvatarItem(Node& root) { kit::Apply(root, kit::ButtonAround(kit::Avatar(kAvatarSize)).ClickSound()); }

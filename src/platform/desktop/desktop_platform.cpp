@@ -1,4 +1,8 @@
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+
+#include <unistd.h>
 
 #include "base/log.hpp"
 #include "platform/desktop/beast_socket.hpp"
@@ -15,10 +19,49 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void MakeDataFolder(const fs::path& folder) {
+/// Why the data folder cannot be written; empty when it can.
+std::string MakeDataFolder(const fs::path& folder) {
   std::error_code error;
   if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
-  if (error) throw std::system_error(error, "Cannot make the data folder " + folder.string());
+  if (error) return error.message();
+  if (access(folder.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
+  return {};
+}
+
+/// False when the log cannot go to that file, which only a regular file or none at all lets it do.
+bool LogToFile(const fs::path& file) try {
+  std::error_code ignored;
+  const fs::file_status status = fs::status(file, ignored);
+  if (fs::exists(status) && !fs::is_regular_file(status)) return false;
+  Log::WriteToFile(file);
+  return true;
+} catch (const std::exception&) {
+  return false;
+}
+
+/// The player must learn that the settings will not be kept, also when the log is in a file.
+void Tell(const std::string& problem, bool logged, bool logsToConsole) {
+  if (!logged) Log::Warning("{}", problem);
+  if (!logsToConsole) fmt::print(stderr, "kib: {}\n", problem);
+}
+
+std::unique_ptr<SettingsStore> OpenSettings(const fs::path& folder, const std::string& folderProblem,
+                                            bool logsToConsole) {
+  if (!folderProblem.empty()) {
+    Tell(fmt::format("The data folder {} cannot be written ({}), so the settings will not be kept", folder.string(),
+                     folderProblem),
+         false, logsToConsole);
+    return std::make_unique<SettingsStore>();
+  }
+  try {
+    auto file = std::make_unique<SettingsFile>(folder / "settings.json");
+    if (!file->Problem().empty()) Tell(file->Problem(), true, logsToConsole);
+    return file;
+  } catch (const std::exception& error) {
+    Tell(fmt::format("The settings can be neither read nor set aside ({}), so they will not be kept", error.what()),
+         false, logsToConsole);
+    return std::make_unique<SettingsStore>();
+  }
 }
 
 std::unique_ptr<AudioDevice> OpenAudio() {
@@ -31,11 +74,12 @@ std::unique_ptr<AudioDevice> OpenAudio() {
 
 std::unique_ptr<Platform> MakeDesktopPlatform(Configuration configuration) {
   const fs::path folder = configuration.dataDir;
-  MakeDataFolder(folder);
-  Log::WriteToFile(folder / "kib.log");
+  const std::string folderProblem = MakeDataFolder(folder);
+  const bool logsToConsole = !folderProblem.empty() || !LogToFile(folder / "kib.log");
+  if (logsToConsole) Log::WriteToConsole(Log::Level::Warning);
 
   auto platform = std::make_unique<Platform>(std::move(configuration));
-  platform->settings = std::make_unique<SettingsFile>(folder / "settings.json");
+  platform->settings = OpenSettings(folder, folderProblem, logsToConsole);
   platform->files = std::make_unique<FolderStorage>(folder / "media");
   platform->socket = MakeBeastSocket(platform->configuration.caFile);
   platform->web = MakeCurlWebClient(platform->configuration.caFile);

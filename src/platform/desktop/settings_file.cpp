@@ -1,11 +1,13 @@
 #include "platform/desktop/settings_file.hpp"
 
+#include <climits>
 #include <filesystem>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "base/log.hpp"
+#include "base/text.hpp"
 #include "platform/files.hpp"
 
 namespace kib {
@@ -13,20 +15,36 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The parser's errors quote the file, which holds the player key, so they are dropped.
+constexpr auto kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
+
+std::optional<SettingsStore::Value> ReadValue(const nlohmann::json& value) {
+  if (value.is_number_integer()) {
+    // The parser keeps numbers that are not negative as unsigned ones.
+    const bool fits =
+        value.is_number_unsigned() ? value.get<std::uint64_t>() <= INT_MAX : value.get<std::int64_t>() >= INT_MIN;
+    if (!fits) return {};
+    return value.get<int>();
+  }
+  if (value.is_number()) return value.get<float>();
+  if (value.is_string()) return value.get<std::string>();
+  return {};
+}
+
+// The parser's errors quote the file, which holds the player key, so they are dropped; so are the odd values.
 std::optional<SettingsStore::Values> Load(const std::string& path) try {
   const auto object = nlohmann::json::parse(ReadFile(path));
   if (!object.is_object()) return {};
   SettingsStore::Values values;
+  std::vector<std::string> odd;
   for (const auto& [key, value] : object.items()) {
-    if (value.is_number_integer()) {
-      values[key] = value.get<int>();
-    } else if (value.is_number()) {
-      values[key] = value.get<float>();
-    } else if (!value.is_null()) {
-      values[key] = value.get<std::string>();
+    if (value.is_null()) continue;
+    if (auto read = ReadValue(value)) {
+      values[key] = std::move(*read);
+    } else {
+      odd.push_back(fmt::format("{:?}", key));
     }
   }
+  if (!odd.empty()) Log::Warning("These settings held values of an odd kind and are left out: {}", Join(odd, ", "));
   return values;
 } catch (const std::exception&) {
   return {};
@@ -36,14 +54,22 @@ void SetAside(const std::string& path) {
   std::string aside = path + ".unreadable";
   for (int number = 2; fs::exists(aside); ++number) aside = fmt::format("{}.unreadable-{}", path, number);
   fs::rename(path, aside);
+  // It may hold the player key.
+  fs::permissions(aside, kOwnerOnly);
   Log::Warning("The settings could not be read; the file is kept as {}", aside);
 }
 
 }  // namespace
 
 SettingsFile::SettingsFile(std::string path) : path_(std::move(path)) {
-  if (!fs::exists(path_)) return;
-  if (auto values = Load(path_)) {
+  RemoveDrafts(path_);
+  std::error_code error;
+  const fs::file_status status = fs::status(path_, error);
+  if (!fs::exists(status)) return;
+  if (!fs::is_regular_file(status)) {
+    problem_ = fmt::format("{} is not a regular file, so the settings will not be kept", path_);
+    Log::Warning("{}", problem_);
+  } else if (auto values = Load(path_)) {
     values_ = std::move(*values);
   } else {
     SetAside(path_);
@@ -51,6 +77,7 @@ SettingsFile::SettingsFile(std::string path) : path_(std::move(path)) {
 }
 
 bool SettingsFile::Persist() try {
+  if (!problem_.empty()) return true;
   auto object = nlohmann::json::object();
   for (const auto& [key, value] : values_) std::visit([&](const auto& held) { object[key] = held; }, value);
   ReplaceFile(path_, object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n', Survives::PowerCut);

@@ -9,14 +9,19 @@ namespace kib {
 /// Keeps the settings in one flat JSON object, in a file that only its owner can read.
 class SettingsFile final : public SettingsStore {
  public:
-  /// A file that cannot be read is set aside under another name; throws when even that fails.
+  /// Drafts that an earlier run left are removed. An entry that cannot be read is left out; a file that cannot be
+  /// read at all is set aside under another name. Throws when even that fails.
   explicit SettingsFile(std::string path);
   ~SettingsFile() override { Save(); }
+
+  /// Why the settings live in memory only, for this run; empty while they are kept.
+  const std::string& Problem() const { return problem_; }
 
  private:
   bool Persist() override;
 
   std::string path_;
+  std::string problem_;
 };
 
 }  // namespace kib

@@ -46,7 +46,6 @@ void PhoneChat::Step() {
     keyboard.reset();
   }
   DrainQueues();
-  SilenceNotice->SetActive(CreatedRows.empty());
 }
 
 void PhoneChat::ScrollTop() {

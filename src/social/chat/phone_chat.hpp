@@ -39,7 +39,6 @@ class PhoneChat final : public Popup, public ChatFeed {
   Ref<Label> WriteNewMessageText;
   Ref<Node> SendButton;
   Ref<Node> TempLockedObject;
-  Ref<Node> SilenceNotice;
   Ref<Label> BannedUntilText;
   /// The unread counts on the menu's chat button and on the mode switch; their parents are the badges.
   Ref<Label> MessageCounterText;

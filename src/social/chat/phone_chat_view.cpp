@@ -32,17 +32,6 @@ void BuildRow(Node& root) {
                        .Pad(0, Metrics::Gap));
 }
 
-kit::Element SilenceNotice() {
-  return kit::Column({
-                         kit::Emoji("💬", 140),
-                         kit::Heading(Tr("CHAT_EMPTY_CAPTION")).FontSize(TypeScale::Large).Centered(),
-                         kit::Hint(Tr("CHAT_EMPTY_DESCRIPTION")).Centered(),
-                     })
-      .Named("Silence")
-      .AlignY(Align::Center)
-      .Hidden();
-}
-
 kit::Element Footer(PhoneChat& chat) {
   const kit::Element unread = kit::Badge().At(Anchor::TopRight, {12, 12}).Into(chat.SwitcherMessageCounterText);
   return kit::Row({
@@ -83,9 +72,8 @@ void AddPhoneChat(Node& canvas, VokGame& game) {
         kit::IconButton("vertical_align_top").Named("ScrollTop").OnClick(Bind(chat, &PhoneChat::ScrollTop)),
     });
     const kit::Element lines = kit::List().Gap(Metrics::SmallGap).Into(chat.Scroll).ContentInto(chat.ChatContainer);
-    const kit::Element page = kit::Overlay({lines, SilenceNotice().Into(chat.SilenceNotice)}).Grow();
     kit::Window(root, {.width = kWindowSize.x, .height = kWindowSize.y, .title = title},
-                kit::Column({page, Footer(chat)}).Gap(Metrics::WideGap));
+                kit::Column({lines.Grow(), Footer(chat)}).Gap(Metrics::WideGap));
     game.phoneChatMenu = chat;
   });
 }

@@ -85,6 +85,8 @@ class PrivateMessagesWindow final : public Popup {
   void CullRows();
 
   void LoadMyMessage(const PrivateMessagePtr& message);
+  /// Here and on the server.
+  static void MarkSeen(PrivateMessage& message);
   void Reply(const PrivateMessagePtr& message);
   void StartWritingMessage();
   void MessageDeleteQuestion(const PrivateMessagePtr& message);

@@ -44,7 +44,7 @@ void UIFlexibleGridController::UpdateCellSizes() {
     return;
   }
   if (!keepSpacingZero) cell = {std::trunc(cell.x), std::trunc(cell.y)};
-  if (keepAspectRatio) cell.y = cell.x / cellAspectRatio;
+  if (keepAspectRatio) cell.y = cell.x * cellAspectRatio;
   glg->EditCells().size = cell;
   glg->EditStyle().spacing = keepSpacingZero || count == 1 ? Vec2() : (size - cell * count) / (count - 1);
 }

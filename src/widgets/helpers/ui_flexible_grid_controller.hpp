@@ -10,7 +10,7 @@ class GridLayout;
 class UIFlexibleGridController final : public Component {
  public:
   bool scaleOnlyOnStartup = true;
-  /// Gives the cells the proportions that the node had at the start.
+  /// Derives the cell height: the cell width times the node's width over its height at the start.
   bool keepAspectRatio = false;
   /// Otherwise cells are cut to whole units, and gaps take up the rest.
   bool keepSpacingZero = true;

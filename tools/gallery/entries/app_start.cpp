@@ -30,11 +30,26 @@ const GalleryEntry kSnow(
     },
     8);
 
-const GalleryEntry kKey("app-player-key", [](Harness& game) {
+void TypeKey(Harness& game) {
   Welcome(game);
   game.Press(Translator::Get("WW_BTN_RECOVER_ACCOUNT"));
   game.Press("KeyText");
   game.Type("7f3c9a52-e1d4-4b8e");
+}
+
+const GalleryEntry kKey("app-player-key", TypeKey);
+
+void AskAboutTheKey(Harness& game) {
+  TypeKey(game);
+  game.Press(Translator::Get("BTN_SAVE"));
+}
+
+const GalleryEntry kKeyQuestion("app-player-key-question", AskAboutTheKey);
+
+const GalleryEntry kHeldKey("app-player-key-question-held", [](Harness& game) {
+  AskAboutTheKey(game);
+  game.MoveTo(game.Target("Message"));
+  game.Hold();
 });
 
 const GalleryEntry kAvatar("app-profile-avatar", [](Harness& game) {

@@ -111,6 +111,13 @@ const GalleryEntry kProfile("social-profile", [](Harness& game) {
   QXPlayerProfile::Open(account, false);
 });
 
+const GalleryEntry kProfileRequestSent("social-profile-request-sent", [](Harness& game) {
+  SignInWithFlags(game);
+  auto& profile = QXPlayerProfile::Open(SampleAccount(), false);
+  game.RunFrames(1);
+  profile.AddFriendClicked();
+});
+
 const GalleryEntry kOwnProfile("social-profile-own", [](Harness& game) {
   SignIn(game);
   QXPlayerProfile::Open(*Connection::MyAccount, false);
