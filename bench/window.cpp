@@ -1,3 +1,5 @@
+#include "platform/window.hpp"
+
 #include <array>
 #include <cstdlib>
 
@@ -10,7 +12,6 @@
 #include "bench/figures.hpp"
 #include "bench/measures.hpp"
 #include "engine/render/renderer.hpp"
-#include "platform/window.hpp"
 #include "tests/harness/set_up.hpp"
 
 namespace kib::bench {
@@ -160,8 +161,7 @@ void MeasureWindow(Effort effort) {
              fmt::format("{:.2f} × ({:.2f} and {:.2f} ms)", againstBare.Median(), game.Median(), bare.Median()),
              againstBare.Median() <= kReach);
     PrintRow(fmt::format("The same at 1920 × 1080, against at 1280 × 720"), fmt::format("{:.0f} ×", kLargerReach),
-             fmt::format("{:.2f} × ({:.2f} ms)", larger.Median(), gameLarge.Median()),
-             larger.Median() <= kLargerReach);
+             fmt::format("{:.2f} × ({:.2f} ms)", larger.Median(), gameLarge.Median()), larger.Median() <= kLargerReach);
   }
 }
 

@@ -117,7 +117,9 @@ void Window::KeepFramesWherePossible() {
   int screen = 0;
   if (!driver || !display || queryContext(display, currentContext(), kGlxScreen, &screen) != 0) return;
   const char* extensions = queryExtensions(display, screen);
-  const auto software = [&](std::string_view name) { return std::string_view(driver).find(name) != std::string_view::npos; };
+  const auto software = [&](std::string_view name) {
+    return std::string_view(driver).find(name) != std::string_view::npos;
+  };
   if (!extensions || !std::ranges::any_of(kSoftwareDrivers, software)) return;
   for (const std::string_view extension : SplitViews(extensions, ' ')) {
     if (extension != kCopyPartExtension) continue;

@@ -232,7 +232,8 @@ TEST(Damage, FindsTheTilesThatChangedAndMergesThemIntoFewRectangles) {
 
   // Snow: many small changes are merged, and every one is still covered.
   std::vector<Rect> flakes;
-  for (int i = 0; i < 200; ++i) flakes.push_back({static_cast<float>(i * 37 % 620), static_cast<float>(i * 53 % 340), 4, 4});
+  for (int i = 0; i < 200; ++i)
+    flakes.push_back({static_cast<float>(i * 37 % 620), static_cast<float>(i * 53 % 340), 4, 4});
   place(flakes);
   damage.Update(list, view);
   for (Rect& flake : flakes) flake.y += 3;
@@ -265,7 +266,8 @@ TEST(Drawing, DrawsOnlyWhatChangedAndThatLooksTheSameAsAWholeFrame) {
   stage.Background = kBlue;
   stage.SetScreenSize(keeping.View().Size());
   Node& root = Stage::Root();
-  AddNode(root, {-500, 200}, {600, 300}).Add<Picture>(kRed, PictureStyle{.cornerRadius = 60, .shadow = {kBlack, {0, -8}, 20}});
+  AddNode(root, {-500, 200}, {600, 300})
+      .Add<Picture>(kRed, PictureStyle{.cornerRadius = 60, .shadow = {kBlack, {0, -8}, 20}});
   Node& moving = AddNode(root, {}, {160, 160});
   moving.Add<Picture>(kRed.WithAlpha(0.5f), PictureStyle{.cornerRadius = kFullyRound});
   Node& clipped = AddNode(root, {400, -200}, {300, 300});

@@ -115,9 +115,8 @@ void Damage::Gather(int scale) {
       while (column < columns && changed(column, row)) ++column;
       const Rect run = Rect::Between({static_cast<float>(start * side), static_cast<float>(row * side)},
                                      {static_cast<float>(column * side), static_cast<float>((row + 1) * side)});
-      const auto above = std::ranges::find_if(open, [&](int index) {
-        return rects_[index].x == run.x && rects_[index].width == run.width;
-      });
+      const auto above = std::ranges::find_if(
+          open, [&](int index) { return rects_[index].x == run.x && rects_[index].width == run.width; });
       if (above != open.end()) {
         rects_[*above].height += side;
         kept.push_back(*above);
