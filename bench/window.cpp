@@ -136,10 +136,12 @@ Round TimeRound(Vec2 size, Effort effort) {
 void MeasureWindow(Effort effort) {
   std::vector<Round> small;
   std::vector<Round> large;
-  // By turns, so that a change in the machine's load falls on all.
-  for (int run = 0; run < (effort == Effort::Full ? 3 : 1); ++run) {
+  // By turns, so that a change in the machine's load falls on all. A brief run needs only one size to show that the
+  // measure works.
+  const bool full = effort == Effort::Full;
+  for (int run = 0; run < (full ? 3 : 1); ++run) {
     small.push_back(TimeRound(kSmall, effort));
-    large.push_back(TimeRound(kLarge, effort));
+    if (full) large.push_back(TimeRound(kLarge, effort));
   }
   const std::string where = HasDisplay() ? "in a window" : "off screen, for want of a display,";
   for (std::size_t i = 0; i < kScreens.size(); ++i) {
@@ -150,9 +152,11 @@ void MeasureWindow(Effort effort) {
     Samples gameLarge;
     for (std::size_t run = 0; run < small.size(); ++run) {
       againstBare.Add(small[run][i + 1] / small[run][0]);
-      larger.Add(large[run][i + 1] / small[run][i + 1]);
       game.Add(small[run][i + 1]);
       bare.Add(small[run][0]);
+    }
+    for (std::size_t run = 0; run < large.size(); ++run) {
+      larger.Add(large[run][i + 1] / small[run][i + 1]);
       gameLarge.Add(large[run][i + 1]);
     }
     PrintRow(fmt::format("{} {} at 1280 × 720: the whole process's processor time a frame, against a bare window's",
@@ -160,7 +164,8 @@ void MeasureWindow(Effort effort) {
              fmt::format("{:.0f} ×", kReach),
              fmt::format("{:.2f} × ({:.2f} and {:.2f} ms)", againstBare.Median(), game.Median(), bare.Median()),
              againstBare.Median() <= kReach);
-    PrintRow(fmt::format("The same at 1920 × 1080, against at 1280 × 720"), fmt::format("{:.0f} ×", kLargerReach),
+    if (!full) continue;
+    PrintRow("The same at 1920 × 1080, against at 1280 × 720", fmt::format("{:.0f} ×", kLargerReach),
              fmt::format("{:.2f} × ({:.2f} ms)", larger.Median(), gameLarge.Median()), larger.Median() <= kLargerReach);
   }
 }
