@@ -1,8 +1,13 @@
 #include "app/link_wiring.hpp"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
+#include "base/text.hpp"
+#include "engine/scene/input.hpp"
 #include "engine/scene/stage.hpp"
+#include "engine/ui/label.hpp"
 #include "match/results/achievement_unlocked_window.hpp"
 #include "match/results/xp_changed_window.hpp"
 #include "menu/boards/achievements_content.hpp"
@@ -23,9 +28,39 @@ namespace {
 
 constexpr double kOverduePollSeconds = 50;
 
+/// The open notices that offer no button.
+std::vector<Ref<MessageBox>>& StuckNotices() {
+  static std::vector<Ref<MessageBox>> notices;
+  std::erase_if(notices, [](const Ref<MessageBox>& box) { return !box || box->IsClosing(); });
+  return notices;
+}
+
+/// Escape is the way out of a box without a button, as it is out of the menu: by the quit question.
+Routine QuitOnEscape(Ref<MessageBox> box) {
+  for (;;) {
+    co_await NextFrame();
+    const bool onTop = Stage::FindAll<MessageBox>().back() == box.Get();
+    if (Input::WasPressed(Key::Escape) && onTop && VokGame::instance) VokGame::instance->QuitClicked();
+  }
+}
+
 void ShowNotice(const Notice& notice) {
+  if (!notice.hasButton) {
+    const auto& stuck = StuckNotices();
+    const bool shown =
+        std::ranges::any_of(stuck, [&](const auto& box) { return box->Caption->Text() == ToUpper(notice.caption); });
+    if (shown) return;
+  }
   MessageBox& box = MessageBox::Show(notice.caption, notice.text, Translator::Get("BTN_WHATEVER"));
   box.YesButton->SetActive(notice.hasButton);
+  if (notice.hasButton) return;
+  box.StartRoutine(QuitOnEscape(Ref<MessageBox>(box)));
+  StuckNotices().push_back(box);
+}
+
+/// A box without a button speaks of a refused handshake, which an accepted one ends.
+void CloseStuckNotices() {
+  for (const Ref<MessageBox>& box : StuckNotices()) box->Destroy();
 }
 
 void ShowConnectionProblem() {
@@ -62,6 +97,7 @@ void WireLinkEvents() {
   if (std::exchange(wired, true)) return;
 
   LinkEvents::NoticeGiven.Add(ShowNotice);
+  LinkEvents::Authorized.Add(CloseStuckNotices);
   LinkEvents::RestartAnnounced.Add(ServerRestartCanvas::Show);
   LinkEvents::RestartCalledOff.Add(ServerRestartCanvas::Hide);
   LinkEvents::ConnectionFailed.Add(ShowConnectionProblem);

@@ -10,7 +10,6 @@
 #include "net/connection.hpp"
 #include "services/sound_system.hpp"
 #include "services/translator.hpp"
-#include "theme/caption.hpp"
 #include "widgets/ui_slider.hpp"
 
 namespace kib {
@@ -30,7 +29,6 @@ void CardPileTuneWindow::Start() {
     entry.slider->slider->SetRange(CaptionOfRule(rule.Key).Range());
   }
   Translate();
-  kit::LanguageChanged().Add(Bind(*this, &CardPileTuneWindow::Translate));
 }
 
 void CardPileTuneWindow::Translate() {

@@ -139,8 +139,10 @@ void CreateLobbyContent::CopyAreaEnter() { VokGame::CanCopyContent(InviteLink())
 void CreateLobbyContent::CopyAreaLeave() { VokGame::CanCopyContent(""); }
 
 std::string CreateLobbyContent::GetMyRefData() {
+  // Players post these links in public, so the inviter's own address stays out of them: the host knows the
+  // inviter by the id, and the address reads as that of an account without one.
   const AccountPtr me = Connection::MyAccount;
-  return me ? PercentEncode(ToBase64(me->PlayerID + ";" + me->GetProperty("IP", "0.0.0.0"))) : "";
+  return me ? PercentEncode(ToBase64(me->PlayerID + ";0.0.0.0")) : "";
 }
 
 }  // namespace kib

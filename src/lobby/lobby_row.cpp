@@ -11,6 +11,7 @@
 #include "model/value_packs.hpp"
 #include "net/connection.hpp"
 #include "services/avatars.hpp"
+#include "services/player_text.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 #include "theme/caption.hpp"
@@ -29,7 +30,9 @@ constexpr float kPauseBeforeScroll = 0.2f;
 constexpr float kPauseUntilRewind = 1;
 
 std::string NamesLine(const LobbyGameStamp& lobby) {
-  const auto name = [](const AccountPtr& player) { return Props::GetCleanName(player->PlayerID, player->NickName); };
+  const auto name = [](const AccountPtr& player) {
+    return AsTyped(Props::GetCleanName(player->PlayerID, player->NickName));
+  };
   const char* firstColor = lobby.IsFriendly ? "#FFFFFF" : "#646464";
   const char* otherColor = lobby.IsFriendly ? "#FFFFFF" : "#939393";
 
@@ -136,8 +139,8 @@ void LobbyRow::Make(LobbyPtr lobby, float anchoredy) {
 
 void LobbyRow::GameModeIconClicked(int icon) {
   const bool known = icon >= 0 && icon < std::ssize(kModes);
-  MessageBox::Show(Translator::Get(known ? kModes[icon].captionKey : "GAMEMODE_UNKNOWN_TITLE"),
-                   Translator::Get(known ? kModes[icon].textKey : "GAMEMODE_UNKNOWN_TEXT"),
+  MessageBox::Show(known ? Translator::Get(kModes[icon].captionKey) : "Unknown GameMode",
+                   known ? Translator::Get(kModes[icon].textKey) : "Couldn't find any info about this game mode",
                    Translator::Get("BTN_WHATEVER"));
 }
 

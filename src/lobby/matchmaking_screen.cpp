@@ -103,7 +103,7 @@ void MatchmakingScreen::RefreshSlots(const LobbyGameStamp& lobby) {
   CenterSeats();
   if (isStarting) return;
   DescriptionText->SetText(
-      fmt::format("{} ({}/ {})...", Translator::Get("COLLECTING_PLAYERS_TITLE"), count, Props::MaxMMPlayers));
+      fmt::format("{} ({}/{})...", Translator::Get("COLLECTING_PLAYERS_TITLE"), count, Props::MaxMMPlayers));
 }
 
 void MatchmakingScreen::CheckBotFill() {

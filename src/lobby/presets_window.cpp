@@ -67,8 +67,7 @@ void PresetsWindow::CreatePresetRow(const std::string& id, const std::string& na
   row->Name = name;
   Paint(*row, color);
   row->NameText->SetText(ToUpper(name));
-  row->DetailsText->SetText(
-      fmt::format("{}{}{}x {}", created, created.empty() ? "" : ", ", used, Translator::Get("PRESET_USED")));
+  row->DetailsText->SetText(fmt::format("{}{}{}x USED", created, created.empty() ? "" : ", ", used));
 
   row->LoadButton->OnClick.Add(*this, [this, row] { Ask(row, "PRESETS_WANNA_LOAD", &PresetsWindow::Load); });
   row->DeleteButton->OnClick.Add(*this, [this, row] { Ask(row, "PRESETS_WANNA_DELETE", &PresetsWindow::Delete); });
@@ -116,8 +115,7 @@ void PresetsWindow::Delete(PresetRow& row) {
 
 void PresetsWindow::Rename(PresetRow&) {
   VokGame::instance->PasswordRequestType = VokGame::kPresetRename;
-  VokGame::instance->RequestPassword(Translator::Get("PRESET_RENAME_SUBMIT"),
-                                     Translator::Get("PRESET_RENAME_PLACEHOLDER"), TextContent::Standard, kLongestName);
+  VokGame::instance->RequestPassword("RENAME.", "ENTER PRESET NAME", TextContent::Standard, kLongestName);
 }
 
 void PresetsWindow::CycleColor(Ref<PresetRow> row) {

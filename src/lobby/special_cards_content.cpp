@@ -8,7 +8,6 @@
 #include "lobby/create_lobby_content.hpp"
 #include "lobby/special_cards_content_item.hpp"
 #include "net/connection.hpp"
-#include "theme/caption.hpp"
 
 namespace kib {
 namespace {
@@ -36,7 +35,6 @@ void SpecialCardsContent::LoadCards() {
     item.Icon->SetSprite(card.symbol);
     item.ToggleCheck(false);
     item.Translate();
-    kit::LanguageChanged().Add(Bind(item, &SpecialCardsContentItem::Translate));
     CardItems.emplace_back(item);
   }
 }

@@ -180,7 +180,6 @@ void GameScene::UserRepositions() {
   Node& pile = CardPileObject->GetNode();
   pile.SetLocalPosition({side * kPileDistance, pile.LocalPosition().y});
   pile.SetAngle(side * kPileTilt);
-  TurnButtons->MoveToSide(-side);
 }
 
 void GameScene::LoadSceneBackground() {

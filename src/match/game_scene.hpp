@@ -341,6 +341,8 @@ class GameScene final : public Component {
   void PassTurn(RJMMessage& message);
   void MoveTurnMarks(int slot);
   void OfferTurnButtons(int slot, bool mayTryLuck);
+  /// A player who has finished the round, or whose round is over, has no turn left to act in.
+  void PutTurnButtonsAway();
   void CountDownUncovering();
   Routine SkipPlayersWithPause(std::string skipped);
 

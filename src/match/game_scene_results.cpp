@@ -32,6 +32,7 @@ void GameScene::OnRoundEnd(RJMMessage& message) {
   const std::string result = message.GetAnotherString();
   ApplySeatList(message.GetAnotherString());
   Connection::MyWinSession.Deserialize(result);
+  PutTurnButtonsAway();
   Courtains::ChangeSceneInTurn(SceneIndex::kResults);
 }
 
@@ -44,6 +45,7 @@ void GameScene::OnPlayerWon(RJMMessage& message) {
   if (seat->IsBot && seat->Bar) seat->Bar->BotAfterIWon();
   if (IsMyAccount(*seat)) {
     IWonRound = true;
+    PutTurnButtonsAway();
     if (!IsRuleOn("TeamPlay")) StartWatching();
     ShowCardRewards();
   }

@@ -87,7 +87,7 @@ void GameScene::ShowSwitchWithWindow(int type) {
     if (type == 0 || type == 1) window.SetCaption(Translator::Get(type == 0 ? "SWITCHW_CAPTION" : "SWITCHW_CAPTION2"));
     for (const auto& [slot, seat] : Connection::PlayerSessions) {
       if (IsMyAccount(*seat) || seat->Cards.empty()) continue;
-      window.AddPlayerItem(seat->Nickname, seat->Avatar, static_cast<int>(seat->Cards.size()), slot);
+      window.AddPlayerItem(QXPlayerBar::ShownName(*seat), seat->Avatar, static_cast<int>(seat->Cards.size()), slot);
     }
   });
 }

@@ -34,6 +34,7 @@ constexpr float kRewardHold = 5;
 constexpr int kRewardFadeSteps = 21;
 constexpr float kRewardFadeStep = 0.05f;
 constexpr float kRewardFadePause = 0.1f;
+constexpr float kSmallestCardScale = 0.1f;
 constexpr int kTomatoRudePoints = 5;
 constexpr std::array<std::string_view, 3> kRudeWords{"grow up", "omg", "wth"};
 
@@ -125,6 +126,8 @@ Node& GameScene::ShowCardReward(QXCard& card) {
   Node& bubble = CardRewardIndicator.Instantiate(card.GetNode());
   bubble.SetAnchoredPosition(kRewardOffset);
   bubble.SetAngle(-card.GetNode().Angle());
+  // The other players' cards are drawn smaller, but their values must read as well as the own ones.
+  bubble.SetScale(1 / std::max(card.GetNode().CanvasScale().x, kSmallestCardScale));
   bubble.Child(0).Get<Label>().SetText(std::to_string(GetCardPointValue(*card.CardData, TurnProgress.FlipSide)));
   return bubble;
 }

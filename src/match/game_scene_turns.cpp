@@ -97,6 +97,11 @@ void GameScene::OfferTurnButtons(int slot, bool mayTryLuck) {
   TryLuckButton->SetActive(mine && mayTryLuck);
 }
 
+void GameScene::PutTurnButtonsAway() {
+  TurnButtons->turnsVisible = false;
+  TryLuckButton->SetActive(false);
+}
+
 void GameScene::CountDownUncovering() {
   for (const SeatPtr& seat : Connection::PlayerSessions.Values()) {
     if (seat->UncoveredRounds > 0) --seat->UncoveredRounds;

@@ -10,7 +10,7 @@ constexpr float kTextRight = 2 * Metrics::WideGap + Metrics::IconSize;
 
 void BuildPlayerItem(Node& root) {
   kit::Apply(root, kit::Box({
-                                kit::Heading().Named("Name").Verbatim().OneLine().Fill({kTextLeft, 14, kTextRight, 50}),
+                                kit::Heading().Named("Name").OneLine().Fill({kTextLeft, 14, kTextRight, 50}),
                                 kit::Hint().Named("Cards").OneLine().Fill({kTextLeft, 54, kTextRight, 16}),
                                 kit::Avatar(kAvatarSize).Named("Avatar").At(Anchor::Left, {Metrics::Gap, 0}),
                                 kit::Icon("swap_horiz").Tint(Palette::Main).At(Anchor::Right, {-Metrics::WideGap, 0}),

@@ -9,33 +9,39 @@
 namespace kib {
 namespace {
 
-/// A rectangle whose centre lies `offset` away from a point of the screen's edge.
+/// A rectangle whose centre lies `offset` away from a point of the screen's edge. `size` is what it covers on the
+/// screen; a hand laid in a place drawn smaller keeps its room, in the place's own units, for its cards.
 struct Place {
   Vec2 anchor;
   Vec2 offset;
   Vec2 size = QXPlayerBar::kSize;
+  float scale = 1;
 };
 
 using Anchor::Bottom, Anchor::Left, Anchor::Right, Anchor::Top;
 
-// The other players' hands lie mostly beyond the edge.
+/// The other players' cards are drawn smaller than the own ones, which are played from.
+constexpr float kOthers = 0.6f;
+
+// The other players' hands lie partly beyond the edge, but always show the larger part of a card.
 constexpr Place kFullHands[]{
     {Bottom, {0, 105}, {960, 372}},
-    {Left, {-58, 160}, {372, 560}},
-    {Top, {0, 50}, {660, 372}},
-    {Right, {58, 160}, {372, 560}},
+    {Left, {24, 150}, {230, 480}, kOthers},
+    {Top, {0, -24}, {620, 230}, kOthers},
+    {Right, {-24, 150}, {230, 480}, kOthers},
 };
 
 constexpr Place kReducedHands[]{
-    {Bottom, {-240, 120}, {660, 260}}, {Left, {-34, 20}, {260, 280}},  {Left, {-34, 355}, {260, 280}},
-    {Top, {-190, 30}, {320, 260}},     {Top, {190, 30}, {320, 260}},   {Right, {34, 355}, {260, 280}},
-    {Right, {34, 20}, {260, 280}},     {Bottom, {265, 0}, {270, 260}},
+    {Bottom, {-240, 120}, {660, 260}},       {Left, {18, 20}, {160, 280}, kOthers},
+    {Left, {18, 340}, {160, 280}, kOthers},  {Top, {-200, -18}, {340, 160}, kOthers},
+    {Top, {200, -18}, {340, 160}, kOthers},  {Right, {-18, 340}, {160, 280}, kOthers},
+    {Right, {-18, 20}, {160, 280}, kOthers}, {Bottom, {265, 18}, {300, 160}, kOthers},
 };
 
 constexpr Place kBlockers[]{
     kFullHands[0],    kFullHands[1],
     kFullHands[2],    kFullHands[3],
-    kReducedHands[1], {Top, {0, 30}, {700, 260}},
+    kReducedHands[1], {Top, {0, -18}, {740, 160}},
     kReducedHands[6], {Bottom, {-85, 120}, {970, 260}},
     kReducedHands[2], kReducedHands[5],
 };
@@ -48,8 +54,13 @@ constexpr Place kBars[]{
 kit::Element Places(std::string name, std::span<const Place> places, std::vector<Ref<Node>>& nodes) {
   kit::Elements boxes;
   for (const Place& place : places) {
-    boxes.push_back(
-        kit::Box().Size(place.size.x, place.size.y).At(place.anchor, place.offset).Pivot(Anchor::Center).Into(nodes));
+    const Vec2 size = place.size / place.scale;
+    boxes.push_back(kit::Box()
+                        .Size(size.x, size.y)
+                        .Scaled(place.scale)
+                        .At(place.anchor, place.offset)
+                        .Pivot(Anchor::Center)
+                        .Into(nodes));
   }
   return kit::Box(std::move(boxes)).Named(std::move(name)).Fill();
 }

@@ -11,9 +11,6 @@ namespace {
 
 constexpr float kFadeSpeed = 5;
 constexpr float kSlideSpeed = 1500;
-constexpr float kDistanceFromMiddle = 440;
-/// The slides are shortened to the room beside the played cards; the groups undo this scale.
-constexpr float kSlideScale = 0.5f;
 
 void Steer(Fade& group, bool visible, Vec2 position) {
   Node& node = group.GetNode();
@@ -35,12 +32,6 @@ void TurnButtons::Start() {
 void TurnButtons::Step() {
   Steer(*colorsGroup, colorsVisible, colorsVisible ? kColorsShown : kColorsHidden);
   Steer(*turnGroup, turnsVisible, colorsVisible ? kTurnsAside : Vec2());
-}
-
-void TurnButtons::MoveToSide(float side) {
-  GetNode().SetLocalPosition({side * kDistanceFromMiddle, GetNode().LocalPosition().y});
-  GetNode().SetScale(Vec2{side, 1} * kSlideScale);
-  for (const Ref<Fade>& group : {colorsGroup, turnGroup}) group->GetNode().SetScale(Vec2{side, 1} / kSlideScale);
 }
 
 }  // namespace kib

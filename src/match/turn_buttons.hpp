@@ -20,9 +20,11 @@ class TurnButtons final : public Component {
   static constexpr Vec2 kColorsHidden{-680, 0};
   static constexpr Vec2 kTurnsAside{549.4f, 0};
 
+  /// Right of the table's middle on a screen of the usual width: beyond the draw pile on either side of it, and above
+  /// the crown and the words of a player on the right.
+  static constexpr Vec2 kPlace{700, 48};
+
   void ToggleColorButtons(bool visible) { colorsVisible = visible; }
-  /// Left of the table's middle for -1, right of it for 1.
-  void MoveToSide(float side);
 
   bool colorsVisible = false;
   bool turnsVisible = false;

@@ -67,7 +67,7 @@ void AddTurnButtons(Node& parent, GameScene& scene) {
                             .Into(scene.ChooseColorPanel),
                         TurnGroup(scene, panel).Named("Turn").Faded(0).Hidden().Into(panel.turnGroup),
                     });
-  panel.MoveToSide(1);
+  root.SetLocalPosition(TurnButtons::kPlace);
   scene.TurnButtons = panel;
 }
 

@@ -134,6 +134,49 @@ void BuildMenu(MainMenu& menu, VokGame& game) {
   AddActivityFeed(ticker);
 }
 
+/// Where the alerts come down. While a screen's title bar is in sight it is everything below that bar, so that an
+/// alert never hides the title; otherwise it is the top edge between the player's bar and the coins. It cuts off
+/// what lies above it, so that an alert comes out from under the title bar.
+class AlertRoom final : public Component {
+ public:
+  AlertRoom(const MainMenu& menu, const VokGame& game) : menu_(menu), game_(game) {}
+
+ private:
+  void Animate() override {
+    Node& room = GetNode();
+    const Rect canvas = room.Parent().CanvasBounds();
+    const float unit = room.Parent().CanvasScale().y;
+    const Node& titleBar = menu_.LogoDescText->GetNode().Parent();
+    const float titleBottom = titleBar.CanvasBounds().y;
+    const bool underTitle = menu_.GetNode().IsActiveInScene() && titleBar.Get<Picture>().IsEnabled() &&
+                            titleBottom < canvas.Max().y && canvas.Max().y - titleBottom < kTopBand * unit;
+    float top = 0;
+    float side = 0;
+    if (underTitle) {
+      top = canvas.Max().y - titleBottom;
+    } else if (game_.mainBar->GetNode().IsActiveInScene()) {
+      // As far from the middle as the nearer of the two allows.
+      const Node& bar = game_.mainBar->GetNode();
+      const float middle = canvas.Center().x;
+      const float reach =
+          std::min(middle - bar.Child("Profile").CanvasBounds().Max().x, bar.Child("Coins").CanvasBounds().x - middle);
+      side = std::max(0.0f, canvas.width / 2 - reach);
+    }
+    const Vec2 min{side / unit, 0};
+    const Vec2 max{-side / unit, -top / unit};
+    if (room.OffsetMin() != min || room.OffsetMax() != max) room.SetOffsets(min, max);
+  }
+
+  const MainMenu& menu_;
+  const VokGame& game_;
+};
+
+kit::Element AlertRoomFor(const kit::Element& strip, MainMenu& menu, VokGame& game) {
+  return kit::Box({strip}).Named("AlertRoom").Fill().Clipped().With([&menu, &game](Node& room) {
+    room.Add<AlertRoom>(menu, game);
+  });
+}
+
 kit::Element QueueNotice(VokGame& game) {
   constexpr float kStopDiameter = Metrics::Target - Metrics::Gap;
   const kit::Element stop = kit::RoundButton("close", kit::Tone::Quiet, kStopDiameter)
@@ -159,8 +202,10 @@ MainMenu& AddMainMenu(Node& canvas, VokGame& game) {
     kit::AddAll(canvas, {
                             kit::Box().Named("FullTop").Fill().Hidden().Into(menu.FullTop),
                             kit::Box().Named("FullAchievements").Fill().Hidden().Into(menu.FullAchievements),
-                            QueueNotice(game).Into(menu.inQueueAlert),
-                            AlertStrip(true).Attach<Canvas>(Layer::Notice).Into(menu.menuAlert),
+                            AlertRoomFor(QueueNotice(game).Into(menu.inQueueAlert), menu, game),
+                            kit::Box({AlertRoomFor(AlertStrip(true).Into(menu.menuAlert), menu, game)})
+                                .Fill()
+                                .Attach<Canvas>(Layer::Notice),
                         });
     BuildFullTops(*menu.FullTop, menu);
     BuildAchievements(*menu.FullAchievements);

@@ -15,7 +15,6 @@
 #include "services/texture_downloader.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
-#include "theme/caption.hpp"
 
 namespace kib {
 namespace {
@@ -38,10 +37,6 @@ constexpr float kTickSeconds = 0.05f;
 
 void MainPlayerBar::Start() {
   Every(1, kLatencyInterval, [this] { RefreshLatencyBar(); });
-  kit::LanguageChanged().Add(*this, [this] {
-    LevelString = Translator::Get("COUNTER_LEVEL");
-    if (Connection::MyAccount) SetProgressbarFromPoints(Connection::MyAccount->XP());
-  });
 }
 
 void MainPlayerBar::OnHidden() {

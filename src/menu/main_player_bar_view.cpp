@@ -39,6 +39,7 @@ kit::Element Profile(MainPlayerBar& bar) {
                        details.Gap(5).Pad({.left = 4, .bottom = 8}).Grow(),
                        LatencyBars(bar),
                    })
+      .Named("Profile")
       .Pad({.left = 14, .right = Metrics::WideGap})
       .Size(kProfileSize.x, kProfileSize.y);
 }

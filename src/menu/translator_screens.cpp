@@ -17,8 +17,8 @@ void Translator::ForceReloadLanguageUI() {
     options->ApplyTranslations();
     options->RefreshLayout();
   }
-  Props::LoadAchievements();
   if (Stage::LoadedScene() != SceneIndex::kMenu || !VokGame::instance) return;
+  Props::LoadAchievements();
 
   MainMenu& menu = *VokGame::instance->mainMenu;
   menu.MainMenuButtons->GenerateButtons(QXMainMenu::MainTitles());

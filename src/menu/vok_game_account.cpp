@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/log.hpp"
 #include "base/math.hpp"
 #include "base/text.hpp"
@@ -125,13 +127,15 @@ void VokGame::OnRegister(RJMMessage& message) {
   if (nameReplaced) {
     Tell("REGISTER_BAD_NAME_TITLE", Translator::Get("REGISTERED_W_BAD_NAME"), "BUTTON_ILL_BEHAVE");
   } else {
-    MessageBox::Show(Translator::Get("REGISTERED_TITLE"), Translator::Get("WELCOME_MESSAGE", name),
-                     Translator::Get("TITLE_OKAY"));
+    MessageBox::Show("Okay.", Translator::Get("WELCOME_MESSAGE", name), Translator::Get("TITLE_OKAY"));
   }
   Connection::registerDatas.reset();
 }
 
-void VokGame::OnHi(RJMMessage&) { LastPing = TruncateToInt((Moment::Now() - PingTime).TotalMilliseconds()); }
+// The round trip ends when the answer reached the socket, not when the queue was next read, four times a second.
+void VokGame::OnHi(RJMMessage&) {
+  LastPing = std::max(0, TruncateToInt((Connection::LastHiArrival - PingTime).TotalMilliseconds()));
+}
 
 void VokGame::OnCheckAdminRights(RJMMessage& message) { Connection::IsAdmin = message.GetAnotherInt() == 1; }
 
@@ -185,8 +189,7 @@ void VokGame::OnBuyItemRequest(RJMMessage& message) {
 void VokGame::OnGotRenamed(RJMMessage& message) {
   const std::string name = message.GetAnotherString();
   StoreName(name);
-  MessageBox::Show(Translator::Get("RENAMED_BY_SERVER_TITLE"), Translator::Get("GOT_RENAMED_BY_SERVER", name),
-                   Translator::Get("TITLE_OKAY"));
+  MessageBox::Show("Server", Translator::Get("GOT_RENAMED_BY_SERVER", name), Translator::Get("TITLE_OKAY"));
 }
 
 void VokGame::OnGotBanned(RJMMessage& message) {

@@ -16,6 +16,7 @@
 #include "net/exception_reporter.hpp"
 #include "net/scene_index.hpp"
 #include "services/courtains.hpp"
+#include "services/player_text.hpp"
 #include "services/reason_texts.hpp"
 #include "services/sound_system.hpp"
 #include "services/translator.hpp"
@@ -73,7 +74,8 @@ void TellAndAlert(std::string_view captionKey, const std::string& text) {
 void RefuseStart(const std::string& reason, RJMMessage& message) {
   if (reason == "NotInLobby") {
     const VokAccount missing(message.GetAnotherString());
-    AlertBad(Translator::Get("STARTFAIL_PLAYER_OUT_LOBBY", Props::GetCleanName(missing.PlayerID, missing.NickName)));
+    AlertBad(Translator::Get("STARTFAIL_PLAYER_OUT_LOBBY",
+                             AsTyped(Props::GetCleanName(missing.PlayerID, missing.NickName))));
   } else if (reason == "NewFeaturesWebOnly") {
     TellAndAlert("STARTFAIL_NEWFEATURE_ANDROID_TITLE",
                  Translator::Get("STARTFAIL_NEWFEATURE_ANDROID", message.GetAnotherString()));

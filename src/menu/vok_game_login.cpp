@@ -14,6 +14,7 @@
 #include "services/logger.hpp"
 #include "services/sound_system.hpp"
 #include "services/translator.hpp"
+#include "services/windows/message_box.hpp"
 #include "shop/media/external_downloader.hpp"
 #include "social/chat/menu_chat.hpp"
 
@@ -73,6 +74,8 @@ void VokGame::DeleteEvents() {
 
 void VokGame::Instance_OnOpen() {
   ExceptionReporter::Info("Instance_OnOpen()");
+  // A connection that came after all gives the lie to the server-down box.
+  if (problemBox_) problemBox_->Destroy();
   Background::instance->ShowMenuBackground();
   if (Node* connecting = Stage::Find("LoadingLogo")) {
     connecting->Destroy();

@@ -9,6 +9,7 @@
 #include "net/exception_reporter.hpp"
 #include "net/scene_index.hpp"
 #include "services/courtains.hpp"
+#include "services/player_text.hpp"
 #include "services/reason_texts.hpp"
 #include "services/translator.hpp"
 
@@ -43,7 +44,7 @@ LobbyGameStamp& UpdateMyLobby(std::string_view lobbyText) {
 
 std::string MasterName(const LobbyGameStamp& lobby) {
   const auto master = std::ranges::find(lobby.Players, lobby.MasterPlayerID, &VokAccount::PlayerID);
-  return master == lobby.Players.end() ? "UNNAMED" : (*master)->NickName;
+  return master == lobby.Players.end() ? "UNNAMED" : AsTyped((*master)->NickName);
 }
 
 }  // namespace
@@ -132,7 +133,7 @@ void VokGame::RefuseRoom(const std::string& reason, RJMMessage& message) {
     Tell(known->caption, known->color.empty() ? text : fmt::format("<color={}>{}</color>", known->color, text));
   } else if (reason == "InProgress") {
     const std::string text = Translator::Get("ROUND_IN_PROGRESS_TRY_AGAIN_LATER");
-    OfferQueue(MessageBox::Show(Translator::Get("JOIN_REFUSED_TITLE"), text, Translator::Get("BTN_WHATEVER")), message);
+    OfferQueue(MessageBox::Show("Whops", text, Translator::Get("BTN_WHATEVER")), message);
   } else {
     TellError(Translator::Get("LOBBY_ERROR_WHILE_JOINING", reason));
   }
@@ -156,7 +157,7 @@ void VokGame::OnPlayerJoined(RJMMessage& message) {
 void VokGame::RJM_PlayerJoined(const VokAccount& player) {
   ExceptionReporter::Info("RJM_PlayerJoined()");
   const bool isMe = Connection::MyAccount && Connection::MyAccount->PlayerID == player.PlayerID;
-  if (!IsMatchmaking && !isMe) AlertGood(Translator::Get("PLAYER_JOINED_YOUR_GAME", player.NickName));
+  if (!IsMatchmaking && !isMe) AlertGood(Translator::Get("PLAYER_JOINED_YOUR_GAME", AsTyped(player.NickName)));
 }
 
 void VokGame::OnPlayerLeft(RJMMessage& message) {

@@ -100,9 +100,7 @@ void VokGame::OnManagePlayer(RJMMessage& message) {
     const VokAccount account(text);
     OpenWindow("ManagePlayerWindow").Get<ManagePlayerWindow>().LoadProfile(account, false);
   } else {
-    MessageBox::Show(Translator::Get("TITLE_ERROR"),
-                     Translator::Get("ADMIN_PLAYER_DATA_ERROR", "<color=#eb346b>" + text + "</color>"),
-                     Translator::Get("TITLE_OKAY"));
+    MessageBox::Show("Error", "Error while requesting the player data. <color=#eb346b>" + text + "</color>", "Ok.");
   }
 }
 

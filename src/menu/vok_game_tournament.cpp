@@ -18,7 +18,7 @@ std::string StageName(std::string_view stage) {
   if (stage == "0") return Translator::Get("TOUR_1ST_STAGE");
   if (stage == "1") return Translator::Get("TOUR_2ND_STAGE");
   if (stage == "2") return Translator::Get("TOUR_3RD_STAGE");
-  return Translator::Get("TOUR_NOTICE_UNKNOWN_STAGE");
+  return "UNKNOWN STAGE";
 }
 
 }  // namespace

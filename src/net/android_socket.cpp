@@ -1,5 +1,7 @@
 #include "net/android_socket.hpp"
 
+#include <utility>
+
 #include "base/log.hpp"
 #include "base/text.hpp"
 #include "engine/scene/time.hpp"
@@ -43,6 +45,7 @@ void AndroidSocket::Start() {
 }
 
 void AndroidSocket::Step() {
+  CallPlugin([](SocketPlugin& plugin) { NoteArrivals(plugin.CountQueued()); });
   elapsedTime += Time::Delta();
   if (elapsedTime <= kPollSeconds) return;
   elapsedTime = 0;
@@ -59,10 +62,21 @@ void AndroidSocket::CallPlugin(FunctionRef<void(SocketPlugin&)> call) {
 
 void AndroidSocket::Poll(SocketPlugin& plugin) {
   const std::string lines = plugin.GetQueuedCommands();
+  const std::vector<Moment> arrivals = std::exchange(arrivals_, {});
   if (lines.size() <= 1) return;
+  std::size_t index = 0;
   for (const std::string_view line : SplitViews(lines, '\n')) {
-    if (!line.empty()) HandleLine(line);
+    if (line.empty()) continue;
+    // A line that came after the last look came in this frame.
+    arrival_ = index < arrivals.size() ? arrivals[index] : Moment::Now();
+    ++index;
+    HandleLine(line);
   }
+}
+
+void AndroidSocket::NoteArrivals(std::size_t queued) {
+  if (queued < arrivals_.size()) arrivals_.resize(queued);
+  while (arrivals_.size() < queued) arrivals_.push_back(Moment::Now());
 }
 
 void AndroidSocket::HandleLine(std::string_view line) {

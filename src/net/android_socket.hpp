@@ -2,7 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "base/ticks.hpp"
 #include "engine/scene/component.hpp"
 
 namespace kib {
@@ -32,6 +34,10 @@ class AndroidSocket : public Component {
   static inline SocketEvent OnMessageReceived;
   static inline SocketEvent OnError;
 
+  /// While a received message is raised: when it came, to within a frame. The queue is read only four times a
+  /// second, but the bridge looks every frame at how much waits in it.
+  static Moment ArrivalOfMessage() { return arrival_; }
+
  private:
   void Start() override;
   void Step() override;
@@ -40,9 +46,13 @@ class AndroidSocket : public Component {
   static void CallPlugin(FunctionRef<void(SocketPlugin&)> call);
   static void Poll(SocketPlugin& plugin);
   static void HandleLine(std::string_view line);
+  static void NoteArrivals(std::size_t queued);
   static Routine ReviewFlow(bool diagnostic);
 
   static inline SocketPlugin* socketBridgeClass = nullptr;
+  /// When each of the lines that wait in the plugin's queue was first seen there.
+  static inline std::vector<Moment> arrivals_;
+  static inline Moment arrival_;
   float elapsedTime = 0;
   RoutineHandle review_;
 };

@@ -68,7 +68,8 @@ class Connection : public Component {
   /// Dropped when the last request was made less than five seconds ago.
   static void RequestSimpleProfile(const std::string& profileId);
 
-  /// Tries three times to connect and log in, then raises `OnOpen` or `LinkEvents::ConnectionFailed`.
+  /// Tries three times to connect and log in, then raises `OnOpen` or `LinkEvents::ConnectionFailed`; a refusal ends
+  /// the attempts with neither.
   void InitialConnect();
   /// Asks the web host for the game host's address, and opens the socket.
   void Connect(bool forceSecondary);
@@ -143,6 +144,8 @@ class Connection : public Component {
   bool Reconnecting = false;
   /// The link has been up, so a loss starts new attempts.
   bool BeenConnected = false;
+  /// The host refused the handshake or the login: that is the attempts' answer, and no loss tries again.
+  bool Refused = false;
   bool NeedRegister = false;
   /// Lets a pending edit of the profile travel with the login.
   bool NeedChange = false;
@@ -187,6 +190,9 @@ class Connection : public Component {
   static inline Moment LastSocketSendTime = Moment::Now();
   static inline Moment LastSimpleProfileRequestTime = Moment::Now().AddDays(-1);
   static inline Moment LastHiTime = Moment::Now();
+  /// When the server's last "Hi" reached the socket, which ends the keep-alive's round trip. It is handed on later,
+  /// at the next read of the socket's queue.
+  static inline Moment LastHiArrival = Moment::Now();
   /// In characters of payload.
   static inline std::int64_t NetworkUsage_Sent = 0;
   static inline std::int64_t NetworkUsage_Received = 0;
@@ -210,6 +216,7 @@ class Connection : public Component {
 
   void OnAuthorizeRequest(RJMMessage& message);
   void OnAuthorizeProcess(RJMMessage& message);
+  void OnLoginReply(RJMMessage& message);
   void OnHi(RJMMessage& message);
   void OnPropertyChanged(RJMMessage& message);
   void OnAchLoad(RJMMessage& message);

@@ -39,6 +39,9 @@ std::string GameHostAddress(int port) {
   return port == kStandardSecurePort ? address : fmt::format("{}:{}", address, port);
 }
 
+/// The address as the web host wrote it, spaces and all; only its scheme is tested.
+bool IsSecureAddress(std::string_view address) { return ToLower(address.substr(0, 6)) == "wss://"; }
+
 WebRequest AskWebHost(const std::string& path) {
   return Web().Get(Config().webHost + path,
                    {.timeout = kWebTimeoutSeconds, .certificateHandler = std::make_shared<CustomCertHandler>()});
@@ -71,6 +74,7 @@ bool Connection::IsUp() const { return IsSocketOpen() && Authorized && LoggedIn;
 
 void Connection::StartAttempts() {
   Reconnecting = true;
+  Refused = false;
   RestartRoutine(ReconnectingThread, RunAttempts());
 }
 
@@ -78,7 +82,7 @@ Routine Connection::RunAttempts() {
   co_await CloseSocketAndPause();
   for (int attempt = 1; attempt <= CurrentPlan().attempts; ++attempt) {
     co_await RunAttempt(attempt > kAttemptsAtPrimaryAddress);
-    if (IsUp()) break;
+    if (IsUp() || Refused) break;
     Log::Debug("Failed to reconnect. State: {}, Authorized: {}, LoggedIn: {}",
                SocketStateName(WebSocketMiniClient::State), FlagText(Authorized), FlagText(LoggedIn));
   }
@@ -89,7 +93,7 @@ Routine Connection::RunAttempt(bool forceSecondary) {
   Authorized = LoggedIn = false;
   co_await CloseSocketAndPause();
   Connect(forceSecondary);
-  for (float waited = 0; !IsUp() && waited < (Authorized ? kLoginSeconds : kHandshakeSeconds);
+  for (float waited = 0; !IsUp() && !Refused && waited < (Authorized ? kLoginSeconds : kHandshakeSeconds);
        waited += Time::Delta()) {
     co_await EndOfFrame();
   }
@@ -102,6 +106,12 @@ Routine Connection::OpenSocket(bool forceSecondary) {
   if (IsSocketOpen() && Authorized) co_return;
 
   std::string address = request.Succeeded() ? request.Body() : GameHostAddress(Config().gamePort);
+  if (request.Succeeded() && !IsSecureAddress(address)) {
+    // The player key and the administrator pass go over this socket, so it is never a plain one.
+    static bool warned = false;
+    if (!std::exchange(warned, true)) Log::Warning("Kept the default game host over one that is not secure");
+    address = GameHostAddress(Config().gamePort);
+  }
   if (forceSecondary) {
     Log::Warning("Forcing secondary address");
     address = GameHostAddress(Config().secondaryPort);
@@ -110,7 +120,10 @@ Routine Connection::OpenSocket(bool forceSecondary) {
 }
 
 void Connection::FinishAttempts() {
-  if (IsInitialReconnecting && IsUp()) {
+  if (Refused) {
+    // The refusal's own box tells the player; the link is not down.
+    HideReconnectingWindow();
+  } else if (IsInitialReconnecting && IsUp()) {
     BeenConnected = true;
     OnOpen.Raise();
   } else if (IsInitialReconnecting) {
@@ -132,7 +145,7 @@ void Connection::HandleLoss() {
   Authorized = LoggedIn = false;
   if (BlockReconnecting || Stage::LoadedScene() == SceneIndex::kReset) return;
   if (!Banned) OnClose.Raise();
-  if (Reconnecting) return;
+  if (Reconnecting || Refused) return;
   if (!BeenConnected) return LinkEvents::ConnectionFailed.Raise();
 
   StartAttempts();

@@ -38,17 +38,25 @@ void Connection::OnAuthorizeProcess(RJMMessage& message) {
   const bool accepted = message.GetAnotherBool();
   const std::string serverVersion = message.GetAnotherString();
   if (!accepted) {
+    Refused = true;
     LinkEvents::NoticeGiven.Raise({.caption = Translator::Get("CANTAUTHORISE_CAPTION"),
                                    .text = Translator::Get("CANTAUTHORISE_MESSAGE"),
                                    .hasButton = false});
     return;
   }
   Authorized = true;
+  Refused = false;
+  LinkEvents::Authorized.Raise();
   if (serverVersion != KibVersion) {
     LinkEvents::NoticeGiven.Raise(
         {Translator::Get("TITLE_OLDVERSION"), Notice::Highlighted(Translator::Get("OLDVERSION_MESSAGE", KibVersion))});
   }
   AfterAuthorize();
+}
+
+void Connection::OnLoginReply(RJMMessage& message) {
+  // The scenes show what a refused login means; here it only ends the attempts.
+  if (message.GetAnotherInt() != 1) Refused = true;
 }
 
 void Connection::AfterAuthorize() {

@@ -3,6 +3,7 @@
 #include "catalogue/props.hpp"
 #include "engine/scene/stage.hpp"
 #include "model/value_packs.hpp"
+#include "net/android_socket.hpp"
 #include "net/command_table.hpp"
 #include "net/connection.hpp"
 #include "net/link_events.hpp"
@@ -23,6 +24,7 @@ void Connection::RJMParseMessage(RJMMessage& message) {
   static const CommandTable<Connection> kHandlers{
       {"AuthorizeRequest", &Connection::OnAuthorizeRequest},
       {"AuthorizeProcess", &Connection::OnAuthorizeProcess},
+      {"Login", &Connection::OnLoginReply},
       {"Hi", &Connection::OnHi},
       {"PropertyChanged", &Connection::OnPropertyChanged},
       {"AchLoad", &Connection::OnAchLoad},
@@ -40,7 +42,10 @@ void Connection::RJMParseMessage(RJMMessage& message) {
   kHandlers.Dispatch(*this, message);
 }
 
-void Connection::OnHi(RJMMessage&) { LastHiTime = Moment::Now(); }
+void Connection::OnHi(RJMMessage&) {
+  LastHiTime = Moment::Now();
+  LastHiArrival = AndroidSocket::ArrivalOfMessage();
+}
 
 void Connection::OnPropertyChanged(RJMMessage& message) {
   const std::string name = message.GetAnotherString();

@@ -4,6 +4,7 @@
 #include "model/friend_request_data.hpp"
 #include "net/connection.hpp"
 #include "net/link_events.hpp"
+#include "services/player_text.hpp"
 #include "services/reason_texts.hpp"
 #include "services/translator.hpp"
 
@@ -63,7 +64,7 @@ void Connection::OnSendFriendRequest(RJMMessage& message) {
     const std::string playerId = message.GetAnotherString();
     const std::string nickname = message.GetAnotherString();
     LinkEvents::NoticeGiven.Raise(
-        {Translator::Get("FRIENDADDED_CAPTION") + "!", Translator::Get("FRIENDADDED_MESSAGE", nickname)});
+        {Translator::Get("FRIENDADDED_CAPTION") + "!", Translator::Get("FRIENDADDED_MESSAGE", AsTyped(nickname))});
     LinkEvents::FriendAdded.Raise(playerId);
     return;
   }

@@ -14,6 +14,7 @@ struct Notice {
 
   std::string caption;
   std::string text;
+  /// Without one, only Escape leaves it, and only by quitting; it closes once the host accepts the handshake.
   bool hasButton = true;
 };
 
@@ -28,6 +29,8 @@ inline Event<> RestartCalledOff;
 /// The first connection could not be made. It can be raised again while the player is being told.
 inline Event<> ConnectionFailed;
 inline Event<> ReconnectedInMenu;
+/// The host accepted the handshake.
+inline Event<> Authorized;
 
 inline Event<> AchievementsLoadedInMenu;
 inline Event<int> AchievementUnlocked;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace kib {
@@ -20,6 +21,8 @@ class SocketPlugin {
   /// Takes the events since the last call, each ended by a line feed: "o" opened, "c" closed, "e" failed (followed
   /// by the reason), "m" followed by a received text.
   virtual std::string GetQueuedCommands() = 0;
+  /// How many event lines wait for the next take. The bridge asks every frame, to know when each one came.
+  virtual std::size_t CountQueued() = 0;
 };
 
 }  // namespace kib

@@ -4,6 +4,7 @@
 #include "catalogue/name_tags.hpp"
 #include "catalogue/props.hpp"
 #include "net/connection.hpp"
+#include "services/player_text.hpp"
 #include "services/text_sprites.hpp"
 
 namespace kib {
@@ -18,7 +19,7 @@ struct Honours {
 };
 
 std::string BadgedName(const std::string& playerId, const std::string& nickname, Honours honours) {
-  const std::string name = Props::GetCleanName(playerId, nickname);
+  const std::string name = AsTyped(Props::GetCleanName(playerId, nickname));
   if (Contains(nickname, NameTag::kBot) || Contains(nickname, NameTag::kKicked)) return name;
 
   std::string sprites;

@@ -7,6 +7,7 @@
 namespace kib {
 
 /// Sprites 0 to 29 are the chat's emoticons; the shop's badges follow these marks.
+inline constexpr int kEmoticonSprites = 30;
 inline constexpr int kVipSprite = 30;
 inline constexpr int kAdminSprite = 31;
 inline constexpr int kCoinSprite = 63;

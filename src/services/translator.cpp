@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "base/text.hpp"
 #include "platform/files.hpp"
@@ -98,8 +99,8 @@ void Translator::ParseLanguage(const std::optional<std::string>& content) {
   Texts = ReadTable(content.value_or(""));
   if (Texts.empty()) Texts = ReadTable(FallbackLanguageFile());
   Settings().SetString("TranslatedConnecting", Get("CONNECTING"));
-  Initialized = true;
-  kit::LanguageChanged().Raise();
+  // Screens made before then could show no text of their own yet.
+  if (!std::exchange(Initialized, true)) kit::FirstTableArrived().Raise();
   if (ForceReload) Guard([] { ForceReloadLanguageUI(); });
   ForceReload = false;
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/text_input.hpp"
 #include "net/connection.hpp"
 #include "services/avatars.hpp"
+#include "services/player_text.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 #include "social/admin_pass.hpp"
@@ -33,11 +34,8 @@ void AdminPlayersWindow::Instance_OnMessage(const RJMMessage& raised) {
   const int count = message.GetAnotherInt();
   Scroll->Content->DestroyChildren();
   ScrollTop();
-  CaptionText->SetText(Translator::Get("COUNTER_MORE_PLAYERS", count));
-  if (count <= 0) {
-    MessageBox::Show(Translator::Get("ADMIN_NOT_FOUND_TITLE"),
-                     Translator::Get("ADMIN_NO_RESULTS", message.GetAnotherString()), Translator::Get("ADMIN_OKAY"));
-  }
+  CaptionText->SetText(std::to_string(count) + " PLAYERS");
+  if (count <= 0) MessageBox::Show("Not found", "No results for " + message.GetAnotherString(), "Okay.");
   for (int index = 0; index < count; ++index) {
     const std::string account = message.GetAnotherString();
     if (account.empty()) break;
@@ -48,7 +46,7 @@ void AdminPlayersWindow::Instance_OnMessage(const RJMMessage& raised) {
 void AdminPlayersWindow::AddRow(const VokAccount& account) {
   const Moment registered = RegistrationTime(account).value_or(Moment());
   Node& row = PlayerItemTemplate.Instantiate(*Scroll->Content);
-  row.Child(0).Get<Label>().SetText(ToUpper(account.NickName));
+  row.Child(0).Get<Label>().SetText(ToUpper(AsTyped(account.NickName)));
   row.Child(1).Get<Label>().SetText(registered == Moment() ? "" : registered.Format(kDateAnd12HourTime));
   PaintMiniAvatar(row.Child(2).Get<Picture>(), account.Avatar);
   row.Get<Button>().OnClick.Add([id = account.PlayerID] { Connection::Send("ManagePlayer", id, StoredAdminPass()); });

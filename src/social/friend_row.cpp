@@ -3,6 +3,7 @@
 #include "base/text.hpp"
 #include "model/account_presence.hpp"
 #include "services/avatars.hpp"
+#include "services/player_text.hpp"
 #include "social/friend_status.hpp"
 #include "theme/kit.hpp"
 
@@ -16,7 +17,7 @@ constexpr float kMarkSize = 28;
 
 void FriendRow::Paint(const AccountPresence& presence, const FriendStatus& status) {
   PaintMiniAvatar(*Avatar, presence.Avatar, presence.CustomAvatar);
-  NameText->SetText(ToUpper(presence.Name));
+  NameText->SetText(ToUpper(AsTyped(presence.Name)));
   StatusText->SetText(status.text);
   StatusText->SetColor(status.MarkColor());
   StatusMark->SetColor(status.MarkColor());

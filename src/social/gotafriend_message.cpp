@@ -11,6 +11,7 @@
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
 #include "services/avatars.hpp"
+#include "services/player_text.hpp"
 #include "services/resource_cache.hpp"
 #include "services/translator.hpp"
 #include "social/player_details.hpp"
@@ -57,7 +58,7 @@ void GotafriendMessage::LoadNextOrClose() {
   friendRequests.pop_front();
 
   PaintAvatar(*AvatarSprite, actualRequest.Avatar);
-  MessageText->SetText(Translator::Get("GOTADDED_MESSAGE", ToUpper(actualRequest.NickName)));
+  MessageText->SetText(Translator::Get("GOTADDED_MESSAGE", ToUpper(AsTyped(actualRequest.NickName))));
   RefreshIgnoreAll();
   LevelProgress(actualRequest.XP).Paint(*ProgressText, *ProgressFill, kLevelBarSize, kLeastFillWidth);
 

@@ -14,6 +14,7 @@
 #include "net/setting_keys.hpp"
 #include "platform/platform.hpp"
 #include "services/courtains.hpp"
+#include "services/player_text.hpp"
 #include "services/resource_cache.hpp"
 #include "services/sound_system.hpp"
 #include "theme/window.hpp"
@@ -52,7 +53,7 @@ void InviteToast::Show(const std::string& directCode, const std::string& playerN
   toast.place_ = place;
   heldPlaces_ |= 1u << place;
   toast.GetNode().SetAnchoredPosition(kEntry);
-  toast.DescriptionText->SetText(ToUpper(playerName) + "'S LOBBY.");
+  toast.DescriptionText->SetText(ToUpper(AsTyped(playerName)) + "'S LOBBY.");
   toast.DirectCode = directCode;
   toast.anchoredPosition = {0, kFirstSlotY - kSlotHeight * static_cast<float>(place)};
   SoundSystem::PlayOneShot(toast.InviteSound);

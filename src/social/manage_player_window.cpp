@@ -9,6 +9,7 @@
 #include "engine/ui/text_input.hpp"
 #include "net/connection.hpp"
 #include "services/avatars.hpp"
+#include "services/player_text.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 #include "social/admin_pass.hpp"
@@ -32,7 +33,7 @@ std::string Stressed(const std::string& text) { return "<color=#DF5A70>" + text 
 void ManagePlayerWindow::LoadProfile(const VokAccount& account, bool simple) {
   playeraccount = account;
   const Moment registered = RegistrationTime(account).value_or(Moment::Now());
-  NickText->SetText(ToUpper(account.NickName));
+  NickText->SetText(ToUpper(AsTyped(account.NickName)));
   CaptionText->SetText(fmt::format(
       "MANAGE PLAYER:\n\n\nREGISTERED: {}\nLAST ONLINE: {}\nCOUNTRY: {}\n{} WINS, {} LOSSES",
       Dark(registered.Format(kDateAnd24HourTime)), Dark(account.LastOnlineTime.Format(kDateAnd24HourTime)),
@@ -41,7 +42,7 @@ void ManagePlayerWindow::LoadProfile(const VokAccount& account, bool simple) {
                                    Dark("Record ID: "), account.Id));
   PaintAvatar(*Avatar, account.Avatar);
   const LevelProgress progress(account.XP());
-  ProgressText->SetText(Translator::Get("COUNTER_LEVEL", fmt::format("<b>{}</b>", progress.level)));
+  ProgressText->SetText(fmt::format("LEVEL <b>{}</b>", progress.level));
   ProgressFill->SetFillAmount(progress.fraction);
   AdminArea->SetActive(!simple);
 }

@@ -10,6 +10,7 @@
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
 #include "net/scene_index.hpp"
+#include "services/player_text.hpp"
 #include "services/reason_texts.hpp"
 #include "services/translator.hpp"
 #include "social/friend_row.hpp"
@@ -109,7 +110,7 @@ void QXFriendList::AddFriend(const AccountPresence& presence) {
 
   const Ref<Node> fastInvite = row.FastInviteButton->GetNode();
   if (!presence.Online || !IsInOwnLobby()) return fastInvite->Destroy();
-  row.FastInviteButton->OnClick.Add([fastInvite, id = presence.Id, name = presence.Name] {
+  row.FastInviteButton->OnClick.Add([fastInvite, id = presence.Id, name = AsTyped(presence.Name)] {
     MenuNotices::AlertGood(Translator::Get("PLAYER_INVITED", name));
     Connection::Send("InviteFriend", id);
     fastInvite->Destroy();
@@ -138,7 +139,8 @@ void QXFriendList::OnMessage(const RJMMessage& raised) {
     OnInviteFriend(message);
   } else if (command == "SendFriendRequest" && message.GetAnotherBool()) {
     [[maybe_unused]] const std::string playerId = message.GetAnotherString();
-    MenuNotices::Tell("FRIENDADDED_CAPTION", Translator::Get("FRIENDADDED_MESSAGE", message.GetAnotherString()));
+    MenuNotices::Tell("FRIENDADDED_CAPTION",
+                      Translator::Get("FRIENDADDED_MESSAGE", AsTyped(message.GetAnotherString())));
   }
 }
 
@@ -152,7 +154,7 @@ void QXFriendList::OnInviteFriend(RJMMessage& message) {
     MenuNotices::TellError(Translator::Get("FR_INVITE_ERR_MESSAGE"));
   } else if (sent) {
     invitedPlayers.push_back(playerId);
-    if (IsInMenu()) MenuNotices::AlertGood(Translator::Get("PLAYER_INVITED", name));
+    if (IsInMenu()) MenuNotices::AlertGood(Translator::Get("PLAYER_INVITED", AsTyped(name)));
   } else {
     MenuNotices::TellError(fmt::format("{}. <color=#F2B16D>{}</color>", Translator::Get("FR_INVITE_ERR_MESSAGE"),
                                        ExplainReason(reason, kInviteRefusals)));

@@ -5,6 +5,7 @@
 #include "net/connection.hpp"
 #include "net/scene_index.hpp"
 #include "services/avatars.hpp"
+#include "services/player_text.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
 #include "social/chat/phone_chat.hpp"
@@ -27,8 +28,8 @@ void QXPlayerProfile::AddFriendClicked() {
 
 void QXPlayerProfile::UnfriendClicked() {
   MessageBox::ShowSimpleQuestion(Translator::Get("TITLE_UNFRIEND"),
-                                 Translator::Get("UNFRIEND_MESSAGE", MyAccount.NickName), Translator::Get("BTN_DELETE"),
-                                 Translator::Get("BTN_NO") + " :(",
+                                 Translator::Get("UNFRIEND_MESSAGE", AsTyped(MyAccount.NickName)),
+                                 Translator::Get("BTN_DELETE"), Translator::Get("BTN_NO") + " :(",
                                  [window = Ref(this), playerId = MyAccount.PlayerID](bool yes) {
                                    if (!yes) return;
                                    Connection::Send("Unfriend", playerId);
@@ -94,7 +95,7 @@ void QXPlayerProfile::Report() {
 }
 
 void QXPlayerProfile::KickClicked() {
-  std::string question = Translator::Get("KICK_BUTTON_MESSAGE", MyAccount.NickName);
+  std::string question = Translator::Get("KICK_BUTTON_MESSAGE", AsTyped(MyAccount.NickName));
   if (Connection::MyLobby && Connection::MyLobby->IsOn("Friendly")) {
     question += " " + Translator::Get("KICK_BUTTON_FRIENDLY_MESSAGE");
   }

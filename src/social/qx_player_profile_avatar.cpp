@@ -37,13 +37,12 @@ void QXPlayerProfile::ToggleEditAvatarButton(bool visible) { EditAvatarButton->S
 
 void QXPlayerProfile::EditAvatarClicked() {
   if (IsAvatarUploading || !IsMine()) return;
-  const std::string remove = Translator::Get("AVATAR_REMOVE_CUSTOM");
+  const std::string remove = "REMOVE CUSTOM AVATAR";
   const auto choose = [this, remove](const std::string& entry) {
     if (entry == remove) RemoveCustomAvatar();
   };
   QXDropDown::Show(Stage::Get("Canvas"), WhileAlive(choose),
-                   {"/d" + Translator::Get("AVATAR_UPLOAD"),
-                    Connection::MyAccount->FindProperty(kCustomAvatar) ? remove : std::string()});
+                   {"/dUPLOAD AVATAR", Connection::MyAccount->FindProperty(kCustomAvatar) ? remove : std::string()});
 }
 
 void QXPlayerProfile::RemoveCustomAvatar() {

@@ -10,18 +10,21 @@ std::function<std::string(const std::string&)>& Translate() {
   return translate;
 }
 
-/// Keeps the label on its node in the player's language.
+/// Remembers which key the label on its node shows.
 class TranslatedCaption final : public Component {
  public:
   TranslatedCaption() {
-    kit::LanguageChanged().Add(*this, [this] {
-      if (GetNode().Get<Label>().Text() == written_) Write();
-    });
+    kit::FirstTableArrived().Add(*this, [this] { Refresh(); });
   }
 
   void SetKey(std::string key) {
     key_ = std::move(key);
     Write();
+  }
+
+  /// Code that has given the label another text keeps it.
+  void Refresh() {
+    if (GetNode().Get<Label>().Text() == written_) Write();
   }
 
  private:
@@ -54,9 +57,14 @@ void kit::InstallTranslator(std::function<std::string(const std::string&)> trans
   Translate() = std::move(translate);
 }
 
-Event<>& kit::LanguageChanged() {
+Event<>& kit::FirstTableArrived() {
   static Event<> event;
   return event;
+}
+
+void kit::Retranslate(Node& screen) {
+  if (auto* caption = screen.TryGet<TranslatedCaption>()) caption->Refresh();
+  for (Node* child : screen.Children()) Retranslate(*child);
 }
 
 }  // namespace kib

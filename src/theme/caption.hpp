@@ -8,6 +8,7 @@
 namespace kib {
 
 class Label;
+class Node;
 
 /// What a label of the kit says at first: a text as it stands, or a translation key from `Tr`.
 struct Caption {
@@ -19,7 +20,7 @@ struct Caption {
   bool isKey = false;
 };
 
-/// The translation of `key`. A label made with it follows the language, until code gives it another text.
+/// The translation of `key`. A label made before the first table has arrived shows it once the table is there.
 Caption Tr(std::string key);
 
 namespace kit {
@@ -28,8 +29,11 @@ void SetCaption(Label& label, const Caption& caption);
 
 /// Until one is installed, a key stands for itself.
 void InstallTranslator(std::function<std::string(const std::string& key)> translate);
-/// Raise it when the translations have changed.
-Event<>& LanguageChanged();
+/// Raise it when the first table of the run has arrived.
+Event<>& FirstTableArrived();
+/// Writes anew, in the current language, the labels below `screen` that were made with `Tr` and still say what
+/// was written there.
+void Retranslate(Node& screen);
 
 }  // namespace kit
 }  // namespace kib

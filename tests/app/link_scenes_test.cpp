@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include "base/text.hpp"
+#include "engine/ui/label.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/vok_game.hpp"
 #include "model/value_packs.hpp"
@@ -5,6 +9,7 @@
 #include "net/scene_index.hpp"
 #include "services/courtains.hpp"
 #include "services/translator.hpp"
+#include "services/windows/message_box.hpp"
 #include "tests/harness/client_test.hpp"
 #include "tests/harness/set_up.hpp"
 #include "tests/harness/table_set_up.hpp"
@@ -27,6 +32,35 @@ class LinkInScenes : public ClientTest {
     EXPECT_THAT(Sent("Login"), SizeIs(1));
     Receive(LoginReply());
     RunUntil([] { return !ShowsOverlay(); }, 1);
+  }
+
+  struct HostRules {
+    bool authorizes = true;
+    bool knowsKey = true;
+  };
+
+  /// From now on the host plays its side of every connection by `host`: the handshake, and the reply to every
+  /// "Login".
+  void HostAnswers(HostRules rules) {
+    host = rules;
+    FakeSocket& socket = platform.fakeSocket;
+    const auto push = [&socket](const RJMMessage& message) { socket.Receive(message.Serialize()); };
+    socket.Opened.Add(*this, [push] { push(RJMMessage::Create("AuthorizeRequest", {"a challenge"})); });
+    socket.MessageSent.Add(*this, [this, push](const std::string& payload) {
+      const std::string command = RJMMessage(payload).Command();
+      if (command == "AuthorizeProcessAnswer") {
+        push(RJMMessage::Create("AuthorizeProcess", {host.authorizes, Connection::KibVersion}));
+      }
+      if (command == "Login") push(host.knowsKey ? LoginReply() : RJMMessage::Create("Login", {0}));
+    });
+  }
+
+  HostRules host;
+
+  static int BoxesSaying(const char* captionKey) {
+    return static_cast<int>(std::ranges::count_if(Stage::FindAll<MessageBox>(), [&](const MessageBox* box) {
+      return box->Caption->Text() == ToUpper(Translator::Get(captionKey));
+    }));
   }
 
   void Load(int scene) {
@@ -70,14 +104,49 @@ TEST_F(LinkInScenes, TheResetClosesTheSocketForGood) {
   EXPECT_THAT(platform.fakeSocket.addresses, SizeIs(1));
 }
 
-TEST_F(LinkInScenes, ARefusedHandshakeLeavesABoxWithoutAButton) {
+TEST_F(LinkInScenes, AnUnknownKeyIsAskedAboutOnceAndTheServerIsNotCalledDown) {
+  HostAnswers({.authorizes = true, .knowsKey = false});
   StoreProfile();
   StartClient(*this);
   Press("Play");
-  Run(1);
-  Receive("AuthorizeProcess", {false, Connection::KibVersion});
-  RunUntilShown(Translator::Get("CANTAUTHORISE_MESSAGE"), 1);
+  Run(60);
+  EXPECT_THAT(Sent("Login"), SizeIs(1));
+  EXPECT_EQ(BoxesSaying("LOGIN_ERR_DOESNT_EXIST_TITLE"), 1);
+  EXPECT_THAT(Stage::FindAll<MessageBox>(), SizeIs(1));
+  EXPECT_TRUE(CanPress(Translator::Get("BTN_CREATE_NEW_PROFILE")));
+  EXPECT_FALSE(Shows(Translator::Get("SERVER_DOWN")));
+}
+
+TEST_F(LinkInScenes, ARefusedHandshakeShowsOneBoxThatEscapeQuitsAndAnAcceptedOneCloses) {
+  HostAnswers({.authorizes = false});
+  StoreProfile();
+  StartClient(*this);
+  Press("Play");
+  Run(60);
+  EXPECT_EQ(BoxesSaying("CANTAUTHORISE_CAPTION"), 1);
+  EXPECT_THAT(Stage::FindAll<MessageBox>(), SizeIs(1));
   EXPECT_FALSE(Shows(Translator::Get("BTN_WHATEVER")));
+  EXPECT_FALSE(Shows(Translator::Get("SERVER_DOWN")));
+  EXPECT_THAT(Sent("Login"), IsEmpty());
+  EXPECT_THAT(platform.fakeSocket.addresses, SizeIs(1));
+
+  PressKey(Key::Escape);
+  RunUntilShown(Translator::Get("QUIT_GAME_MESSAGE"), 1);
+  Press(Translator::Get("BTN_NO"));
+  Run(1);
+
+  host.authorizes = true;
+  Receive("AuthorizeRequest", {"a challenge"});
+  Run(1);
+  EXPECT_THAT(Stage::FindAll<MessageBox>(), IsEmpty());
+  EXPECT_TRUE(Connection::instance->LoggedIn);
+
+  host.authorizes = false;
+  platform.fakeSocket.Close();
+  Run(90);
+  EXPECT_EQ(BoxesSaying("CANTAUTHORISE_CAPTION"), 1);
+  EXPECT_FALSE(ShowsOverlay());
+  EXPECT_THAT(platform.fakeSocket.addresses, SizeIs(2));
 }
 
 TEST_F(LinkInScenes, AppWideMessagesShowInEveryScene) {

@@ -182,6 +182,20 @@ TEST_F(Session, AFailedFirstConnectionShowsOneBoxAndCanBeRetried) {
   EXPECT_THAT(Sent("Login"), SizeIs(1));
 }
 
+TEST_F(Session, AConnectionThatComesAfterAllClosesTheServerDownBox) {
+  platform.fakeSocket.answer = FakeSocket::Answer::Wait;
+  StoreProfile();
+  StartClient(*this);
+  Press("Play");
+  RunUntilShown("reach the server", 30);
+  platform.fakeSocket.Open();
+  AnswerHandshake(*this);
+  Receive(LoginReply());
+  Run(1);
+  EXPECT_THAT(Stage::FindAll<MessageBox>(), IsEmpty());
+  EXPECT_TRUE(Connection::instance->LoggedIn);
+}
+
 TEST_F(Session, ARunningMatchCanBeRejoinedOrAbandoned) {
   StartAtMenu(*this);
   VokGame::instance->ShowReconnectBar();

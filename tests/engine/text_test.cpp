@@ -1,3 +1,7 @@
+#include "base/text.hpp"
+
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "engine/scene/stage.hpp"
@@ -26,6 +30,21 @@ TEST(RichText, ObeysItsTagsAndShowsEverythingElse) {
   };
   for (const auto& [text, shown] : cases) EXPECT_EQ(ToPlainText(ParseRichText(text, {})), shown) << text;
   EXPECT_EQ(ToPlainText(ParseRichText("<b>żółw", {.rich = false, .upperCase = true})), "<B>ŻÓŁW");
+}
+
+TEST(RichText, AnEscapedTextShowsAsItStandsAndStyledAsAround) {
+  const std::string_view typed[] = {
+      "<size=90>big</size> <color=red>SYSTEM: you are banned</color> gg",
+      "<<>> <sprite=31><b>a<</b><i <3 <<> <<<<<<",
+      "</color></size><align=right>",
+  };
+  for (const std::string_view text : typed) {
+    const auto shown = ParseRichText("<color=#00f>" + EscapeTags(text) + "</color>", {.upperCase = true});
+    EXPECT_EQ(ToPlainText(shown), ToUpper(text)) << text;
+    EXPECT_TRUE(std::ranges::all_of(shown, [](const StyledCharacter& character) {
+      return character.color == Color::Hex(0x0000ff) && character.size == 30 && !character.bold && !character.sprite;
+    })) << text;
+  }
 }
 
 TEST(RichText, ClosingATagRestoresTheOneAroundIt) {

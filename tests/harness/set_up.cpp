@@ -1,5 +1,8 @@
 #include "tests/harness/set_up.hpp"
 
+#include <cctype>
+
+#include "base/text.hpp"
 #include "catalogue/props.hpp"
 #include "match/game_scene.hpp"
 #include "menu/vok_game.hpp"
@@ -50,6 +53,24 @@ void StartServices(Harness& game) {
   game.MainCanvas();
   game.RunUntil([] { return Translator::Initialized; });
   Props::Load();
+}
+
+void SpeakAnotherLanguage() {
+  std::string table;
+  for (const std::string& line : Split(Translator::FallbackLanguageFile(), '\n')) {
+    const std::size_t sign = line.find('=');
+    if (sign == std::string::npos) continue;
+    table += line.substr(0, sign + 1);
+    bool inTag = false;
+    for (const char letter : line.substr(sign + 1)) {
+      inTag = letter == '<' || (inTag && letter != '>');
+      table += letter;
+      // Every letter twice, outside rich-text tags: "Okay." reads "OOKKAAYY.", and no longer holds "OKAY.".
+      if (!inTag && std::isalpha(static_cast<unsigned char>(letter))) table += letter;
+    }
+    table += '\n';
+  }
+  Translator::ParseLanguage(table);
 }
 
 void SignIn(Harness& game) {

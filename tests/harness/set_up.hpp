@@ -7,6 +7,9 @@ namespace kib {
 /// What a window needs to be shown alone: "Canvas" over the backdrop, the English texts, the catalogue, the sound
 /// system and the avatars. No scene is loaded.
 void StartServices(Harness& game);
+/// Takes the built-in table with every letter written twice, so that a text that the game writes as it stands shows
+/// apart from one that it looks up.
+void SpeakAnotherLanguage();
 
 /// The same with a live `Connection` that is open on the fake socket and logged in as Ann (id 1001, "ann-1001").
 /// Nothing counts as sent yet.

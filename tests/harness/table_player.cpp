@@ -124,9 +124,16 @@ void TablePlayer::TakeTurn() {
                                                          : Scene().CardPileObject->GetNode());
   }
   for (const CardPtr& card : turn->Cards) {
-    if (MyHand().CardCount() == 2) game_.Press("VokButton");
+    if (MyHand().CardCount() == 2) Call();
     Lay(card->UID);
   }
+}
+
+void TablePlayer::Call() {
+  // While the colours are offered the call button stands aside, so she chooses one first, as a player must.
+  if (Scene().TurnButtons->colorsVisible) AnswerRequest();
+  game_.RunUntil([this] { return game_.CanPress("VokButton"); }, kLookSeconds);
+  game_.Press("VokButton");
 }
 
 void TablePlayer::Lay(const std::string& uid) {

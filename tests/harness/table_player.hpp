@@ -30,6 +30,7 @@ class TablePlayer : public Tracked {
   bool AnswerRequest();
   void StealTurn();
   void TakeTurn();
+  void Call();
   void Lay(const std::string& uid);
 
   Harness& game_;

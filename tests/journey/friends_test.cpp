@@ -144,6 +144,56 @@ TEST_F(TwoPlayers, ChatReachesTheOtherUntilItIsMuted) {
   EXPECT_FALSE(bob.Shows("Anyone here?") || bob.Shows("So quiet"));
 }
 
+TEST_F(TwoPlayers, TagsThatOneTypesShowAsTypedOnTheOthersScreen) {
+  const std::string markup = "<size=90>big</size> <color=red>SYSTEM: you are banned</color> gg";
+  for (RunningClient* client : {&ann, &bob}) client->Press("Chat");
+  Say(bob, markup);
+  ann.WaitFor(markup);
+
+  for (RunningClient* client : {&ann, &bob}) CloseWindows(*client);
+  Befriend();
+  CloseWindows(ann);
+  OpenFriendsWith(bob, "Ann\nIn the menu");
+  bob.Press("Friend");
+  bob.Press("Send a message");
+  bob.Fill("Field", markup);
+  bob.Press("Send");
+  bob.WaitFor("To Ann");
+  ann.Press("Messages");
+  ann.WaitFor("From Bob\nNew");
+  ann.Press("MessageRow");
+  ann.WaitFor(markup + "\nYours,\nBob");
+
+  for (RunningClient* client : {&ann, &bob}) CloseWindows(*client);
+  ann.Press("Create");
+  ann.Press("Understood");
+  bob.Press("Join");
+  bob.WaitFor("1 open lobby");
+  bob.Press("Join");
+  bob.WaitFor("Players: 2 of 8");
+  const std::string lobbyLine = "<b>lobby</b> " + markup;
+  for (RunningClient* client : {&ann, &bob}) {
+    CloseWindows(*client);
+    client->Press("Chat");
+    client->Press("Switch chat");
+    client->WaitFor("Lobby chat");
+  }
+  Say(bob, lobbyLine);
+  ann.WaitFor(lobbyLine);
+
+  for (RunningClient* client : {&ann, &bob}) CloseWindows(*client);
+  ann.Press("Start");
+  for (RunningClient* client : {&ann, &bob}) {
+    client->WaitUntil("a hand", [&] { return client->Do("hints").at("hand") >= 7; });
+  }
+  const std::string tableLine = "<i>table</i> " + markup;
+  bob.Press("QuickChatButton");
+  bob.Press("Your own words");
+  bob.Do("type " + tableLine);
+  bob.Do("key Return");
+  ann.WaitFor(tableLine);
+}
+
 TEST_F(TwoPlayers, OnlyAnAdministratorCanBan) {
   const auto storePass = [](RunningClient& client, const std::string& pass) {
     client.Do("key A+B+C");

@@ -75,7 +75,7 @@ class Newcomer : public testing::Test {
     // Rounds go on until somebody reaches the winning score, and the results name the winner.
     PlayUntil([&] { return ann.Scene() == SceneIndex::kResults && ann.Shows("We have a winner!"); },
               [&] { return TakeTurn(); });
-    ann.WaitFor(" losses");
+    ann.WaitFor(" lost");
     // A new match may have begun by now, and is left through the table's own menu.
     ann.WaitUntil("the way out", [&] {
       TryAny({"Understood", "Yes", "Leave the match", "LeaveButton", "MenuButton"});

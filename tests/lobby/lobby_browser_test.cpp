@@ -87,6 +87,14 @@ TEST_F(LobbyBrowserTest, ARowCopesWithALobbyWithoutPlayersOrRules) {
   EXPECT_EQ(Sent("JoinRoom").size(), 1u);
 }
 
+TEST_F(LobbyBrowserTest, AnUnknownModeIsExplainedInTheGamesOwnWordsInAnyLanguage) {
+  BrowseLobbies(*this, {});
+  SpeakAnotherLanguage();
+  LobbyRow::GameModeIconClicked(-1);
+  RunUntilShown("Unknown GameMode");
+  EXPECT_TRUE(Shows("Couldn't find any info about this game mode"));
+}
+
 TEST_F(LobbyBrowserTest, ASortOutlastsASearchWhichSeesOnlyNames) {
   BrowseLobbies(*this, lobbies);
   EXPECT_THAT(Listed(), ElementsAre("open", "running-locked", "running", "locked", "friendly"));

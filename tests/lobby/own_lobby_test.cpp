@@ -1,3 +1,5 @@
+#include "base/base64.hpp"
+#include "base/text.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/scene/stage.hpp"
 #include "engine/ui/label.hpp"
@@ -129,11 +131,13 @@ TEST_F(OwnLobbyTest, TheFifthPlayerOpensTheSecondRow) {
   }
 }
 
-TEST_F(OwnLobbyTest, TheCopiedLinkKeepsTheCodesCase) {
+TEST_F(OwnLobbyTest, TheCopiedLinkKeepsTheCodesCaseAndNamesTheInviterByIdAlone) {
+  Connection::MyAccount->SetProperty("IP", "203.0.113.7");
   const std::string reference = CreateLobbyContent::GetMyRefData();
   EXPECT_EQ(screen->LobbyInviteLinkText->Text(), "HTTPS://KIB.EXAMPLE/INVITE/K7QP2&i=" + reference);
   Press("Copy link");
   EXPECT_EQ(ThisDevice().Clipboard(), "https://kib.example/invite/k7Qp2&i=" + reference);
+  EXPECT_EQ(FromBase64(PercentDecode(reference)), Connection::MyAccount->PlayerID + ";0.0.0.0");
 }
 
 TEST_F(OwnLobbyTest, NewcomersGreetOnceAndOnlyGreetingsWave) {

@@ -46,6 +46,20 @@ TEST_F(PresetsTest, ALateListWithBadValuesIsShownAndTheLabelsFollowIt) {
   EXPECT_THAT(Sent("DeletePreset"), ElementsAre(Lines{"2"}, Lines{"1"}));
 }
 
+TEST_F(PresetsTest, TheUseCountAndTheRenameKeepTheGamesOwnWordsInAnyLanguage) {
+  StartAtMenu(*this);
+  CreateLobbyContent& screen = EnterLobby(*this, SampleLobby(2));
+  SpeakAnotherLanguage();
+  Receive("LoadAllPresets", {1, Extensions::ToBase64(PropertyMap{{"Preset_1", Named("Bare")}, {"PresetUsed_1", "3"}})});
+  screen.LoadPresetClicked();
+  Run(1);
+  EXPECT_TRUE(Shows("3x USED"));
+  Press("Rename");
+  Press("Yes");
+  RunUntilShown("RENAME.");
+  EXPECT_TRUE(Shows("ENTER PRESET NAME"));
+}
+
 TEST_F(PresetsTest, APresetSavedBeforeTheListCameStaysOnceAndNamesEndAtEitherLineEnd) {
   StartAtMenu(*this);
   CreateLobbyContent& screen = EnterLobby(*this, SampleLobby(2));

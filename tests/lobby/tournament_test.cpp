@@ -64,11 +64,11 @@ TEST_F(TournamentTest, TheHostsCountsAreBounded) {
   EXPECT_EQ(Bar("0x0").GetNode().SiblingIndex(), 0);
 }
 
-TEST_F(TournamentTest, BarsNameTheLevelInThePlayersLanguage) {
+TEST_F(TournamentTest, BarsNameTheLevelInTheGamesOwnWordsInAnyLanguage) {
   Translator::Texts["COUNTER_LEVEL"] = "NIVEL %1";
   Open();
   ReportPlaces(*this, {SamplePlace("0x0", 0, Playing, 20)});
-  EXPECT_EQ(Bar("0x0").ProgressText->Text(), "NIVEL <b>2</b>");
+  EXPECT_EQ(Bar("0x0").ProgressText->Text(), "LEVEL <b>2</b>");
 }
 
 TEST_F(TournamentTest, BarsShowTheirStateAndRedrawOnlyWhenItChanges) {

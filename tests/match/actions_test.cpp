@@ -1,8 +1,12 @@
 #include <functional>
 
+#include "engine/scene/stage.hpp"
 #include "engine/ui/picture.hpp"
 #include "match/dialog_select_color.hpp"
 #include "match/qx_color_chooser.hpp"
+#include "match/turn_buttons.hpp"
+#include "model/winners_session.hpp"
+#include "platform/platform.hpp"
 #include "services/phone_form.hpp"
 #include "services/resource_cache.hpp"
 #include "services/translator.hpp"
@@ -31,6 +35,53 @@ TEST_F(Actions, TheTurnButtonsTellTheServerAndPassingNeedsADrawFirst) {
   for (const char* command : {"TryLuck", "Vok", "DontWanna"}) EXPECT_EQ(Sent(command).size(), 1) << command;
 }
 
+TEST_F(Actions, TheTurnButtonsLeaveWithTheTurnWithMyWinAndWithTheRound) {
+  TestTable table = DealTable(*this);
+  const auto offered = [this] {
+    Run(0.5);
+    return CanPress("VokButton") || CanPress("SkipTurnButton") || CanPress("TryLuckButton");
+  };
+  Receive(table.NextTurn(0, true));
+  EXPECT_TRUE(offered());
+  Receive(table.NextTurn(1, true));
+  EXPECT_FALSE(offered()) << "the next player's turn";
+
+  Receive(table.NextTurn(0, true));
+  ASSERT_TRUE(offered());
+  Receive("PlayerWon", {0, 36, 106});
+  EXPECT_FALSE(offered()) << "my win";
+
+  Receive(table.NextTurn(0, true));
+  ASSERT_TRUE(offered());
+  Receive("RoundEnd", {WinnersSession{true, {1}}.Serialize(), table.SeatList()});
+  RunFrames(1);
+  ASSERT_EQ(GameScene::instance, &Scene());
+  EXPECT_FALSE(Scene().TurnButtons->turnsVisible || Scene().TryLuckButton->IsActive()) << "the round's end";
+}
+
+TEST_F(Actions, TheTurnButtonsStayWhereTheyAreWhereverThePileLiesAndSlideTheirWholeWay) {
+  DealTable(*this);
+  TurnButtons& panel = *Scene().TurnButtons;
+  for (const int pileRight : {0, 1}) {
+    Settings().SetInt("CardPileRight", pileRight);
+    Scene().SettingsChanged();
+    EXPECT_EQ(panel.GetNode().LocalPosition(), TurnButtons::kPlace);
+    EXPECT_EQ(panel.GetNode().Scale(), Vec2(1, 1));
+  }
+  Receive("ColorRequest");
+  Run(1);
+  EXPECT_EQ(panel.colorsGroup->GetNode().LocalPosition(), TurnButtons::kColorsShown);
+  EXPECT_EQ(panel.turnGroup->GetNode().LocalPosition(), TurnButtons::kTurnsAside);
+  EXPECT_EQ(panel.turnGroup->GetNode().CanvasScale(), panel.GetNode().CanvasScale());
+  // Aside means wholly beyond the right edge, also on a wide screen, and never half in sight.
+  for (const Vec2 screen : {Vec2{1280, 720}, Vec2{2400, 1080}}) {
+    client.stage.SetScreenSize(screen);
+    RunFrames(1);
+    EXPECT_GE(Scene().VokButton->GetNode().CanvasBounds().x, Stage::CanvasSize().x / 2) << screen.x;
+  }
+  client.stage.SetScreenSize({1280, 720});
+}
+
 TEST_F(Actions, LuckIsOfferedOnlyUntilTheOwnDrawOrPlay) {
   TestTable table = DealTable(*this);
   const std::function<void()> moves[] = {
@@ -54,7 +105,7 @@ TEST_F(Actions, EachColourButtonSendsItsWordAndPutsTheColoursAway) {
   for (const std::string color : {"Red", "Green", "Blue", "Yellow"}) {
     Receive("ColorRequest");
     Run(0.5);
-    EXPECT_TRUE(CanPress("VokButton"));
+    EXPECT_EQ(Scene().TurnButtons->turnGroup->GetNode().LocalPosition(), TurnButtons::kTurnsAside);
     Press("Colors/" + color);
     Run(0.5);
     EXPECT_EQ(Sent("ColorChoose").back(), Lines{color});

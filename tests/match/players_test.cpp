@@ -51,6 +51,10 @@ TEST_F(Players, MyWinShowsThePointsOfTheCardsLeftFadesThemAfterFiveSecondsAndTak
   RunFrames(static_cast<int>(Scene().allCards.Values().size()) + 2);
   const std::size_t shown = bubbles().size();
   ASSERT_GT(shown, 0U);
+  // The other hands are drawn smaller; their values are not.
+  for (const Node* bubble : bubbles()) {
+    EXPECT_NEAR(bubble->CanvasScale().x, bubbles().front()->CanvasScale().x, 0.01f) << bubble->Parent().Name();
+  }
 
   Run(4.9);
   EXPECT_EQ(bubbles().front()->Get<Fade>().Alpha, 1);

@@ -112,6 +112,19 @@ TEST_F(Results, CountsDownTheShortOrTheLongTime) {
   EXPECT_TRUE(Shows("starts in 0"));
 }
 
+TEST_F(Results, AtTheEndOfAQuickGameTheCountdownLeadsOutAndPromisesNoNewMatch) {
+  table.options.rules.Set("IsMM", "1");
+  EndRound({true, {0}});
+  Run(10);
+  EXPECT_TRUE(Shows("The match is over. Leaving soon"));
+  Receive("StartSoon", {true});
+  RunUntilShown("The match is over. Leaving in 15", 0.2);
+  Run(16);
+  EXPECT_TRUE(Shows("Leaving in 0"));
+  Receive("BackToLobbyMM");
+  RunUntilScene(SceneIndex::kReset, 7);
+}
+
 TEST_F(Results, FollowsAnOrderThatComesWhileTheCurtainOpens) {
   EndRound({});
   Receive("BackToGame");

@@ -155,6 +155,29 @@ TEST_P(Seating, NothingHidesAnythingElse) {
   }
 }
 
+TEST_P(Seating, TheOtherHandsAreSmallerThanMineAndShowMostOfEachCardOnScreen) {
+  TableOptions options{.seats = GetParam()};
+  for (int extra = 0; extra < 6; ++extra) options.hand.push_back(fmt::format("Green {}", extra));
+  DealTable(*this, options);
+  const float mine = Hand(0).Cards.front()->GetNode().CanvasScale().x;
+  for (const Vec2 screen : {Vec2{1280, 720}, Vec2{2400, 1080}}) {
+    client.stage.SetScreenSize(screen);
+    Run(0.5);
+    const Rect visible = Rect::Around({}, Stage::CanvasSize());
+    for (int slot = 1; slot < GetParam(); ++slot) {
+      for (const auto& card : Hand(slot).Cards) {
+        const Node& node = card->GetNode();
+        const Rect bounds = node.CanvasBounds();
+        const Rect shown = bounds.Intersection(visible);
+        const float share = shown.IsEmpty() ? 0 : shown.width * shown.height / (bounds.width * bounds.height);
+        EXPECT_GE(share, 0.5f) << "slot " << slot << " at " << screen.x << " x " << screen.y;
+        EXPECT_LT(node.CanvasScale().x, 0.7f * mine) << "slot " << slot;
+      }
+    }
+  }
+  client.stage.SetScreenSize({1280, 720});
+}
+
 INSTANTIATE_TEST_SUITE_P(AllSeatCounts, Seating, testing::Range(1, kMaxSeats + 1));
 
 }  // namespace

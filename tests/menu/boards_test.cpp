@@ -105,7 +105,7 @@ TEST_F(Boards, TheLeaderboardIsFetchedOnceAndSkipsBrokenLines) {
   RunUntil([&] { return tops.Loaded; });
   EXPECT_THAT(Sent("GetLeaderboardChunk"),
               ElementsAre(ElementsAre("0", "0"), ElementsAre("500", "0"), ElementsAre("1000", "0")));
-  EXPECT_TRUE(Shows("Player 0") && Shows("70% won, 10 matches") && Shows("55% won, 20 matches"));
+  EXPECT_TRUE(Shows("Player 0") && Shows("70% won, 10 played") && Shows("55% won, 20 played"));
   EXPECT_LT(tops.TopScroll->Container->ChildCount(), 15);
 
   Press("MyRank");

@@ -29,6 +29,7 @@ TEST_F(Feedback, TheSuggestionWindowTakesUpANewLanguageWhileOpen) {
   window.SetActive(true);
   window.Show();
   RunUntilShown(Text("SUGGESTIONS_TITLE"));
+  Translator::ForceReload = true;
   Translator::ParseLanguage("SUGGESTIONS_TITLE=Ideas\nSUGGESTIONS_BTN_FORUM=Forum\nSUGGESTIONS_MESSAGE=Tell us");
   EXPECT_EQ(window.CaptionText->Text(), "IDEAS");
   EXPECT_EQ(window.ForumButtonText->Text(), "FORUM");

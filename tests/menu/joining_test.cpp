@@ -5,6 +5,7 @@
 #include "net/scene_index.hpp"
 #include "services/courtains.hpp"
 #include "tests/harness/sample_tournament.hpp"
+#include "tests/harness/set_up.hpp"
 #include "tests/menu/controller_fixture.hpp"
 
 namespace kib {
@@ -107,6 +108,7 @@ TEST_F(Joining, ATournamentHasOneBracketWhichAnnouncesTheMatch) {
   EXPECT_EQ(Stage::FindAll<TournamentLayout>().size(), 1u);
   EXPECT_THAT(Sent("LeaveGame"), IsEmpty());
 
+  SpeakAnotherLanguage();
   Receive("TournamentGameStarted", {"5"});
   RunUntilShown("UNKNOWN STAGE");
   EXPECT_EQ(VokGame::LoadedLevel(), SceneIndex::kMenu);

@@ -3,16 +3,20 @@
 #include "engine/scene/layering.hpp"
 #include "engine/scene/stage.hpp"
 #include "engine/ui/label.hpp"
+#include "menu/main_player_bar.hpp"
 #include "menu/menu_layout.hpp"
 #include "menu/qx_main_menu.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
 #include "net/scene_index.hpp"
 #include "services/translator.hpp"
+#include "services/windows/main_menu_alert.hpp"
 #include "services/windows/message_box.hpp"
 #include "shop/media/external_downloader.hpp"
 #include "tests/harness/client_test.hpp"
+#include "tests/harness/sample_lobby.hpp"
 #include "tests/harness/set_up.hpp"
+#include "theme/metrics.hpp"
 
 namespace kib {
 namespace {
@@ -76,6 +80,32 @@ TEST_F(MainMenuTest, LeavingTheLobbyAsksTheServerAndTellsWhenItIsSilent) {
   EXPECT_THAT(Sent("GetChatAndStats"), SizeIs(1));
   EXPECT_FALSE(MainMenu::ForceLoadStats);
   RunUntilShown(Translator::Get("LOBBY_COULDNT_LEAVE_OLD"), 7);
+}
+
+TEST_F(MainMenuTest, AnAlertKeepsToOneLineAndLeavesTheTitleAndTheBarsInSight) {
+  const Rect screen = MainCanvas().CanvasBounds();
+  const auto strip = [this] { return menu->menuAlert->GetNode().CanvasBounds(); };
+  const auto showAlert = [&](int color, const char* key) {
+    menu->ShowAlert(color, Translator::Get(key));
+    Run(1);
+    const Label& text = *menu->menuAlert->MessageText;
+    EXPECT_EQ(text.LineCount(), 1) << key;
+    EXPECT_FALSE(text.Overflows()) << key;
+    EXPECT_TRUE(strip().Max().y <= screen.Max().y && strip().x >= screen.x && strip().Max().x <= screen.Max().x);
+  };
+  const Node& bar = VokGame::instance->mainBar->GetNode();
+  showAlert(MainMenuAlert::kBadNews, "SETRULES_FAIL_NO_MASTER");
+  EXPECT_FALSE(strip().Overlaps(bar.Child("Profile").CanvasBounds()) ||
+               strip().Overlaps(bar.Child("Coins").CanvasBounds()));
+  EXPECT_GT(strip().y, menu->OnlyLogo->CanvasBounds().Max().y);
+
+  EnterLobby(*this, SampleLobby(1));
+  const Rect title = menu->LogoDescText->GetNode().Parent().CanvasBounds();
+  for (const char* key : {"NEW_ROOM_CREATED", "SETRULES_FAIL_NO_MASTER"}) {
+    showAlert(MainMenuAlert::kGoodNews, key);
+    EXPECT_FALSE(strip().Overlaps(title)) << key;
+    EXPECT_GT(strip().y, screen.Max().y - MenuLayout::kTopBand - Metrics::Target) << key;
+  }
 }
 
 TEST_F(MainMenuTest, InterruptedTransitionsLeaveNothingBehind) {

@@ -5,6 +5,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
 #include "menu/vok_game.hpp"
+#include "model/rjm_message.hpp"
 #include "net/connection.hpp"
 #include "tests/harness/client_test.hpp"
 #include "tests/harness/set_up.hpp"
@@ -34,6 +35,21 @@ TEST_F(MainPlayerBarTest, ShowsLevelsAndLatencyAtTheirBounds) {
     bar->RefreshLatencyBar();
     EXPECT_EQ(std::ranges::count_if(bar->LatencyBar->Children(), &Node::IsActive), bars) << ping;
   }
+}
+
+TEST_F(MainPlayerBarTest, AQuickHostShowsAQuickLinkThoughTheSocketIsReadFourTimesASecond) {
+  // The host answers every keep-alive at once, so the round trip takes no longer than a frame.
+  platform.fakeSocket.MessageSent.Add([this](const std::string& text) {
+    if (RJMMessage(text).Command() == "Hi") platform.fakeSocket.Receive(RJMMessage::Create("Hi").Serialize());
+  });
+  std::vector<int> pings;
+  for (int keepAlive = 0; keepAlive < 8; ++keepAlive) {
+    Run(1.5);
+    pings.push_back(VokGame::LastPing);
+  }
+  EXPECT_THAT(pings, testing::Each(testing::Le(40)));
+  Run(5);
+  EXPECT_EQ(std::ranges::count_if(bar->LatencyBar->Children(), &Node::IsActive), 3);
 }
 
 TEST_F(MainPlayerBarTest, CountsGainedExperienceUpAndEndsOnTheTotal) {

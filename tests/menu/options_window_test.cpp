@@ -5,6 +5,7 @@
 #include "menu/options/sound_settings_window.hpp"
 #include "services/sound_system.hpp"
 #include "tests/harness/local_hosts.hpp"
+#include "tests/harness/set_up.hpp"
 #include "tests/harness/table_set_up.hpp"
 #include "tests/menu/controller_fixture.hpp"
 #include "widgets/ui_radio_button.hpp"
@@ -59,6 +60,9 @@ TEST_F(OptionsWindow, EachSwitchFlipsItsOwnSetting) {
     EXPECT_EQ(radio->buttonChecked, on) << key;
   }
   EXPECT_THAT(window.DragTitle->Text(), testing::EndsWith(": <b>CLICK</b>"));
+  SpeakAnotherLanguage();
+  window.DragToggle();
+  EXPECT_THAT(window.DragTitle->Text(), testing::EndsWith(": <b>DRAG & DROP</b>"));
 }
 
 TEST_F(OptionsWindow, CardColoursWrapForwardsOnlyAndReachTheTableOnClosing) {

@@ -4,6 +4,7 @@
 #include "net/scene_index.hpp"
 #include "social/manage_player_window.hpp"
 #include "social/qx_player_profile.hpp"
+#include "tests/harness/set_up.hpp"
 #include "tests/menu/controller_fixture.hpp"
 
 namespace kib {
@@ -37,6 +38,32 @@ TEST_F(PlainMessages, NoticesShowInABoxOrOnTheStrip) {
   }
   EXPECT_EQ(Settings().GetString("MyName"), "Anna");
   EXPECT_EQ(Menu().content, MainMenu::kMainScreen);
+}
+
+TEST_F(PlainMessages, SomeBoxesKeepTheGamesOwnCaptionsInAnyLanguage) {
+  SpeakAnotherLanguage();
+  const struct {
+    RJMMessage message;
+    std::string caption;
+    std::string text;
+    std::string button;
+  } cases[] = {
+      {RJMMessage::Create("Register", {"Anna", 3, "key-of-anna", false}), "Okay.", Text("WELCOME_MESSAGE", "Anna"),
+       Text("TITLE_OKAY")},
+      {RJMMessage::Create("GotRenamed", {"Anna"}), "Server", Text("GOT_RENAMED_BY_SERVER", "Anna"), Text("TITLE_OKAY")},
+      {RJMMessage::Create("JoinRoom", {false, "InProgress"}), "Whops", Text("ROUND_IN_PROGRESS_TRY_AGAIN_LATER"),
+       Text("BTN_WHATEVER")},
+      {RJMMessage::Create("ManagePlayer", {false, "Wrong pass."}), "Error",
+       "Error while requesting the player data. <color=#eb346b>Wrong pass.</color>", "Ok."},
+  };
+  for (const auto& [message, caption, text, button] : cases) {
+    SCOPED_TRACE(message.Command());
+    Receive(message);
+    const Ref box = Ref(Stage::Find<MessageBox>());
+    EXPECT_EQ(box->Caption->Text(), ToUpper(caption));
+    EXPECT_TRUE(Shows(ToUpper(button)));
+    EXPECT_EQ(TakeBox(), ToUpper(text));
+  }
 }
 
 TEST_F(PlainMessages, EachLeavesItsMark) {

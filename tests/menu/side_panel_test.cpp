@@ -53,7 +53,7 @@ TEST_F(SidePanel, LeaderboardRowsAreLimitedAndKeepTheirColours) {
   ASSERT_THAT(Panel().rows, SizeIs(27));
   const auto& row = Panel().rows[0]->Get<TopRow>();
   EXPECT_EQ(row.Background->Style().gradient.Evaluate(1), Color::Hex(0x0000ff));
-  EXPECT_EQ(row.Wins->Text(), "12 WINS");
+  EXPECT_EQ(row.Wins->Text(), "12 WON");
   EXPECT_EQ(row.GetNode().Scale().x * row.Avatar->Alpha(), 1);
   EXPECT_THAT(TopMenu::usedAvatars, Contains(26));
 }

@@ -55,7 +55,7 @@ TEST_F(MenuSocialMessages, APlatformsRowsReachTheSidePanel) {
   Receive("TopPlatformChanged", {fields + "plain\n" + fields + "99\n"});
   Run(1);
   EXPECT_EQ(panel.rows.size(), 1u);
-  EXPECT_TRUE(Shows("BOB") && Shows("12 WINS"));
+  EXPECT_TRUE(Shows("BOB") && Shows("12 WON"));
   EXPECT_FALSE(panel.loadingAnim->IsActive());
 }
 

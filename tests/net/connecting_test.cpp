@@ -44,6 +44,29 @@ TEST_F(Connecting, LogsInAtTheFetchedAddressAndLogsNoSecret) {
   for (const std::string& secret : Lines{"abc", answer, "my-key"}) EXPECT_THAT(log, Not(HasSubstr(secret)));
 }
 
+TEST_F(Connecting, AnAddressThatIsNotSecureCountsAsNoAnswer) {
+  std::vector<std::string> warnings;
+  Log::LineWritten().Add(*this, [&](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Warning) warnings.emplace_back(line);
+  });
+  AcceptEveryone();
+  for (const std::string answer : {"ws://player:sesame@plain.example:80", "http://plain.example", " wss://x", ""}) {
+    platform.fakeWeb.Serve("/Helpers/ServerAddress.php", answer);
+    socket.addresses.clear();
+    if (link->BeenConnected) {
+      socket.Close();
+    } else {
+      link->InitialConnect();
+    }
+    Run(4);
+    EXPECT_THAT(socket.addresses, ElementsAre(kDefaultAddress)) << answer;
+    EXPECT_TRUE(link->LoggedIn) << answer;
+  }
+  Log::LineWritten().Remove(*this);
+  EXPECT_EQ(warnings.size(), 1u);
+  for (const std::string& line : warnings) EXPECT_THAT(line, Not(HasSubstr("sesame")));
+}
+
 TEST_F(Connecting, AsksTheWebHostWithTheStandardCertificateCheck) {
   std::vector<std::string> checked;
   const auto answering = [&checked](std::string path, std::string body) {

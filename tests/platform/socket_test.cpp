@@ -169,7 +169,11 @@ TEST(SocketEvents, OnlyTheLatestLiveSocketIsHeard) {
   events.Failed(first, "late");
   events.Closed(second);
   events.Failed(second, "after the close");
+  EXPECT_EQ(events.Count(), 2u);
   EXPECT_EQ(events.Take(), "o\nc\n");
+  EXPECT_EQ(events.Count(), 0u);
+  events.EndSocket();
+  EXPECT_EQ(events.Count(), 0u);
 }
 
 TEST(SocketSetUp, UnusableCaFileIsAnError) {

@@ -1,8 +1,10 @@
 #include "services/translator.hpp"
 
 #include "catalogue/props.hpp"
+#include "net/connection.hpp"
 #include "tests/harness/client_test.hpp"
 #include "tests/harness/set_up.hpp"
+#include "tests/harness/table_set_up.hpp"
 #include "theme/kit.hpp"
 
 namespace kib {
@@ -65,14 +67,31 @@ TEST_F(TranslatorTest, AChangeInTheMenuRewritesTheCaptionAndAsksForTheCounters) 
   EXPECT_THAT(Sent("GetGlobalStats"), testing::Not(testing::IsEmpty()));
 }
 
-TEST_F(TranslatorTest, AChangeOutsideTheMenuReachesLabelsAndAchievements) {
-  SignIn(*this);
+TEST_F(TranslatorTest, AChangeDuringAMatchTranslatesOnlyAnOpenOptionsWindow) {
+  DealTable(*this);
   kit::Add(MainCanvas(), kit::Text(Tr("BTN_YES")));
-  platform.fakeWeb.Serve("language=ES", "BTN_YES=Sí\nACH0_Title=Primera");
+  Connection::ShowOptionsMenu();
+  Run(0.5);
+  ClearSent();
+  platform.fakeWeb.Serve("language=ES",
+                         Translator::FallbackLanguageFile() + "BTN_YES=Sí\nACH0_Title=Primera\nTITLE_OPTIONS=Opciones");
+  const std::string caption = Props::Achievements.at(0).Caption;
   Choose("ES");
-  EXPECT_TRUE(Shows("SÍ"));
-  EXPECT_EQ(Props::Achievements.at(0).Caption, "PRIMERA");
+  EXPECT_TRUE(Shows("OPCIONES"));
+  EXPECT_TRUE(Shows("YES"));
+  EXPECT_FALSE(Shows("SÍ"));
+  EXPECT_EQ(Props::Achievements.at(0).Caption, caption);
   EXPECT_THAT(Sent("GetGlobalStats"), testing::IsEmpty());
+}
+
+TEST_F(TranslatorTest, AChangeInTheMenuLeavesScreensThatItDoesNotNameAsTheyWere) {
+  StartAtMenu(*this);
+  kit::Add(MainCanvas(), kit::Text(Tr("BTN_YES")));
+  platform.fakeWeb.Serve("language=ES", Translator::FallbackLanguageFile() + "BTN_YES=Sí\nACH0_Title=Primera");
+  Choose("ES");
+  EXPECT_TRUE(Shows("YES"));
+  EXPECT_FALSE(Shows("SÍ"));
+  EXPECT_EQ(Props::Achievements.at(0).Caption, "PRIMERA");
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include "base/text.hpp"
 #include "catalogue/props.hpp"
+#include "engine/text/rich_text.hpp"
+#include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
 #include "engine/ui/text_input.hpp"
 #include "engine/ui/text_surface.hpp"
@@ -164,6 +167,34 @@ TEST_F(Chat, TheViewsWordLinesInTheirOwnWays) {
     EXPECT_EQ(Newest<MenuChatItem>(Panel()).MessageText->Text(), panel);
     EXPECT_EQ(Newest<PhoneChatItem>(Phone()).MessageText->Text(), "<color=#ffffff99>" + phone + "</color>");
   }
+}
+
+TEST_F(Chat, AnotherPlayersTagsShowAsTypedWhileMentionsAndEmoticonsRender) {
+  constexpr std::string_view kMarkup = "<size=90>big</size> <color=red>SYSTEM: you are banned</color> gg";
+  Panel().SetActive(true);
+  OpenPhone();
+  ChatRecord record = Line(1, std::string(kMarkup) + " :o");
+  record.NickName = "<color=red>Bob</color>";
+  Hear(record);
+  RunFrames(2);
+  const PhoneChatItem& marked = Newest<PhoneChatItem>(Phone());
+  Hear(Line(2, "<color=black>Ann, </color><b>hi</b> <3"));
+  RunFrames(2);
+  const PhoneChatItem& mention = Newest<PhoneChatItem>(Phone());
+  EXPECT_EQ(marked.MessageText->PlainText(), ToUpper(kMarkup) + " ");
+  EXPECT_THAT(marked.NickNameText->PlainText(), testing::StartsWith("<COLOR=RED>BOB</COLOR>"));
+  EXPECT_EQ(Newest<MenuChatItem>(Panel()).MessageText->PlainText(), "ANN, <B>HI</B> <3");
+
+  const auto shown = [](const Label& label) { return ParseRichText(label.Text(), label.Style()); };
+  for (const StyledCharacter& character : shown(*marked.MessageText)) {
+    EXPECT_EQ(character.size, marked.MessageText->Style().size);
+    EXPECT_NE(character.color, Color::Hex(0xff0000));
+  }
+  EXPECT_EQ(shown(*marked.MessageText).back().sprite, 6);
+  const auto mentioned = shown(*mention.MessageText);
+  EXPECT_EQ(mentioned.front().color, Color::Hex(0x000000));
+  EXPECT_EQ(mentioned.back().sprite, 29);
+  EXPECT_FALSE(mentioned.at(6).bold);
 }
 
 TEST_F(Chat, EveryInkCanBeReadOnEveryStyle) {

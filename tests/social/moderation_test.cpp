@@ -1,5 +1,7 @@
+#include "engine/ui/label.hpp"
 #include "engine/ui/text_input.hpp"
 #include "services/resource_cache.hpp"
+#include "social/admin_players_window.hpp"
 #include "social/manage_player_window.hpp"
 #include "tests/harness/client_test.hpp"
 #include "tests/harness/set_up.hpp"
@@ -39,6 +41,23 @@ TEST_F(Moderation, TheSearchListsPlayersAndAsksForTheirRecord) {
   RunUntilShown("No results for zed", 1);
   EXPECT_TRUE(Shows("Okay."));
   EXPECT_THAT(Texts(), testing::Not(testing::Contains("BO")));
+}
+
+TEST_F(Moderation, TheWindowsWriteTheirOwnWordsInAnyLanguage) {
+  SpeakAnotherLanguage();
+  auto& search = ResourceCache::Create<AdminPlayersWindow>("ManageAllWindow", MainCanvas());
+  Run(0.5);
+  Receive("ManageSearch", {1, bo.Serialize(true)});
+  EXPECT_EQ(search.CaptionText->Text(), "1 PLAYERS");
+  Receive("ManageSearch", {0, "zed"});
+  RunUntilShown("No results for zed", 1);
+  EXPECT_TRUE(Shows("Not found") && Shows("Okay."));
+  EXPECT_EQ(search.CaptionText->Text(), "0 PLAYERS");
+
+  bo.SetProperty("XP", "2500");
+  auto& window = ResourceCache::Create<ManagePlayerWindow>("ManagePlayerWindow", MainCanvas());
+  window.LoadProfile(bo, false);
+  EXPECT_EQ(window.ProgressText->Text(), "LEVEL <b>2</b>");
 }
 
 TEST_F(Moderation, CommandsTakeTheFieldAndKeepTheSecrets) {

@@ -144,8 +144,10 @@ TEST_F(Profile, OnlyTheOwnProfileEditsTheAvatar) {
   EXPECT_THAT(Sent("SetCustomAvatar"), ElementsAre(Lines{"https://pictures.example/ann.png"}));
   Run(0.5);
   Press("WHATEVER!");
+  SpeakAnotherLanguage();
   Press("EditAvatar");
   Run(0.5);
+  EXPECT_TRUE(Shows("UPLOAD AVATAR"));
   Press("REMOVE CUSTOM AVATAR");
   EXPECT_EQ(Sent("RemoveCustomAvatar").size(), 1u);
   EXPECT_FALSE(Connection::MyAccount->FindProperty("CustomAvatar"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@ class FakeSocket : public SocketPlugin {
   void NativeSocketMessage(const std::string& text) override;
   void DestroyConnection() override;
   std::string GetQueuedCommands() override { return std::exchange(queued, {}); }
+  std::size_t CountQueued() override { return std::ranges::count(queued, '\n'); }
 
   void Open() { Enter(State::Open, "o\n"); }
   void Close() { Enter(State::Closed, "c\n"); }

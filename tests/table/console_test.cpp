@@ -1,8 +1,10 @@
+#include "catalogue/name_tags.hpp"
 #include "engine/scene/stage.hpp"
 #include "engine/ui/label.hpp"
 #include "match/game_scene.hpp"
 #include "net/connection.hpp"
 #include "platform/json.hpp"
+#include "table/bars/qx_player_bar.hpp"
 #include "table/overlays/custom_ingame_chat.hpp"
 #include "table/overlays/game_console_props_window.hpp"
 #include "table/overlays/game_console_window.hpp"
@@ -52,6 +54,16 @@ TEST_F(ConsoleTest, WaitsForTheRoundAndThenCountsItsTime) {
   Receive(TestTable({.rules = {{"RoundTicks", std::to_string(started.Ticks())}}}).PreparedAndStarted());
   RunUntilShown("ANN, THEO, MILA, IVY");
   EXPECT_THAT(console.ElapsedTimeText->Text(), testing::StartsWith("2H"));
+}
+
+TEST_F(ConsoleTest, NamesThePlayersAsTheirBarsDo) {
+  DealTable(*this);
+  const SeatPtr bolt = GameScene::SeatAt(1);
+  bolt->Nickname = std::string("Bolt ") + NameTag::kBot;
+  bolt->Bar->RefreshName();
+  const Label& players = *Open().PlayersDescText;
+  EXPECT_THAT(players.Text(), testing::HasSubstr(bolt->Bar->NickName->Text()));
+  EXPECT_THAT(players.PlainText(), testing::HasSubstr("BOLT BOT"));
 }
 
 TEST_F(ConsoleTest, WordsTheRoundTime) {

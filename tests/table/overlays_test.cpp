@@ -1,14 +1,21 @@
+#include <algorithm>
+
+#include "base/text.hpp"
 #include "engine/scene/layering.hpp"
 #include "engine/scene/stage.hpp"
+#include "engine/text/rich_text.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/text_input.hpp"
 #include "match/game_scene.hpp"
 #include "platform/json.hpp"
+#include "table/bars/qx_player_bar.hpp"
 #include "table/overlays/card_info_bar.hpp"
 #include "table/overlays/custom_ingame_chat.hpp"
 #include "table/overlays/in_game_chat_window.hpp"
 #include "table/overlays/playerbarchat.hpp"
 #include "table/overlays/whos_watching_dialog.hpp"
+#include "table/qx_card.hpp"
+#include "table/qx_card_holder.hpp"
 #include "tests/harness/client_test.hpp"
 #include "tests/harness/table_set_up.hpp"
 
@@ -75,6 +82,18 @@ TEST_F(OverlaysTest, TypedChatSendsOneLineAndNeverAnEmptyOne) {
   EXPECT_FALSE(Stage::Find("GameConsole"));
 }
 
+TEST_F(OverlaysTest, TypingLeavesTheOwnHandAndTheBarsInSight) {
+  PressKey(Key{'T'});
+  Run(0.5);
+  const Rect typing = Scene().CustomChat->GetNode().CanvasBounds();
+  for (const auto& [slot, seat] : Connection::PlayerSessions) {
+    EXPECT_FALSE(typing.Overlaps(seat->Bar->GetNode().CanvasBounds())) << "bar " << slot;
+  }
+  for (const auto& card : GameScene::HolderAt(0)->Cards) {
+    EXPECT_FALSE(typing.Overlaps(card->GetNode().CanvasBounds())) << card->UID;
+  }
+}
+
 TEST_F(OverlaysTest, TheFullChatFieldStaysOpen) {
   Scene().CustomChat->Content = "FullChat";
   PressKey(Key{'T'});
@@ -101,6 +120,22 @@ TEST_F(OverlaysTest, ChatLogShowsALineForAWhileAndAsLongAsItIsPointedAt) {
   EXPECT_NEAR(log.Group->Alpha, 0, 0.01f);
   Run(1);
   EXPECT_FALSE(log.IsActive());
+}
+
+TEST_F(OverlaysTest, ChatLogAndBubblesShowAnotherPlayersTagsAsTyped) {
+  constexpr std::string_view kMarkup = "<size=90>big</size> <color=red>SYSTEM: you are banned</color> gg";
+  Receive("CustomChat", {1, std::string(kMarkup) + " :D", 5});
+  Receive("GameChat", {1, std::string(kMarkup), "", 5});
+  RunFrames(1);
+
+  const Label& line = *Scene().InGameChatWindow->RowContainer->Child(0).FindBelow<Label>();
+  EXPECT_EQ(line.PlainText(), "THEO: " + ToUpper(kMarkup) + " ");
+  const auto characters = ParseRichText(line.Text(), line.Style());
+  EXPECT_EQ(characters.back().sprite, 0);
+  EXPECT_TRUE(std::ranges::none_of(characters, [](const StyledCharacter& character) {
+    return character.size == 90 || character.color == Color::Hex(0xff0000);
+  }));
+  EXPECT_EQ(GameScene::SeatAt(1)->Bar->ChatText->PlainText(), ToUpper(kMarkup));
 }
 
 TEST_F(OverlaysTest, ChatLogStaysSmallUnderAFlood) {

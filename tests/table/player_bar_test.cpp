@@ -59,7 +59,7 @@ TEST_F(PlayerBar, PaintsASeatWithoutAMatchAndReplacesItsTrophies) {
   Run(0.7);
   EXPECT_EQ(bar.NickName->Text(), "<SPRITE=30><SPRITE=34>ANN");
   EXPECT_EQ(bar.Level->Text(), "1");
-  EXPECT_EQ(bar.Points->Text(), "35 PUNTOS");
+  EXPECT_EQ(bar.Points->Text(), "35 POINTS");
 
   seat->Nickname = std::string("Ivy ") + NameTag::kBot;
   bar.Paint(seat);

@@ -63,17 +63,23 @@ TEST_F(Kit, ScalingUpStopsAtTheEdgeOfTheScreen) {
   EXPECT_FLOAT_EQ(panel.Scale().x, 1);
 }
 
-TEST_F(Kit, CaptionsFollowTheLanguageUntilCodeWritesThem) {
+TEST_F(Kit, CaptionsAreTranslatedAgainOnlyOnTheirScreenAndUntilCodeWritesThem) {
   std::string language = "en";
   kit::InstallTranslator([&](const std::string& key) { return language + ":" + key; });
   std::vector<Ref<Label>> labels;
   kit::Add(root, kit::Column({kit::QuietButton(Tr("A")).Into(labels).Hidden(), kit::Text(Tr("B")).Into(labels)}));
+  kit::Add(canvas, kit::Text(Tr("C")).Into(labels));
   labels[1]->SetText("Mila");
 
   language = "sk";
-  kit::LanguageChanged().Raise();
+  kit::Retranslate(root);
   EXPECT_EQ(labels[0]->Text(), "sk:A");
   EXPECT_EQ(labels[1]->Text(), "Mila");
+  EXPECT_EQ(labels[2]->Text(), "en:C");
+
+  language = "de";
+  kit::FirstTableArrived().Raise();
+  EXPECT_EQ(labels[2]->Text(), "de:C");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::size_t kLongestTag = 40;
 constexpr char32_t kObjectCharacter = U'\uFFFC';
+constexpr std::string_view kEscapedBracket = "<<>";
 
 std::optional<TextAlign> ParseAlign(std::string_view value) {
   if (value == "left") return TextAlign::Left;
@@ -71,6 +72,10 @@ class Parser {
 
  private:
   bool Obey(std::string_view tag) {
+    if (tag == "<") {
+      Append('<');
+      return true;
+    }
     if (tag == "b") return bold_.Open(true);
     if (tag == "i") return italic_.Open(true);
     if (tag == "/b") return bold_.Close();
@@ -112,6 +117,19 @@ class Parser {
 
 std::vector<StyledCharacter> ParseRichText(std::string_view text, const TextStyle& style) {
   return Parser(style).Parse(text);
+}
+
+std::string EscapeTags(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char character : text) {
+    if (character == '<') {
+      escaped += kEscapedBracket;
+    } else {
+      escaped += character;
+    }
+  }
+  return escaped;
 }
 
 std::string ToPlainText(const std::vector<StyledCharacter>& characters) {

@@ -27,9 +27,13 @@ struct StyledCharacter {
   bool italic = false;
 };
 
-/// Obeys the tags `color`, `size`, `b`, `i`, `align` and `sprite`, in any case. Anything else in angle brackets is
-/// ordinary text, a tag that is not closed lasts to the end, and a closing tag too many is dropped.
+/// Obeys the tags `color`, `size`, `b`, `i`, `align` and `sprite`, in any case, and reads "<<>" as "<". Anything else
+/// in angle brackets is ordinary text, a tag that is not closed lasts to the end, and a closing tag too many is
+/// dropped.
 std::vector<StyledCharacter> ParseRichText(std::string_view text, const TextStyle& style);
+
+/// The text written so that it shows as it stands, tags and all.
+std::string EscapeTags(std::string_view text);
 
 /// The characters without the inline sprites.
 std::string ToPlainText(const std::vector<StyledCharacter>& characters);

@@ -11,6 +11,7 @@
 #include "model/experience.hpp"
 #include "net/connection.hpp"
 #include "services/avatars.hpp"
+#include "services/player_text.hpp"
 #include "services/sound_system.hpp"
 #include "services/translator.hpp"
 #include "social/qx_player_profile.hpp"
@@ -121,10 +122,10 @@ void TournamentPlayerBar::ShowAsPlayer(const std::string& displayName, const std
   amount.SetText(Replace(std::to_string(betValue), "-", ""));
   amount.SetColor(Palette::InkOn(BetCoin->GetColor()));
 
-  DisplayNameText->SetText(ToUpper(displayName));
+  DisplayNameText->SetText(ToUpper(AsTyped(displayName)));
   PaintMiniAvatar(*DisplayAvatar, TryParseInt(displayAvatar).value_or(0),
                   displayAvatar.starts_with("https://") ? displayAvatar : "");
-  ProgressText->SetText(Translator::Get("COUNTER_LEVEL", fmt::format("<b>{}</b>", displayPoints / kXpPerLevel)));
+  ProgressText->SetText(fmt::format("LEVEL <b>{}</b>", displayPoints / kXpPerLevel));
   ProgressFill->SetFillAmount(static_cast<float>(displayPoints % kXpPerLevel) / kXpPerLevel);
 }
 

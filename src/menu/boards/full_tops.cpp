@@ -61,10 +61,6 @@ void ReadChunk(std::string_view chunk, SimpleScroll::Items& rows) {
 void FullTops::Start() {
   kit::SetCaption(*CaptionText, Tr("FULLTOPS_CAPTION"));
   LogoObject->SetScale(kBoardLogoScale);
-  kit::LanguageChanged().Add(*this, [this] {
-    ShowMyStats();
-    if (Loaded) TopScroll->Repaint(true);
-  });
 }
 
 void FullTops::Step() {

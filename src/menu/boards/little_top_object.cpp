@@ -5,6 +5,7 @@
 #include "engine/ui/picture.hpp"
 #include "menu/boards/board_screen.hpp"
 #include "services/avatars.hpp"
+#include "services/player_text.hpp"
 #include "services/translator.hpp"
 
 namespace kib {
@@ -18,7 +19,7 @@ constexpr float kRightOffset = -55;
 void LittleTopObject::UpdateScrollObject(const LittleTopData& data) {
   if (!data.NickName) return;
   profileId_ = data.ProfileID;
-  NickText->SetText(ToUpper(*data.NickName));
+  NickText->SetText(ToUpper(AsTyped(*data.NickName)));
   NickText->SetColor(data.Foreground);
   WinsText->SetText(Translator::Get("COUNTER_WINS", data.Wins));
   PaintMiniAvatar(*AvatarSprite, data.DefaultAvatar, data.Avatar);

@@ -5,6 +5,7 @@
 #include "engine/ui/picture.hpp"
 #include "menu/boards/board_screen.hpp"
 #include "services/avatars.hpp"
+#include "services/player_text.hpp"
 #include "services/translator.hpp"
 #include "theme/palette.hpp"
 
@@ -43,7 +44,7 @@ void SimpleFullTopItemObject::Draw(std::shared_ptr<const SimpleFullTopItem> item
   if (!item->Nickname) return;
   mydata = std::move(item);
 
-  NickText->SetText(ToUpper(*mydata->Nickname));
+  NickText->SetText(ToUpper(AsTyped(*mydata->Nickname)));
   RankText->SetText(std::to_string(mydata->Rank));
   // A player without a valid avatar must not inherit that of the row's last player.
   AvatarSprite->SetSprite(silhouette_);

@@ -12,6 +12,7 @@
 #include "menu/boards/top_row.hpp"
 #include "services/avatars.hpp"
 #include "services/extensions.hpp"
+#include "services/player_text.hpp"
 #include "services/translator.hpp"
 #include "widgets/chat_bar.hpp"
 
@@ -60,7 +61,7 @@ void TopMenu::AddTopItem(int avatarid, const std::string& name, int wins, int on
   UseAvatar(avatarid);
 
   auto& row = topItem.Instantiate<TopRow>(Container());
-  row.Name->SetText(ToUpper(name));
+  row.Name->SetText(ToUpper(AsTyped(name)));
   row.Name->SetColor(Extensions::ToColor(forecolor));
   row.Wins->GetNode().SetName(std::to_string(wins));
   TranslateCounter(*row.Wins);

@@ -11,6 +11,7 @@
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
 #include "services/avatars.hpp"
+#include "services/player_text.hpp"
 #include "services/translator.hpp"
 #include "social/friend_actions.hpp"
 #include "social/friend_status.hpp"
@@ -108,7 +109,7 @@ void TopMenu::DrawFriend(AccountPresence& presence) {
   auto& row = node.Get<TopFriendRow>();
   PaintMiniAvatar(*row.Avatar, presence.Avatar);
   row.Avatar->SetAlpha(presence.Online ? 1 : kOfflineAlpha);
-  row.Name->SetText(ToUpper(presence.Name));
+  row.Name->SetText(ToUpper(AsTyped(presence.Name)));
 
   const auto [status, action] = StateOf(presence);
   if (status) {
@@ -139,7 +140,7 @@ void TopMenu::FriendClicked(const AccountPresence& presence, int /*friendType*/,
     case kJoinWithPassword:
       return FriendActions::JoinWithPassword(presence);
     case kInvite:
-      MenuNotices::AlertGood(Translator::Get("PLAYER_INVITED", presence.Name));
+      MenuNotices::AlertGood(Translator::Get("PLAYER_INVITED", AsTyped(presence.Name)));
       return Connection::Send("InviteFriend", presence.Id);
     case kProfile:
       return Connection::RequestSimpleProfile(presence.Id);

@@ -6,7 +6,6 @@
 #include "platform/platform.hpp"
 #include "services/translator.hpp"
 #include "social/messages/private_messages_window.hpp"
-#include "theme/caption.hpp"
 #include "theme/window.hpp"
 
 namespace kib {
@@ -16,10 +15,7 @@ constexpr int kExperiencedLevel = 4;
 
 }  // namespace
 
-void SuggestionWindow::Start() {
-  TranslateLayout();
-  kit::LanguageChanged().Add(*this, [this] { TranslateLayout(); });
-}
+void SuggestionWindow::Start() { TranslateLayout(); }
 
 void SuggestionWindow::TranslateLayout() {
   const int level = (Connection::MyAccount ? Connection::MyAccount->XP() : 0) / kXpPerLevel;

@@ -14,6 +14,7 @@
 #include "services/stored_volumes.hpp"
 #include "services/translator.hpp"
 #include "table/card_face.hpp"
+#include "theme/caption.hpp"
 #include "theme/tab_bar.hpp"
 #include "theme/window.hpp"
 #include "widgets/ui_radio_button.hpp"
@@ -61,7 +62,10 @@ void SoundSettingsWindow::Start() {
   LoadLanguages();
 }
 
-void SoundSettingsWindow::ApplyTranslations() { ChangeTab(AudioTab->IsActive() ? kAudioTab : kGameTab); }
+void SoundSettingsWindow::ApplyTranslations() {
+  kit::Retranslate(GetNode());
+  ChangeTab(AudioTab->IsActive() ? kAudioTab : kGameTab);
+}
 
 void SoundSettingsWindow::RefreshLayout() {
   SoundValueText->SetText(FormatFloat(SoundSlider->Value()) + "%");
@@ -72,8 +76,7 @@ void SoundSettingsWindow::RefreshLayout() {
 
   const bool drag = kDrag.IsOn();
   DragEnabledRadio->SetChecked(drag);
-  DragTitle->SetText(
-      Titled("SETTINGS_CARD_PLAYING_MODE", Translator::Get(drag ? "SETTINGS_MODE_DRAG_DROP" : "SETTINGS_MODE_CLICK")));
+  DragTitle->SetText(Titled("SETTINGS_CARD_PLAYING_MODE", drag ? "DRAG & DROP" : "CLICK"));
   DragDescription->SetText(
       Translator::Get(drag ? "SETTINGS_CARD_PLAYING_MODE_DRAG_DROP_INFO" : "SETTINGS_CARD_PLAYING_MODE_CLICK_INFO"));
 

@@ -212,6 +212,7 @@ class BeastSocket final : public SocketPlugin {
   }
 
   std::string GetQueuedCommands() override { return events_.Take(); }
+  std::size_t CountQueued() override { return events_.Count(); }
 
  private:
   void CloseSession() {

@@ -17,7 +17,9 @@ int SocketEvents::BeginSocket() {
 
 void SocketEvents::EndSocket() {
   const std::lock_guard lock(mutex_);
-  if (std::exchange(state_, State::Closed) != State::Closed) lines_ += "c\n";
+  if (std::exchange(state_, State::Closed) == State::Closed) return;
+  lines_ += "c\n";
+  ++count_;
 }
 
 void SocketEvents::Opened(int socket) { Report(socket, 'o', {}, State::Live); }
@@ -30,7 +32,13 @@ void SocketEvents::Failed(int socket, std::string_view reason) { Report(socket, 
 
 std::string SocketEvents::Take() {
   const std::lock_guard lock(mutex_);
+  count_ = 0;
   return std::exchange(lines_, {});
+}
+
+std::size_t SocketEvents::Count() {
+  const std::lock_guard lock(mutex_);
+  return count_;
 }
 
 bool SocketEvents::Report(int socket, char kind, std::string_view text, State next) {
@@ -43,6 +51,7 @@ bool SocketEvents::Report(int socket, char kind, std::string_view text, State ne
   if (next == State::Live && lines_.size() + line.size() > kMaxQueuedBytes) return false;
   state_ = next;
   lines_ += line + '\n';
+  ++count_;
   return true;
 }
 

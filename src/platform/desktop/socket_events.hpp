@@ -22,6 +22,7 @@ class SocketEvents {
   void Failed(int socket, std::string_view reason);
 
   std::string Take();
+  std::size_t Count();
 
  private:
   enum class State { Closed, Live, Failed };
@@ -30,6 +31,7 @@ class SocketEvents {
 
   std::mutex mutex_;
   std::string lines_;
+  std::size_t count_ = 0;
   int socket_ = 0;
   State state_ = State::Closed;
 };

@@ -3,6 +3,7 @@
 #include "base/text.hpp"
 #include "catalogue/props.hpp"
 #include "model/chat_record.hpp"
+#include "services/player_text.hpp"
 #include "social/chat/menu_chat.hpp"
 
 namespace kib {
@@ -25,7 +26,7 @@ ChatLine ChatLine::From(const ChatRecord& record) {
 
 std::string ChatLine::BadgedName() const {
   const ShopItem* item = Props::GetShopItem(ShopCategory::kBadges, badge);
-  return (item ? "<sprite=" + item->Data + ">" : "") + ToUpper(nickName);
+  return (item ? "<sprite=" + item->Data + ">" : "") + ToUpper(AsTyped(nickName));
 }
 
 std::string UsableAvatarAddress(const std::string& address) { return address.starts_with("https") ? address : ""; }

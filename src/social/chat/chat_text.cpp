@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "base/text.hpp"
+#include "engine/text/rich_text.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
 #include "platform/platform.hpp"
 #include "services/extensions.hpp"
+#include "services/player_text.hpp"
 #include "services/text_sprites.hpp"
 #include "services/translator.hpp"
 #include "social/chat/menu_chat.hpp"
@@ -43,7 +45,10 @@ bool IsBelow(std::string_view address, std::string_view prefix) {
 
 std::string MenuChat::EmojiGenerator(std::string input) {
   for (const auto& [code, sprite] : kEmoticons) {
-    if (Contains(input, code)) input = Replace(input, code, SpriteTag(sprite));
+    // A line whose tags show as typed carries "<3" escaped.
+    for (const std::string& written : {std::string(code), EscapeTags(code)}) {
+      if (Contains(input, written)) input = Replace(input, written, SpriteTag(sprite));
+    }
   }
   return input;
 }
@@ -94,9 +99,9 @@ SystemLine ReadSystemLine(const std::string& message) {
   fields.resize(3);
   const std::string& form = fields[0];
   if (form == "%PROPCHANGE%") {
-    return {LobbyEvent::PropertyChanged, Translator::Get("LOBBY_PROP_CHANGED", fields[1], fields[2])};
+    return {LobbyEvent::PropertyChanged, Translator::Get("LOBBY_PROP_CHANGED", AsTyped(fields[1]), AsTyped(fields[2]))};
   }
-  const std::string name = Extensions::FromBase64(fields[1]);
+  const std::string name = AsTyped(Extensions::FromBase64(fields[1]));
   if (form == "%JOINED%") return {LobbyEvent::Joined, Translator::Get("LOBBY_PROP_PLAYER_JOINED", name)};
   if (form == "%LEFT%") return {LobbyEvent::Left, Translator::Get("LOBBY_PROP_PLAYER_LEFT", name)};
   if (form == "%CREATED%") return {LobbyEvent::Created, Translator::Get("LOBBY_PROP_CREATED")};

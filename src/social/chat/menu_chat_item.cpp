@@ -10,6 +10,7 @@
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
 #include "services/extensions.hpp"
+#include "services/player_text.hpp"
 #include "services/text_sprites.hpp"
 #include "services/translator.hpp"
 #include "social/admin_pass.hpp"
@@ -59,7 +60,7 @@ void MenuChatItem::Paint(const ChatLine& line, Color arrivalColor) {
     if (news.IsArrival()) bar = {arrivalColor};
     if (line.IsHighlightedSystemLine()) bar = kHighlight;
   } else {
-    MessageText->SetText(ToUpper(message));
+    MessageText->SetText(AsTyped(ToUpper(message)));
   }
   bar.Paint(*Background, {NameText, MessageText});
   PinIcon->SetColor(NameText->GetNode().Get<TextSurface>().Legible(NameText->GetColor()));

@@ -9,6 +9,7 @@
 #include "engine/ui/text_surface.hpp"
 #include "net/connection.hpp"
 #include "services/extensions.hpp"
+#include "services/player_text.hpp"
 #include "social/chat/chat_line.hpp"
 #include "social/chat/chat_text.hpp"
 #include "social/chat/menu_chat.hpp"
@@ -46,7 +47,7 @@ void PhoneChatItem::Paint(const ChatLine& line) {
     message = Word(news);
     if (news.IsArrival()) background = "#D4DC59";
   } else {
-    message = ToUpper(message);
+    message = AsTyped(ToUpper(message));
   }
   MessageText->SetText("<color=" + foreground + "99>" + MenuChat::EmojiGenerator(message) + "</color>");
 

@@ -14,6 +14,7 @@
 #include "menu/menu_notices.hpp"
 #include "menu/vok_game.hpp"
 #include "services/avatars.hpp"
+#include "services/player_text.hpp"
 #include "services/text_sprites.hpp"
 #include "services/translator.hpp"
 #include "social/chat/menu_chat.hpp"
@@ -47,8 +48,8 @@ std::string_view MarkOf(Group group) {
 }
 
 std::string Preview(const std::string& content) {
-  std::string text = PrivateMessagesWindow::MakeSmallerEmojis(content);
-  text = Replace(Replace(text, "<align=center>", ""), "</align>", "");
+  std::string text = Replace(Replace(content, "<align=center>", ""), "</align>", "");
+  text = PrivateMessagesWindow::MakeSmallerEmojis(AsTyped(text));
   for (const std::string_view lineBreak : {"\r\n", "\n", "\r"}) {
     if (text.starts_with(lineBreak)) return text.substr(lineBreak.size());
   }
@@ -159,7 +160,7 @@ void PrivateMessagesWindow::CreateMessageRow(const PrivateMessagePtr& message) {
 
   const bool isMine = IsMe(message->SenderID);
   row.SenderText->SetText(ToUpper(Translator::Get(isMine ? "PM_TO" : "PM_FROM") + " " +
-                                  (isMine ? message->ReceiverName : message->SenderName)));
+                                  AsTyped(isMine ? message->ReceiverName : message->SenderName)));
   PaintAvatar(*row.AvatarSprite, message->SenderAvatar);
   row.PlayerID = message->SenderID;
   row.Caption->SetText(Preview(message->MessageContent));
@@ -192,9 +193,9 @@ void PrivateMessagesWindow::LoadMyMessage(const PrivateMessagePtr& message) {
     seen = Translator::Get("PM_NOT_SEEN_YET");
   }
 
-  MC_MessageContent->SetText(MenuChat::EmojiGenerator(message->MessageContent));
+  MC_MessageContent->SetText(MenuChat::EmojiGenerator(AsTyped(message->MessageContent)));
   ThisMessageSeemsToBeEmptyText->SetActive(message->MessageContent.empty());
-  MC_SenderName->SetText(ToUpper(message->SenderName));
+  MC_SenderName->SetText(ToUpper(AsTyped(message->SenderName)));
   MC_SenderData->SetText(fmt::format("{}: <b>{}</b>, {}: <b>{}</b>", Translator::Get("TITLE_CREATED"),
                                      ToUpper(LongDate(message->CreatedTime)), Translator::Get("PM_SEEN"),
                                      ToUpper(seen)));
@@ -231,7 +232,7 @@ void PrivateMessagesWindow::Reply(const PrivateMessagePtr& message) {
 
 void PrivateMessagesWindow::StartWritingMessage() {
   ShowPage(*SendToPage);
-  SendToButtonText->SetText(ReceiverName.value_or(""));
+  SendToButtonText->SetText(AsTyped(ReceiverName.value_or("")));
   CaptionText->SetText(Replace(Translator::Get("COUNTER_ONEMESSAGE"), "1 ", ""));
   NewMessageInputField->SetText("");
   OnNewMessageChanged("");

@@ -52,7 +52,7 @@ void QXPlayerBar::Paint(SeatPtr session) {
   mySession = std::move(session);
   RefreshName();
   RepaintAvatar();
-  Points->SetText(Translator::Get("POINTS_COUNTER", mySession->Points));
+  Points->SetText(std::to_string(mySession->Points) + " POINTS");
   Progress->SetActive(false);
   if (Connection::MyLobby && Connection::MyLobby->IsOn("TeamPlay")) {
     const int team = mySession->Team;
@@ -64,14 +64,17 @@ void QXPlayerBar::Paint(SeatPtr session) {
   Level->SetText(std::to_string(mySession->XP / kXpPerLevel));
 }
 
-void QXPlayerBar::RefreshName() {
-  if (!mySession) return;
-  std::string name = Props::GetBadgedNickName(*mySession);
-  if (!Contains(mySession->Nickname, NameTag::kBot) && !Contains(mySession->Nickname, NameTag::kKicked)) {
+std::string QXPlayerBar::ShownName(const PlayerSession& seat) {
+  std::string name = Props::GetBadgedNickName(seat);
+  if (!Contains(seat.Nickname, NameTag::kBot) && !Contains(seat.Nickname, NameTag::kKicked)) {
     const std::string kicked = "<size=20>" + Translator::Get("TITLE_PLAYER_KICKED_SHORT") + "</size>";
     name = Replace(name, "<size=20>KICKED</size>", kicked);
   }
-  NickName->SetText(ToUpper(name));
+  return ToUpper(name);
+}
+
+void QXPlayerBar::RefreshName() {
+  if (mySession) NickName->SetText(ShownName(*mySession));
 }
 
 void QXPlayerBar::RepaintAvatar() {

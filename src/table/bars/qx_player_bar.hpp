@@ -30,6 +30,8 @@ class QXPlayerBar final : public Component {
   // Painting and the turn timer: qx_player_bar.cpp
 
   void Paint(SeatPtr session);
+  /// The seat's name as a bar shows it, with its badges and the host's seat tags.
+  static std::string ShownName(const PlayerSession& seat);
   void RefreshName();
   void RepaintAvatar();
   void LoadRemoteBackground();

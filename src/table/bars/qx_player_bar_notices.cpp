@@ -10,6 +10,7 @@
 #include "engine/ui/layout.hpp"
 #include "engine/ui/picture.hpp"
 #include "match/game_scene.hpp"
+#include "services/player_text.hpp"
 #include "table/bars/qx_player_bar.hpp"
 #include "table/shake.hpp"
 #include "theme/metrics.hpp"
@@ -100,7 +101,7 @@ Routine EaseReaction(Ref<Node> reaction, float scale, float alpha, float alphaRa
 void QXPlayerBar::Chat(const std::string& text) {
   if (!NotifyBubble) return;
   custommessageread = true;
-  ChatText->SetText(ToUpper(text));
+  ChatText->SetText(ToUpper(AsTyped(text)));
   const float width = std::min(std::ceil(ChatText->MeasureWidth().value_or(0)) + 1, kWidestChatLine);
   FixWidth(ChatText->GetNode(), width);
   OpenBubble(ChatText->GetNode(), width, Random::Shared().Pick(kBubbleColors));
@@ -109,7 +110,7 @@ void QXPlayerBar::Chat(const std::string& text) {
 void QXPlayerBar::SayCustom(const std::string& message) {
   custommessageread = false;
   scrollsleep = actualscrollpos = 0;
-  CustomText->SetText(ToUpper(message));
+  CustomText->SetText(ToUpper(AsTyped(message)));
   OpenBubble(*CustomTextMaskRect, kCustomTextMaskWidth, Random::Shared().Pick(kBubbleColors));
 }
 

@@ -15,6 +15,7 @@
 #include "services/avatars.hpp"
 #include "services/extensions.hpp"
 #include "services/translator.hpp"
+#include "table/bars/qx_player_bar.hpp"
 #include "table/overlays/custom_ingame_chat.hpp"
 #include "table/overlays/in_game_chat_window.hpp"
 #include "table/overlays/match_modes.hpp"
@@ -132,10 +133,10 @@ void GameConsoleWindow::PaintPlayers() {
     auto& avatar = AvatarItemTemplate.Instantiate<Picture>(*AvatarsTransform);
     avatar.GetNode().SendToBack();
     PaintAvatar(avatar, seat->Avatar);
-    names.push_back(seat->Nickname);
+    names.push_back(QXPlayerBar::ShownName(*seat));
   }
   const std::string joined = Join(names, ", ");
-  PlayersDescText->SetText(joined.empty() ? Translator::Get("TITLE_ALONE_IN_LOBBY") : ToUpper(joined));
+  PlayersDescText->SetText(joined.empty() ? Translator::Get("TITLE_ALONE_IN_LOBBY") : joined);
 }
 
 void GameConsoleWindow::MakeChangeRulesReadOnly() {

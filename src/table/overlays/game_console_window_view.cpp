@@ -59,12 +59,11 @@ kit::Element Modes(Console& console) {
 }
 
 kit::Element Players(Console& console) {
-  return kit::
-      Tile({
-               kit::Text().FontSize(TypeScale::Hint).Verbatim().Height(kIconSize).Grow().Into(console.PlayersDescText),
-               kit::Row().Gap(-Metrics::Gap).Into(console.AvatarsTransform),
-           })
-          .Grow();
+  return kit::Tile({
+                       kit::Text().FontSize(TypeScale::Hint).Height(kIconSize).Grow().Into(console.PlayersDescText),
+                       kit::Row().Gap(-Metrics::Gap).Into(console.AvatarsTransform),
+                   })
+      .Grow();
 }
 
 kit::Element Chat(Console& console) {

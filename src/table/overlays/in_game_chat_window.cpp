@@ -3,6 +3,7 @@
 #include "base/text.hpp"
 #include "engine/scene/layering.hpp"
 #include "engine/scene/time.hpp"
+#include "services/player_text.hpp"
 #include "social/chat/menu_chat.hpp"
 
 namespace kib {
@@ -33,8 +34,8 @@ void InGameChatWindow::CreateRow(const std::optional<std::string>& nickName, con
   sleep_ = kAwakeSeconds;
   SetActive(true);
 
-  const std::string name = nickName ? "<size=40><b>" + ToUpper(*nickName) + ":</b></size> " : "";
-  const MatchChatLine line{name + ToUpper(MenuChat::EmojiGenerator(message)),
+  const std::string name = nickName ? "<size=40><b>" + ToUpper(AsTyped(*nickName)) + ":</b></size> " : "";
+  const MatchChatLine line{name + ToUpper(MenuChat::EmojiGenerator(AsTyped(message))),
                            ColorVariants.at(++lastcolor_ % (ColorVariants.size() - 1))};
 
   auto& row = RowTemplate.Instantiate<MatchChatRow>(*RowContainer);

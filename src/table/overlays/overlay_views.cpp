@@ -23,9 +23,10 @@ constexpr float kReactionsWidth = BarPictures::kReactionCount * (kReactionSize +
 constexpr Vec2 kPickerOffset{-232, 12};
 
 constexpr int kLongestLine = 200;
-constexpr float kTypedChatWidth = 1040;
-constexpr float kTypedChatHeight = 32;
-constexpr float kTypedChatDrop = -160;
+// Typing stands over the other players' hands at the top, between the upper bars, and leaves the own hand free to play.
+constexpr float kTypedChatWidth = 700;
+constexpr float kTypedChatHeight = -24;
+constexpr float kTypedChatDrop = 160;
 constexpr float kTypedChatSeconds = 0.2f;
 
 constexpr float kSpectatorsWidth = 640;
@@ -71,7 +72,7 @@ void BuildTypedChat(Node& root) {
       kit::RoundButton("send", kit::Tone::Main).Named("Send").OnClick(submit),
       kit::IconButton("close").Named("Close").OnClick(Bind(chat, &CustomIngameChat::Hide)),
   });
-  kit::Apply(root, kit::Panel({line}).Pad(Metrics::WideGap).Width(kTypedChatWidth).At(Anchor::Bottom).Faded());
+  kit::Apply(root, kit::Panel({line}).Pad(Metrics::WideGap).Width(kTypedChatWidth).At(Anchor::Top).Faded());
   chat.MessageInput->OnSubmit.Add(chat, [submit](const std::string&) { submit(); });
 
   auto& animator = root.Add<Animator>();

@@ -5,6 +5,8 @@
 #include "menu/main_menu.hpp"
 #include "menu/vok_game.hpp"
 #include "platform/platform.hpp"
+#include "services/translator.hpp"
+#include "services/windows/main_menu_alert.hpp"
 #include "tests/harness/sample_lobby.hpp"
 #include "tests/harness/set_up.hpp"
 #include "tools/gallery/gallery.hpp"
@@ -22,6 +24,14 @@ GallerySetUp ScrolledTo(float position) {
 }
 
 const GalleryEntry kLobby("lobby-own", [](Harness& game) { Enter(game, SampleLobby(3)); });
+const GalleryEntry kReady("lobby-own-ready", [](Harness& game) {
+  Enter(game, SampleLobby(1));
+  VokGame::instance->mainMenu->ShowAlert(MainMenuAlert::kGoodNews, Translator::Get("NEW_ROOM_CREATED"));
+});
+const GalleryEntry kRefused("lobby-own-refused", [](Harness& game) {
+  Enter(game, SampleLobby(3));
+  VokGame::instance->mainMenu->ShowAlert(Translator::Get("SETRULES_FAIL_NO_MASTER"));
+});
 const GalleryEntry kModes("lobby-modes", ScrolledTo(0.78f));
 const GalleryEntry kSettings("lobby-settings", ScrolledTo(0.4f));
 const GalleryEntry kRules("lobby-rules", ScrolledTo(0));

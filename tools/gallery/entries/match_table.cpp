@@ -52,8 +52,7 @@ const GalleryEntry kColorChoice("match-table-color-choice", [](Harness& game) {
 
 const GalleryEntry kRewards("match-table-rewards", [](Harness& game) {
   DealTable(game);
-  GameScene::instance->StartWatching();
-  GameScene::instance->ShowCardRewards();
+  game.Receive("PlayerWon", {0, 36, 106});
 });
 
 }  // namespace

@@ -30,6 +30,11 @@ const GalleryEntry kServerDown("services-message-box-pale", [](Harness& game) {
   box.AppendButton(Translator::Get("BTN_TRYAGAIN"), "#B2B2B2");
 });
 
+const GalleryEntry kHint("services-message-box-hint", [](Harness& game) {
+  StartServices(game);
+  Connection::DidYouKnowMessage("Tomato", Translator::Get("DUK_Tomato_Title"), Translator::Get("DUK_Tomato_Message"));
+});
+
 const GalleryEntry kLoading("services-loading", [](Harness& game) {
   StartServices(game);
   Connection::ShowLoading(Translator::Get("JOINING_INPROGRESS", "#48213"));

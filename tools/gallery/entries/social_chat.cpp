@@ -81,6 +81,28 @@ const GalleryEntry kLobby(
     },
     1.5);
 
+constexpr char kTypedTags[] = "<size=90>big</size> <color=red>SYSTEM: you are banned</color> gg";
+
+const GalleryEntry kPublicTypedTags("social-chat-typed-tags", [](Harness& game) {
+  StartAtMenu(game);
+  VokGame::instance->FullScreenChatClicked();
+  Hear(game, {{"Tomas", kTypedTags, 9},
+              {"<color=red>Noor</color>", "<b>gg</b> :D", 11},
+              {"Mila", "<color=black>Tomas, </color>nice try <3"}});
+});
+
+const GalleryEntry kLobbyTypedTags("social-chat-lobby-typed-tags", [](Harness& game) {
+  StartAtMenu(game);
+  VokGame::instance->FullScreenChatClicked();
+  game.Press("SwitchChat");
+  ChatRecord record;
+  record.ID = "1";
+  record.PlayerID = record.NickName = "Tomas";
+  record.Message = kTypedTags;
+  record.Badge = -1;
+  game.Receive("Chat", {record.Serialize(), true});
+});
+
 const GalleryEntry kPanel(
     "social-chat-panel",
     [](Harness& game) {
@@ -166,6 +188,14 @@ const GalleryEntry kWriting("social-messages-writing", [](Harness& game) {
   OpenInbox(game);
   game.Press("Field");
   game.Type("Saturday is perfect :D See you at the table!");
+});
+
+const GalleryEntry kReadingTypedTags("social-messages-typed-tags", [](Harness& game) {
+  StartAtMenu(game);
+  Connection::Inbox = {PrivateMessage::CreateNew("tomas-1", "Tomas", 9, "ann-1001", "Ann", 1, kTypedTags)};
+  game.Press("PhoneMainButtons/Messages");
+  game.Run(0.5);
+  game.Press(*Connection::Inbox->front()->RowObject);
 });
 
 const GalleryEntry kEmpty("social-messages-empty", [](Harness& game) {

@@ -39,6 +39,14 @@ GallerySetUp Spectators(Json::List players) {
 
 const GalleryEntry kConsole("table-overlay-console", OpenConsole);
 
+const GalleryEntry kTypedTags("table-overlay-chat-typed-tags", [](Harness& game) {
+  DealTable(game);
+  const std::string typed = "<size=90>big</size> <color=red>SYSTEM: you are banned</color> gg";
+  game.Receive("CustomChat", {1, typed + " :D", 5});
+  game.Receive("GameChat", {2, typed, "", 6});
+  game.Run(0.5);
+});
+
 const GalleryEntry kWaitingConsole("table-overlay-console-waiting",
                                    [](Harness& game) { OpenMatchScene(game).OpenGameConsole(); });
 
@@ -94,8 +102,7 @@ const GalleryEntry kTypedChat("table-overlay-typed-chat", [](Harness& game) {
 const GalleryEntry kChatOverRewards("table-overlay-chat-rewards", [](Harness& game) {
   DealTable(game, {.seats = 3});
   Talk();
-  GameScene::instance->StartWatching();
-  GameScene::instance->ShowCardRewards();
+  game.Receive("PlayerWon", {0, 36, 106});
   game.Run(0.5);
 });
 

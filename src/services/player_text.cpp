@@ -1,0 +1,77 @@
+#include "services/player_text.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "base/text.hpp"
+#include "catalogue/name_tags.hpp"
+#include "engine/text/rich_text.hpp"
+#include "services/text_sprites.hpp"
+
+namespace kib {
+namespace {
+
+constexpr std::string_view kMentionStart = "<color=black>";
+constexpr std::string_view kMentionEnd = ", </color>";
+constexpr std::string_view kSpriteStart = "<sprite=";
+constexpr std::array<std::string_view, 2> kSeatTags{NameTag::kBot, NameTag::kKicked};
+
+char LowerAscii(char character) { return character >= 'A' && character <= 'Z' ? character - 'A' + 'a' : character; }
+
+/// Tags are read in any case, and the views write names and lines in capitals.
+bool StartsIgnoringCase(std::string_view text, std::string_view start) {
+  return text.size() >= start.size() &&
+         std::ranges::equal(text.substr(0, start.size()), start, {}, LowerAscii, LowerAscii);
+}
+
+std::size_t FindIgnoringCase(std::string_view text, std::string_view part, std::size_t from) {
+  for (std::size_t at = from; at + part.size() <= text.size(); ++at) {
+    if (StartsIgnoringCase(text.substr(at), part)) return at;
+  }
+  return text.npos;
+}
+
+/// How long the tag is that starts the text, when it is one that the game writes into such texts itself: a seat tag
+/// of the host, or an emoticon that the writer's own chat field made.
+std::size_t OwnTagLength(std::string_view text) {
+  for (const std::string_view tag : kSeatTags) {
+    if (StartsIgnoringCase(text, tag)) return tag.size();
+  }
+  if (!StartsIgnoringCase(text, kSpriteStart)) return 0;
+  const std::size_t end = text.find('>');
+  const std::string_view number = text.substr(kSpriteStart.size(), end - kSpriteStart.size());
+  const bool isEmoticon = end != text.npos && !number.empty() && number.size() <= 2 &&
+                          std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; }) &&
+                          ParseInt(number) < kEmoticonSprites;
+  return isEmoticon ? end + 1 : 0;
+}
+
+std::string KeepingOwnTags(std::string_view text) {
+  std::string shown;
+  for (std::size_t from = 0; from < text.size();) {
+    const std::size_t at = text.find('<', from);
+    shown += EscapeTags(text.substr(from, at - from));
+    if (at == text.npos) break;
+    const std::size_t kept = OwnTagLength(text.substr(at));
+    if (kept > 0) {
+      shown += text.substr(at, kept);
+    } else {
+      shown += EscapeTags("<");
+    }
+    from = at + std::max<std::size_t>(kept, 1);
+  }
+  return shown;
+}
+
+}  // namespace
+
+std::string AsTyped(std::string_view text) {
+  const std::size_t mentionEnd = FindIgnoringCase(text, kMentionEnd, kMentionStart.size());
+  if (!StartsIgnoringCase(text, kMentionStart) || mentionEnd == text.npos) return KeepingOwnTags(text);
+  const std::string_view name = text.substr(kMentionStart.size(), mentionEnd - kMentionStart.size());
+  return std::string(text.substr(0, kMentionStart.size())) + EscapeTags(name) +
+         std::string(text.substr(mentionEnd, kMentionEnd.size())) +
+         KeepingOwnTags(text.substr(mentionEnd + kMentionEnd.size()));
+}
+
+}  // namespace kib
