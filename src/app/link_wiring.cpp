@@ -40,7 +40,7 @@ Routine QuitOnEscape(Ref<MessageBox> box) {
   for (;;) {
     co_await NextFrame();
     const bool onTop = Stage::FindAll<MessageBox>().back() == box.Get();
-    if (Input::WasPressed(Key::Escape) && onTop && VokGame::instance) VokGame::instance->QuitClicked();
+    if (Input::WasPressed(Key::Escape) && onTop) VokGame::QuitClicked();
   }
 }
 

@@ -9,7 +9,6 @@
 #include "engine/ui/picture.hpp"
 #include "lobby/create_lobby_content.hpp"
 #include "services/avatars.hpp"
-#include "services/player_text.hpp"
 #include "services/teams.hpp"
 
 namespace kib {
@@ -133,7 +132,7 @@ void CreateAvatarItem::MoveToTeam(int newteam) {
 void CreateAvatarItem::SayMessage(const std::string& message) {
   const bool winter = Account && HasWinterMood(*Account);
   MessageContent->Get<Picture>().SetColor(winter ? kWinterBubble : kBubble);
-  MessageContent->FindBelow<Label>()->SetText(ToUpper(AsTyped(message)));
+  MessageContent->FindBelow<Label>()->SetText(ToUpper(message));
   MessageContent->SetAnchoredPosition({0, kBubbleAwayY});
   if (IsRunning()) RestartRoutine(NotifyAnim, BubbleRoutine());
 }

@@ -10,6 +10,7 @@
 #include "net/exception_reporter.hpp"
 #include "services/extensions.hpp"
 #include "services/windows/esc_menu.hpp"
+#include "services/windows/message_box.hpp"
 #include "social/gotafriend_message.hpp"
 #include "social/qx_friend_list.hpp"
 #include "table/bars/qx_player_bar.hpp"
@@ -39,9 +40,10 @@ void GameScene::Step() {
   SweepShine();
   HandleShortcuts();
   HandleNextMessage();
+  // Escape is the only way out of a box without a button, and that box takes it.
   if (ShortcutPressed('T') && !CustomChat->isOpen) {
     CustomChat->Show();
-  } else if (Input::WasPressed(Key::Escape) && !HandleEscape()) {
+  } else if (Input::WasPressed(Key::Escape) && !MessageBox::FrontOffersNoButton() && !HandleEscape()) {
     return;
   }
   HandleReactionKeys();

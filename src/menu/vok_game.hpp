@@ -77,7 +77,8 @@ class VokGame final : public Component {
   void HideReconnectBar();
   void ReconnectClicked();
   void CancelReconnectClicked();
-  void QuitClicked();
+  /// Also works with no menu loaded.
+  static void QuitClicked();
   /// Also works with no menu loaded.
   static void AccountDoesntExist();
   /// Ends the login and goes through the reset scene.

@@ -14,6 +14,8 @@ namespace {
 constexpr std::string_view kMentionStart = "<color=black>";
 constexpr std::string_view kMentionEnd = ", </color>";
 constexpr std::string_view kSpriteStart = "<sprite=";
+/// "<sprite=29>": only so far is looked at, so that a long run of unclosed tags costs no more than its length.
+constexpr std::size_t kLongestEmoticon = kSpriteStart.size() + 3;
 constexpr std::array<std::string_view, 2> kSeatTags{NameTag::kBot, NameTag::kKicked};
 
 char LowerAscii(char character) { return character >= 'A' && character <= 'Z' ? character - 'A' + 'a' : character; }
@@ -38,7 +40,7 @@ std::size_t OwnTagLength(std::string_view text) {
     if (StartsIgnoringCase(text, tag)) return tag.size();
   }
   if (!StartsIgnoringCase(text, kSpriteStart)) return 0;
-  const std::size_t end = text.find('>');
+  const std::size_t end = text.substr(0, kLongestEmoticon).find('>');
   const std::string_view number = text.substr(kSpriteStart.size(), end - kSpriteStart.size());
   const bool isEmoticon = end != text.npos && !number.empty() && number.size() <= 2 &&
                           std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; }) &&

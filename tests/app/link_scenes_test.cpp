@@ -9,7 +9,9 @@
 #include "net/scene_index.hpp"
 #include "services/courtains.hpp"
 #include "services/translator.hpp"
+#include "services/windows/esc_menu.hpp"
 #include "services/windows/message_box.hpp"
+#include "table/overlays/game_console_window.hpp"
 #include "tests/harness/client_test.hpp"
 #include "tests/harness/set_up.hpp"
 #include "tests/harness/table_set_up.hpp"
@@ -61,6 +63,17 @@ class LinkInScenes : public ClientTest {
     return static_cast<int>(std::ranges::count_if(Stage::FindAll<MessageBox>(), [&](const MessageBox* box) {
       return box->Caption->Text() == ToUpper(Translator::Get(captionKey));
     }));
+  }
+
+  /// The socket is lost at the table and the host refuses what follows: one box says so, and nothing else.
+  void LoseTheTableTo(HostRules rules) {
+    ClearSent();
+    HostAnswers(rules);
+    platform.fakeSocket.Close();
+    Run(90);
+    EXPECT_THAT(Stage::FindAll<MessageBox>(), SizeIs(1));
+    EXPECT_FALSE(ShowsOverlay());
+    EXPECT_FALSE(Shows(Translator::Get("SERVER_DOWN")));
   }
 
   void Load(int scene) {
@@ -115,6 +128,13 @@ TEST_F(LinkInScenes, AnUnknownKeyIsAskedAboutOnceAndTheServerIsNotCalledDown) {
   EXPECT_THAT(Stage::FindAll<MessageBox>(), SizeIs(1));
   EXPECT_TRUE(CanPress(Translator::Get("BTN_CREATE_NEW_PROFILE")));
   EXPECT_FALSE(Shows(Translator::Get("SERVER_DOWN")));
+
+  // A host that hangs up on the refused player does not make the server down either.
+  platform.fakeSocket.Close();
+  Run(30);
+  EXPECT_THAT(Stage::FindAll<MessageBox>(), SizeIs(1));
+  EXPECT_FALSE(Shows(Translator::Get("SERVER_DOWN")));
+  EXPECT_THAT(Sent("Login"), SizeIs(1));
 }
 
 TEST_F(LinkInScenes, ARefusedHandshakeShowsOneBoxThatEscapeQuitsAndAnAcceptedOneCloses) {
@@ -147,6 +167,27 @@ TEST_F(LinkInScenes, ARefusedHandshakeShowsOneBoxThatEscapeQuitsAndAnAcceptedOne
   EXPECT_EQ(BoxesSaying("CANTAUTHORISE_CAPTION"), 1);
   EXPECT_FALSE(ShowsOverlay());
   EXPECT_THAT(platform.fakeSocket.addresses, SizeIs(2));
+}
+
+TEST_F(LinkInScenes, AnUnknownKeyAfterALossAtTheTableIsAskedAboutOnce) {
+  DealTable(*this);
+  LoseTheTableTo({.knowsKey = false});
+  EXPECT_THAT(Sent("Login"), SizeIs(1));
+  EXPECT_EQ(BoxesSaying("LOGIN_ERR_DOESNT_EXIST_TITLE"), 1);
+  EXPECT_TRUE(CanPress(Translator::Get("BTN_CREATE_NEW_PROFILE")));
+  EXPECT_TRUE(CanPress(Translator::Get("BTN_QUIT")));
+}
+
+TEST_F(LinkInScenes, ARefusedHandshakeAtTheTableCanStillBeQuitWithEscape) {
+  DealTable(*this);
+  LoseTheTableTo({.authorizes = false});
+  EXPECT_THAT(Sent("Login"), IsEmpty());
+  EXPECT_EQ(BoxesSaying("CANTAUTHORISE_CAPTION"), 1);
+  PressKey(Key::Escape);
+  RunUntilShown(Translator::Get("QUIT_GAME_MESSAGE"), 1);
+  EXPECT_TRUE(CanPress(Translator::Get("BTN_QUIT")));
+  EXPECT_EQ(Stage::Find<GameConsoleWindow>(), nullptr);
+  EXPECT_EQ(Stage::Find<ESCMenu>(), nullptr);
 }
 
 TEST_F(LinkInScenes, AppWideMessagesShowInEveryScene) {

@@ -151,6 +151,8 @@ TEST_F(OwnLobbyTest, NewcomersGreetOnceAndOnlyGreetingsWave) {
   EXPECT_TRUE(Speaks(1) && !Slot(1).WavingHand);
   screen->OnGameChat("guest-1002", "BYE!");
   EXPECT_TRUE(Slot(1).WavingHand);
+  screen->OnGameChat("guest-1002", "<b>gg</b> <3");
+  EXPECT_EQ(Slot(1).MessageContent->FindBelow<Label>()->PlainText(), "<B>GG</B> <3");
   Run(6);
   EXPECT_FALSE(Speaks(1) || Slot(1).WavingHand);
 }

@@ -1,7 +1,9 @@
 #include "catalogue/props.hpp"
 #include "engine/scene/stage.hpp"
+#include "engine/scene/time.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
+#include "match/results/achievement_unlocked_window.hpp"
 #include "match/results/end_player_bar.hpp"
 #include "match/results/winners_scene.hpp"
 #include "model/value_packs.hpp"
@@ -9,6 +11,7 @@
 #include "platform/platform.hpp"
 #include "tests/harness/set_up.hpp"
 #include "tests/match/table_test.hpp"
+#include "theme/metrics.hpp"
 
 namespace kib {
 namespace {
@@ -246,6 +249,39 @@ TEST_F(Notices, AchievementsTakeTurnsAndOutliveAnUnknownOne) {
   RunUntilShown(caption(1), 4);
   Run(4);
   EXPECT_FALSE(Shows(caption(1)));
+}
+
+TEST_F(Notices, AnAchievementComesDownIntoTheSameCornerOverAnySceneAndRestsTwoSeconds) {
+  const auto notice = [] { return Stage::Find<AchievementUnlockedWindow>(); };
+  const auto panel = [&] { return notice()->GetNode().Child(0).CanvasBounds(); };
+  const auto slide = [&](int index) {
+    AchievementUnlockedWindow::Show(index);
+    AchievementUnlockedWindow::Show(index + 1);
+    const float start = Time::Now();
+    const std::string first = notice()->AchievementDescription->Text();
+    RunFrames(1);
+    const Rect hidden = panel();
+    Run(0.3);
+    EXPECT_LT(panel().y, hidden.y);
+    Run(0.5);
+    const Rect resting = panel();
+    Run(1.5);
+    EXPECT_EQ(panel(), resting);
+    Run(0.5);
+    EXPECT_GT(panel().y, resting.y);
+    RunUntil([&] { return notice()->AchievementDescription->Text() != first; }, 1);
+    // Down in 0.6 s, two seconds of rest, and up in 0.6 s.
+    EXPECT_NEAR(Time::Now() - start, 3.2, 0.03);
+    RunUntil([&] { return !notice(); }, 4);
+    return resting;
+  };
+  const Rect alone = slide(1);
+  EXPECT_GT(alone.x, 0);
+  EXPECT_NEAR(alone.Max().y, Stage::CanvasSize().y / 2, Metrics::WideGap);
+
+  // A crowded table does not move it.
+  DealTable(*this, {.seats = 8});
+  EXPECT_EQ(slide(3), alone);
 }
 
 TEST_F(Results, ASpectatorLeavesAsAWatcherAndGoesAtTheServersWord) {

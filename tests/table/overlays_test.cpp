@@ -8,6 +8,7 @@
 #include "engine/ui/text_input.hpp"
 #include "match/game_scene.hpp"
 #include "platform/json.hpp"
+#include "services/translator.hpp"
 #include "table/bars/qx_player_bar.hpp"
 #include "table/overlays/card_info_bar.hpp"
 #include "table/overlays/custom_ingame_chat.hpp"
@@ -136,6 +137,11 @@ TEST_F(OverlaysTest, ChatLogAndBubblesShowAnotherPlayersTagsAsTyped) {
     return character.size == 90 || character.color == Color::Hex(0xff0000);
   }));
   EXPECT_EQ(GameScene::SeatAt(1)->Bar->ChatText->PlainText(), ToUpper(kMarkup));
+
+  Receive("MasterChanged", {"bo-id", "<b>Bo"});
+  RunFrames(1);
+  EXPECT_EQ(Scene().InGameChatWindow->RowContainer->Child(0).FindBelow<Label>()->PlainText(),
+            ToUpper(Translator::Get("GMINFO_MASTERCHANGED_MESSAGE", "<b>Bo")));
 }
 
 TEST_F(OverlaysTest, ChatLogStaysSmallUnderAFlood) {

@@ -13,7 +13,7 @@ namespace {
 
 using HelpersTest = ClientTest;
 
-TEST_F(HelpersTest, GridCellsFillTheirNodeWithoutOverlapping) {
+TEST_F(HelpersTest, GridCellsShareTheirNodeAndMayTakeItsProportions) {
   Node& node = MainCanvas().AddChild("Grid");
   node.SetSize({100, 60});
   const auto& grid = node.Add<GridLayout>(GridCells{.columns = 3});

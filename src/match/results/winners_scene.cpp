@@ -79,7 +79,8 @@ void WinnersScene::Step() {
     TimeleftDescription->SetText(NewSomethingStartsSoonString);
   }
   TimeleftCaption->SetText(HaveWinnerString);
-  if (Input::WasPressed(Key::Escape)) HandleEscape();
+  // Escape is the only way out of a box without a button, and that box takes it.
+  if (Input::WasPressed(Key::Escape) && !MessageBox::FrontOffersNoButton()) HandleEscape();
   if (Input::WasPressed(Key{'T'}) && !Input::IsTyping()) ChatClicked();
 }
 

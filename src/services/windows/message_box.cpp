@@ -1,5 +1,7 @@
 #include "services/windows/message_box.hpp"
 
+#include <algorithm>
+
 #include "base/text.hpp"
 #include "engine/scene/stage.hpp"
 #include "engine/scene/time.hpp"
@@ -66,6 +68,12 @@ MessageBox& MessageBox::ShowSimpleQuestion(const std::string& caption, const std
 }
 
 bool MessageBox::Exists() { return Stage::Find<MessageBox>() != nullptr; }
+
+bool MessageBox::FrontOffersNoButton() {
+  const auto boxes = Stage::FindAll<MessageBox>();
+  if (boxes.empty()) return false;
+  return std::ranges::none_of(boxes.back()->ButtonRow().Children(), &Node::IsActive);
+}
 
 void MessageBox::ShowMessage(const std::string& caption, const std::string& message, const ButtonLabel& yes,
                              const ButtonLabel& no) {

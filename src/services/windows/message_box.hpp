@@ -28,6 +28,8 @@ class MessageBox : public Component {
                                         const ButtonLabel& no, std::function<void(bool)> onAnswer = {});
   /// Also true for a box that is fading out.
   static bool Exists();
+  /// The box in front offers no button, so Escape, the way out of it, is its own.
+  static bool FrontOffersNoButton();
 
   /// Does nothing on a box that is closing.
   void ShowMessage(const std::string& caption, const std::string& message, const ButtonLabel& yes,

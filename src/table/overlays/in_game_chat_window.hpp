@@ -18,7 +18,7 @@ class InGameChatWindow final : public Component {
   static constexpr std::size_t kKeptLines = 26;
 
   void CreateRow(const std::optional<std::string>& nickName, const std::string& message);
-  /// A row without a name.
+  /// A row without a name. Its text shows as typed too, so the names put into it go in as they stand.
   void CreateNotice(const std::string& message) { CreateRow(std::nullopt, message); }
   static void ClearHistory();
 

@@ -47,6 +47,14 @@ const GalleryEntry kTeams("lobby-teams", [](Harness& game) {
   screen.OnGameChat(lobby.Players[1]->PlayerID, "BYE!");
 });
 
+const GalleryEntry kTypedTags("lobby-bubble-typed-tags", [](Harness& game) {
+  const LobbyGameStamp lobby = SampleLobby(3);
+  CreateLobbyContent& screen = Enter(game, lobby);
+  game.Run(5);
+  screen.OnGameChat(lobby.Players[1]->PlayerID, "<size=90>gg</size> <3");
+  game.Run(1.2);
+});
+
 const GalleryEntry kSmall("lobby-presets-small", [](Harness& game) {
   Settings().SetInt("ScaleUpEnabled", 0);
   Enter(game, SampleLobby(1)).PresetsDropDown->SetActive(true);

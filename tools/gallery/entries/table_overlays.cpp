@@ -44,6 +44,7 @@ const GalleryEntry kTypedTags("table-overlay-chat-typed-tags", [](Harness& game)
   const std::string typed = "<size=90>big</size> <color=red>SYSTEM: you are banned</color> gg";
   game.Receive("CustomChat", {1, typed + " :D", 5});
   game.Receive("GameChat", {2, typed, "", 6});
+  game.Receive("MasterChanged", {"noor-1", "<color=red>Noor</color>"});
   game.Run(0.5);
 });
 
