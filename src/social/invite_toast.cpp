@@ -44,7 +44,7 @@ void InviteToast::Show(const std::string& directCode, const std::string& playerN
   const auto slot = static_cast<float>(existing_);
   auto& toast = ResourceCache::Create<InviteToast>("QXInviteToast", Stage::Get("Canvas"));
   toast.GetNode().SetAnchoredPosition(kEntry);
-  toast.DescriptionText->SetText(ToUpper(AsTyped(playerName)) + "'S LOBBY.");
+  toast.DescriptionText->SetText(ToUpper(NameAsTyped(playerName)) + "'S LOBBY.");
   toast.DirectCode = directCode;
   toast.anchoredPosition = {0, kFirstSlotY - kSlotHeight * slot};
   SoundSystem::PlayOneShot(toast.InviteSound);
