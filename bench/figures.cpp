@@ -68,6 +68,28 @@ rusage RunInChild(FunctionRef<void()> work) {
   return usage;
 }
 
+double RunInChildFor(FunctionRef<double()> work) {
+  int ends[2];
+  if (pipe(ends) != 0) throw std::runtime_error("Cannot make a pipe");
+  double figure = 0;
+  try {
+    RunInChild([&] {
+      close(ends[0]);
+      const double result = work();
+      if (write(ends[1], &result, sizeof result) != sizeof result) throw std::runtime_error("Cannot hand on a figure");
+    });
+  } catch (...) {
+    close(ends[0]);
+    close(ends[1]);
+    throw;
+  }
+  close(ends[1]);
+  const bool got = read(ends[0], &figure, sizeof figure) == sizeof figure;
+  close(ends[0]);
+  if (!got) throw std::runtime_error("Its process gave no figure");
+  return figure;
+}
+
 void PrintHeading() { fmt::print("| Measure | Reach | Measured | Met |\n|---|---|---|---|\n"); }
 
 void PrintRow(std::string_view measure, std::string_view reach, std::string_view figure, bool met) {

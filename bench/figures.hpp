@@ -27,6 +27,8 @@ double PeakResidentMemory();
 
 /// Runs `work` in a child process and waits for it. Gives what it used, and throws when it fails.
 rusage RunInChild(FunctionRef<void()> work);
+/// The same, for work that gives a figure.
+double RunInChildFor(FunctionRef<double()> work);
 
 void PrintHeading();
 void PrintRow(std::string_view measure, std::string_view reach, std::string_view figure, bool met);

@@ -20,6 +20,7 @@ constexpr Measure kMeasures[] = {
     {"cards", MeasureMoreCards},     {"decoding", MeasureDecoding},
     {"start", MeasureStart},         {"memory", MeasurePeakMemory},
     {"session", MeasureLongSession}, {"leaderboard", MeasureLeaderboard},
+    {"window", MeasureWindow},
 };
 
 int PrintUsage() {

@@ -14,6 +14,7 @@ void MeasureStart(Effort effort);
 void MeasurePeakMemory(Effort effort);
 void MeasureLongSession(Effort effort);
 void MeasureLeaderboard(Effort effort);
+void MeasureWindow(Effort effort);
 
 /// `MeasureStart` runs this program again with one of these options, and a data folder for the first.
 inline constexpr char kFirstFrameOption[] = "--first-frame";

@@ -33,7 +33,7 @@ void Play(const Configuration& configuration) {
     client.RunFrame(seconds, [&] {
       if (window.IsMinimized()) return;
       renderer.Draw(client.stage);
-      window.Present();
+      window.Present(renderer.Changed());
     });
   }
 }

@@ -1,5 +1,7 @@
 #include "base/log.hpp"
 
+#include <vector>
+
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
@@ -25,19 +27,27 @@ spdlog::level::level_enum Translate(Level level) {
   return kLevels[static_cast<int>(level)];
 }
 
-void AddSink(spdlog::sink_ptr sink, Level least) {
+/// One of each kind: a later call takes the place of the earlier one, so that no line is written twice.
+void SetSink(spdlog::sink_ptr& held, spdlog::sink_ptr sink, Level least) {
   sink->set_level(Translate(least));
   sink->set_pattern("%Y-%m-%d %T.%e %l: %v");
-  Logger().sinks().push_back(std::move(sink));
+  auto& sinks = Logger().sinks();
+  if (held) std::erase(sinks, held);
+  held = sink;
+  sinks.push_back(std::move(sink));
 }
+
+spdlog::sink_ptr fileSink;
+spdlog::sink_ptr consoleSink;
 
 }  // namespace
 
 void WriteToFile(const std::string& path) {
-  AddSink(std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, kMaxFileBytes, kOlderFilesKept), Level::Debug);
+  SetSink(fileSink, std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, kMaxFileBytes, kOlderFilesKept),
+          Level::Debug);
 }
 
-void WriteToConsole(Level least) { AddSink(std::make_shared<spdlog::sinks::stderr_sink_st>(), least); }
+void WriteToConsole(Level least) { SetSink(consoleSink, std::make_shared<spdlog::sinks::stderr_sink_st>(), least); }
 
 void Write(Level level, std::string_view line) {
   // What a listener logs is not passed to the listeners again.

@@ -12,10 +12,10 @@ namespace kib::Log {
 
 enum class Level { Debug, Warning, Error };
 
-/// From now on lines also go to this file, which is kept to a limited size.
+/// From now on lines also go to this file, which is kept to a limited size, and no longer to an earlier one.
 void WriteToFile(const std::string& path);
 
-/// From now on lines of this level and above also go to standard error.
+/// From now on lines of this level and above also go to standard error, once each however often this is called.
 void WriteToConsole(Level least);
 
 void Write(Level level, std::string_view line);

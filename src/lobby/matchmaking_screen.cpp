@@ -102,8 +102,9 @@ void MatchmakingScreen::RefreshSlots(const LobbyGameStamp& lobby) {
   }
   CenterSeats();
   if (isStarting) return;
+  // Spaced as the game has always written it: "(2/ 4)...".
   DescriptionText->SetText(
-      fmt::format("{} ({}/{})...", Translator::Get("COLLECTING_PLAYERS_TITLE"), count, Props::MaxMMPlayers));
+      fmt::format("{} ({}/ {})...", Translator::Get("COLLECTING_PLAYERS_TITLE"), count, Props::MaxMMPlayers));
 }
 
 void MatchmakingScreen::CheckBotFill() {

@@ -91,7 +91,8 @@ void VokGame::AcceptLogin(RJMMessage& message) {
   SetQuickMatchSeats(seats);
   SetServerClock(clock);
   ShowRestartNotice(restart);
-  ShowStatistics(statistics);
+  // As the host wrote them: the statistics asked for next come with their labels in the player's language.
+  mainMenu->StatsText->SetText(statistics);
   Connection::IsAdmin = administrator;
   adminButton->SetActive(administrator);
   if (!runningGame.empty() && runningGame != "0") ShowReconnectBar();

@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include "base/text.hpp"
 #include "catalogue/props.hpp"
 #include "engine/ui/label.hpp"
@@ -41,6 +43,31 @@ Action ReadSidePanelRow(const Ref<TopMenu>& panel, std::string_view line) {
                       style.BackgroundColor, style.NickForeground, style.MessageForeground,
                       UsableAvatarAddress(text(kCustomAvatar)));
   };
+}
+
+/// Whether the count written just before `at` (perhaps in bold, then a space) is exactly one.
+bool CountBeforeIsOne(std::string_view text, std::size_t at) {
+  std::string_view before = text.substr(0, at);
+  while (before.ends_with(' ')) before.remove_suffix(1);
+  if (before.ends_with("</b>")) before.remove_suffix(4);
+  if (!before.ends_with('1')) return false;
+  before.remove_suffix(1);
+  return before.empty() || (std::isdigit(static_cast<unsigned char>(before.back())) == 0 && before.back() != ',');
+}
+
+/// Puts the translation in place of every `label`, in its singular form after a count of one.
+std::string TranslateStatisticsLabel(std::string_view text, std::string_view label, std::string_view key) {
+  const std::string many = Translator::Get(key);
+  const std::string one = Translator::Get(std::string(key) + "_ONE");
+  std::string translated;
+  std::size_t from = 0;
+  for (std::size_t at = text.find(label); at != std::string_view::npos; at = text.find(label, from)) {
+    translated.append(text.substr(from, at - from));
+    translated.append(CountBeforeIsOne(text, at) ? one : many);
+    from = at + label.size();
+  }
+  translated.append(text.substr(from));
+  return translated;
 }
 
 }  // namespace
@@ -103,7 +130,7 @@ void VokGame::OnGetGlobalStats(RJMMessage& message) {
 
 void VokGame::ShowStatistics(const std::string& statistics) {
   std::string text = statistics;
-  for (const auto& [label, key] : kStatisticsLabels) text = Replace(text, label, Translator::Get(key));
+  for (const auto& [label, key] : kStatisticsLabels) text = TranslateStatisticsLabel(text, label, key);
   mainMenu->StatsText->SetText(text);
 }
 

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <link.h>
 
+#include "base/text.hpp"
 #include "platform/bitmap.hpp"
 
 namespace kib {
@@ -15,6 +16,11 @@ namespace {
 constexpr float kNarrowestAspect = 16.0f / 9;
 constexpr int kMinWidth = 320;
 constexpr int kMinHeight = 180;
+
+constexpr unsigned kGlRenderer = 0x1F01;
+constexpr int kGlxScreen = 0x800C;
+constexpr std::string_view kCopyPartExtension = "GLX_MESA_copy_sub_buffer";
+constexpr std::string_view kSoftwareDrivers[] = {"llvmpipe", "softpipe", "swrast"};
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_ESCAPE, Key::Escape},  {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Enter},
@@ -82,6 +88,45 @@ Window::Window(const WindowOptions& options) {
   }
   KeepLibrariesLoaded();
   if (!options.offscreen) SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
+  if (!options.offscreen) KeepFramesWherePossible();
+  keepsOffscreen_ = options.offscreen && options.keepFrames;
+}
+
+/// A software driver draws into memory of its own and copies that to the display, so copying only the parts that
+/// changed leaves the rest as it was, at a fraction of the cost. A graphics card swaps its buffers as usual.
+void Window::KeepFramesWherePossible() {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) != 0 || info.name != std::string_view("opengl") ||
+      SDL_GetCurrentVideoDriver() != std::string_view("x11") || !SDL_GL_GetCurrentContext()) {
+    return;
+  }
+  const auto proc = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+  const auto getString = reinterpret_cast<const char* (*)(unsigned)>(proc("glGetString"));
+  const auto currentDisplay = reinterpret_cast<void* (*)()>(proc("glXGetCurrentDisplay"));
+  const auto currentDrawable = reinterpret_cast<unsigned long (*)()>(proc("glXGetCurrentDrawable"));
+  const auto currentContext = reinterpret_cast<void* (*)()>(proc("glXGetCurrentContext"));
+  const auto queryContext = reinterpret_cast<int (*)(void*, void*, int, int*)>(proc("glXQueryContext"));
+  const auto queryExtensions = reinterpret_cast<const char* (*)(void*, int)>(proc("glXQueryExtensionsString"));
+  const auto copyPart = reinterpret_cast<CopyPart>(proc("glXCopySubBufferMESA"));
+  if (!getString || !currentDisplay || !currentDrawable || !currentContext || !queryContext || !queryExtensions ||
+      !copyPart) {
+    return;
+  }
+  const char* driver = getString(kGlRenderer);
+  void* display = currentDisplay();
+  int screen = 0;
+  if (!driver || !display || queryContext(display, currentContext(), kGlxScreen, &screen) != 0) return;
+  const char* extensions = queryExtensions(display, screen);
+  const auto software = [&](std::string_view name) {
+    return std::string_view(driver).find(name) != std::string_view::npos;
+  };
+  if (!extensions || !std::ranges::any_of(kSoftwareDrivers, software)) return;
+  for (const std::string_view extension : SplitViews(extensions, ' ')) {
+    if (extension != kCopyPartExtension) continue;
+    copyPart_ = copyPart;
+    display_ = display;
+    drawable_ = currentDrawable();
+  }
 }
 
 Window::~Window() { Close(); }
@@ -114,6 +159,9 @@ void Window::Translate(const SDL_Event& event, std::vector<InputEvent>& events) 
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_LEAVE) events.emplace_back(PointerLeft{});
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        showWhole_ = true;
+      }
       break;
     case SDL_MOUSEMOTION:
       events.emplace_back(MovedTo(event.motion.x, event.motion.y));
@@ -184,6 +232,28 @@ Bitmap Window::Screenshot() const {
   return bitmap;
 }
 
-void Window::Present() { SDL_RenderPresent(renderer_); }
+void Window::Present() {
+  const Rect whole = Rect::Between({}, PixelSize());
+  Present(std::span(&whole, 1));
+}
+
+void Window::Present(std::span<const Rect> parts) {
+  if (!copyPart_) {
+    if (!parts.empty()) SDL_RenderPresent(renderer_);
+    return;
+  }
+  const Vec2 size = PixelSize();
+  const Rect whole = Rect::Between({}, size);
+  if (std::exchange(showWhole_, false)) parts = std::span(&whole, 1);
+  if (parts.empty()) return;
+  SDL_RenderFlush(renderer_);
+  // The display's rows run upwards.
+  for (const Rect& part : parts) {
+    const Rect shown = part.Intersection(whole);
+    if (shown.IsEmpty()) continue;
+    copyPart_(display_, drawable_, static_cast<int>(shown.x), static_cast<int>(size.y - shown.Max().y),
+              static_cast<int>(shown.width), static_cast<int>(shown.height));
+  }
+}
 
 }  // namespace kib

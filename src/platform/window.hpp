@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@ struct WindowOptions {
   int height = 720;
   /// Draws into memory, so it needs no display.
   bool offscreen = false;
+  /// Off screen too, draws only what changed, which shows nothing more; for checking that it draws the same.
+  bool keepFrames = false;
 };
 
 /// The program's window and its input. The game is drawn in the view: the whole window, less bars above and below
@@ -56,16 +59,31 @@ class Window {
   /// What has been drawn since the last `Present`.
   Bitmap Screenshot() const;
   void Present();
+  /// Shows only these rectangles of what has been drawn, in window pixels from the top left, where the window keeps
+  /// its frames; else the whole of it. None shows nothing new.
+  void Present(std::span<const Rect> parts);
+  /// Whether what was drawn stays, so that a frame needs to draw only what changed. So it is where the processor
+  /// draws the pixels: there every pixel costs, and a frame is shown by copying it to the display, which keeps it.
+  bool KeepsFrames() const { return copyPart_ || keepsOffscreen_; }
 
   SDL_Renderer* NativeRenderer() const { return renderer_; }
 
  private:
+  using CopyPart = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+
+  void KeepFramesWherePossible();
   void Translate(const SDL_Event& event, std::vector<InputEvent>& events);
   PointerMoved MovedTo(int x, int y) const;
   void Close();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  CopyPart copyPart_ = nullptr;
+  void* display_ = nullptr;
+  unsigned long drawable_ = 0;
+  /// The display lost what it showed, or never had it.
+  bool showWhole_ = true;
+  bool keepsOffscreen_ = false;
   bool closeRequested_ = false;
   bool multiTouch_ = false;
   int fingers_ = 0;

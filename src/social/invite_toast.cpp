@@ -1,5 +1,7 @@
 #include "social/invite_toast.hpp"
 
+#include <bit>
+
 #include "base/text.hpp"
 #include "engine/scene/stage.hpp"
 #include "engine/scene/time.hpp"
@@ -38,15 +40,22 @@ void JoinFromTheMenu(const std::string& directCode) {
 
 }  // namespace
 
+InviteToast::~InviteToast() {
+  if (place_ >= 0) heldPlaces_ &= ~(1u << place_);
+}
+
 void InviteToast::Show(const std::string& directCode, const std::string& playerName) {
+  // A toast that went before one below it leaves a gap, which the next one fills rather than cover one that shows.
   // A flood of invitations would bury the screen under toasts that nobody can see, and slow every frame.
-  if (existing_ >= kMostToasts) return;
-  const auto slot = static_cast<float>(existing_);
+  const int place = std::countr_one(heldPlaces_);
+  if (place >= kMostToasts) return;
   auto& toast = ResourceCache::Create<InviteToast>("QXInviteToast", Stage::Get("Canvas"));
+  toast.place_ = place;
+  heldPlaces_ |= 1u << place;
   toast.GetNode().SetAnchoredPosition(kEntry);
   toast.DescriptionText->SetText(ToUpper(NameAsTyped(playerName)) + "'S LOBBY.");
   toast.DirectCode = directCode;
-  toast.anchoredPosition = {0, kFirstSlotY - kSlotHeight * slot};
+  toast.anchoredPosition = {0, kFirstSlotY - kSlotHeight * static_cast<float>(place)};
   SoundSystem::PlayOneShot(toast.InviteSound);
   ++InviteCount;
   if (VokGame::LoadedLevel() == SceneIndex::kShop) toast.GetNode().Add<Canvas>(kOrderInShop);

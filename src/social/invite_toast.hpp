@@ -12,11 +12,11 @@ class Label;
 /// An invitation into a friend's lobby. It slides to the top of any scene, and goes by itself when it is not answered.
 class InviteToast final : public Component {
  public:
-  /// Shows nothing while every place on the screen holds a toast.
+  /// Takes the first place from the top that no toast holds; shows nothing while every place on the screen is held.
   static void Show(const std::string& directCode, const std::string& playerName);
 
-  InviteToast() { ++existing_; }
-  ~InviteToast() override { --existing_; }
+  InviteToast() = default;
+  ~InviteToast() override;
   InviteToast(const InviteToast&) = delete;
   InviteToast& operator=(const InviteToast&) = delete;
 
@@ -41,8 +41,10 @@ class InviteToast final : public Component {
   float actualAlpha = 1;
   float elapsedTime = 0;
 
-  /// Toasts shown or hiding, in every scene.
-  static inline int existing_ = 0;
+  /// From the top; a toast holds it from when it is shown until it is destroyed. None for one that Show did not make.
+  int place_ = -1;
+  /// One bit for each place that a toast holds, in every scene.
+  static inline unsigned heldPlaces_ = 0;
 };
 
 }  // namespace kib

@@ -89,7 +89,8 @@ void QXDropDown::PlaceAt(Vec2 canvasPoint) {
 }
 
 void QXDropDown::Step() {
-  if (isclosing_ || !Input::WasReleased(PointerButton::Primary)) return;
+  // Escape closes it too, so that it never stays behind the window that opened it when Escape closes that.
+  if (isclosing_ || !(Input::WasReleased(PointerButton::Primary) || Input::WasPressed(Key::Escape))) return;
   isclosing_ = true;
   Group->TakesHits = false;
   StopRoutines();

@@ -12,7 +12,8 @@ namespace kib {
 
 class Fade;
 
-/// A menu of text rows that opens at the pointer, reports the row that is clicked, and closes at any release.
+/// A menu of text rows that opens at the pointer, reports the row that is clicked, and closes at any release or at
+/// Escape.
 class QXDropDown final : public Component {
  public:
   using ItemClicked = std::function<void(const std::string& label)>;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/base64.hpp"
+#include "engine/render/damage.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/stage.hpp"
 #include "engine/ui/label.hpp"
@@ -159,6 +160,145 @@ TEST(Drawing, ATableOfMovingCardsIsOneBatchAndRasterisedOnce) {
   const DrawList& list = builder.Build(stage, {1920, 1080});
   EXPECT_TRUE(list.uploads.empty());
   EXPECT_EQ(list.batches.size(), 1u);
+}
+
+TEST(Drawing, TakesPlainRectanglesOverTheWholeViewIntoTheBackground) {
+  Stage stage;
+  stage.Background = kRed;
+  FrameBuilder builder;
+  const Vec2 view{1280, 720};
+  const auto cover = [&](Color color) -> Picture& {
+    return AddNode(Stage::Root(), {}, {4000, 4000}).Add<Picture>(color);
+  };
+
+  // A veil over nothing only tints the background.
+  cover(kBlue.WithAlpha(0.5f));
+  const DrawList& veiled = builder.Build(stage, view);
+  EXPECT_TRUE(veiled.batches.empty());
+  EXPECT_THAT(veiled.background, Looks(Color{0.5f, 0, 0.5f}));
+
+  // What an opaque layer hides is dropped, and a veil over something is painted.
+  AddNode(Stage::Root(), {}, {100, 100}).Add<Picture>(kBlue);
+  Picture& opaque = cover(kBlack);
+  AddNode(Stage::Root(), {}, {100, 100}).Add<Picture>(kRed);
+  Picture& veil = cover(kBlue.WithAlpha(0.5f));
+  const DrawList& hidden = builder.Build(stage, view);
+  EXPECT_THAT(hidden.background, Looks(kBlack));
+  // A plain rectangle is nine quads.
+  EXPECT_EQ(hidden.QuadCount(), 2 * 9);
+
+  // Turned or not quite covering, a rectangle is painted as it was.
+  opaque.GetNode().SetAngle(1);
+  EXPECT_GT(builder.Build(stage, view).QuadCount(), 3 * 9);
+  opaque.GetNode().SetAngle(0);
+  opaque.GetNode().SetSize({1000, 4000});
+  EXPECT_GT(builder.Build(stage, view).QuadCount(), 3 * 9);
+  veil.SetColor(kBlue);
+  EXPECT_EQ(builder.Build(stage, view).QuadCount(), 0);
+}
+
+TEST(Damage, FindsTheTilesThatChangedAndMergesThemIntoFewRectangles) {
+  const Vec2 view{640, 360};
+  DrawList list;
+  list.pageSizes = {{64, 64}};
+  const auto place = [&](std::vector<Rect> rects) {
+    list.quads.clear();
+    for (const Rect& rect : rects) list.quads.push_back(MakeQuad(rect, {0, 0, 1, 1}));
+    list.batches = {{.clip = Rect::Between({}, view), .quads = static_cast<int>(rects.size())}};
+  };
+  const auto covers = [](const std::vector<Rect>& rects, const Rect& area) {
+    return std::ranges::all_of(std::array{area.Min(), area.Max() - Vec2{1, 1}}, [&](Vec2 point) {
+      return std::ranges::any_of(rects, [&](const Rect& rect) { return rect.Contains(point); });
+    });
+  };
+
+  Damage damage;
+  place({{0, 0, 640, 360}, {10, 10, 20, 20}});
+  EXPECT_TRUE(damage.Update(list, view).size() == 1 && damage.IsWhole());
+  EXPECT_TRUE(damage.Update(list, view).empty());
+
+  place({{0, 0, 640, 360}, {300, 200, 20, 20}});
+  const std::vector<Rect> moved = damage.Update(list, view);
+  EXPECT_FALSE(damage.IsWhole());
+  EXPECT_TRUE(covers(moved, {10, 10, 20, 20}) && covers(moved, {300, 200, 20, 20}));
+  EXPECT_FALSE(covers(moved, {600, 10, 1, 1}));
+
+  // Only the order of two quads changes where they overlap.
+  place({{300, 200, 20, 20}, {0, 0, 640, 360}});
+  const std::vector<Rect> reordered = damage.Update(list, view);
+  ASSERT_EQ(reordered.size(), 1u);
+  EXPECT_TRUE(covers(reordered, {300, 200, 20, 20}));
+  EXPECT_LT(reordered[0].width * reordered[0].height, 64 * 64 + 1);
+
+  // Snow: many small changes are merged, and every one is still covered.
+  std::vector<Rect> flakes;
+  for (int i = 0; i < 200; ++i)
+    flakes.push_back({static_cast<float>(i * 37 % 620), static_cast<float>(i * 53 % 340), 4, 4});
+  place(flakes);
+  damage.Update(list, view);
+  for (Rect& flake : flakes) flake.y += 3;
+  place(flakes);
+  const std::vector<Rect> snow = damage.Update(list, view);
+  EXPECT_LE(std::ssize(snow), Damage::kMostRects);
+  for (const Rect& flake : flakes) EXPECT_TRUE(covers(snow, flake)) << flake.x << ", " << flake.y;
+
+  const std::pair<const char*, std::function<void()>> wholes[] = {
+      {"new pixels", [&] { list.uploads.push_back({.bitmap = Bitmap(1, 1)}); }},
+      {"a new background", [&] { list.background = Pixel::From(kRed); }},
+      {"forgotten", [&] { damage.Forget(); }},
+  };
+  for (const auto& [why, change] : wholes) {
+    change();
+    EXPECT_TRUE(damage.Update(list, view).size() == 1 && damage.IsWhole()) << why;
+    list.uploads.clear();
+    EXPECT_TRUE(damage.Update(list, view).empty()) << why;
+  }
+  EXPECT_TRUE(damage.Update(list, {641, 360}).size() == 1 && damage.IsWhole());
+}
+
+TEST(Drawing, DrawsOnlyWhatChangedAndThatLooksTheSameAsAWholeFrame) {
+  // Letterboxed, so that the view lies below the window's top.
+  Window keeping({.width = 480, .height = 401, .offscreen = true, .keepFrames = true});
+  Window whole({.width = 480, .height = 401, .offscreen = true});
+  Renderer partly(keeping);
+  Renderer wholly(whole);
+  Stage stage;
+  stage.Background = kBlue;
+  stage.SetScreenSize(keeping.View().Size());
+  Node& root = Stage::Root();
+  AddNode(root, {-500, 200}, {600, 300})
+      .Add<Picture>(kRed, PictureStyle{.cornerRadius = 60, .shadow = {kBlack, {0, -8}, 20}});
+  Node& moving = AddNode(root, {}, {160, 160});
+  moving.Add<Picture>(kRed.WithAlpha(0.5f), PictureStyle{.cornerRadius = kFullyRound});
+  Node& clipped = AddNode(root, {400, -200}, {300, 300});
+  clipped.Add<Clip>();
+  auto& label = AddNode(clipped, {100, 100}, {400, 400}).Add<Label>("Ab", TextStyle{.size = 200}, kBlack);
+  const auto frame = [&] {
+    stage.RunFrame(0, [&] {
+      partly.Draw(stage);
+      wholly.Draw(stage);
+    });
+  };
+
+  frame();
+  EXPECT_EQ(partly.Changed(), (std::vector{Rect{0, 0, 480, 401}}));
+  moving.SetAnchoredPosition({300, -100});
+  label.SetColor(kRed);
+  frame();
+  ASSERT_FALSE(partly.Changed().empty());
+  float changed = 0;
+  for (const Rect& part : partly.Changed()) changed += part.width * part.height;
+  EXPECT_LT(changed, 480 * 270 / 2);
+  const Bitmap shown = keeping.Screenshot();
+  const Bitmap expected = whole.Screenshot();
+  int differing = 0;
+  for (int y = 0; y < shown.Height(); ++y) {
+    for (int x = 0; x < shown.Width(); ++x) differing += shown.At(x, y) != expected.At(x, y);
+  }
+  EXPECT_EQ(differing, 0);
+
+  frame();
+  EXPECT_TRUE(partly.Changed().empty());
 }
 
 TEST(Drawing, SpritesThatAreNoLongerShownLeaveTheAtlas) {

@@ -154,7 +154,7 @@ TEST_F(HostedLobbyTest, APresetIsSavedRenamedAndLoaded) {
 
 TEST_F(HostedLobbyTest, AQuickMatchFillsAndCountsDown) {
   VokGame::instance->StartMatchmaking();
-  RunUntilShown("(1/");
+  RunUntilShown("(1/ ");
   RunUntilShown("about to start", 180);
   const MatchmakingScreen& screen = *VokGame::instance->mainMenu->matchmakingContent;
   RunUntil([&] { return screen.PlayerBars[Props::MaxMMPlayers - 1]->Account != nullptr; }, 4);

@@ -32,10 +32,10 @@ TEST_F(QuickMatchTest, SeatsFollowTheRoomAndNotTheLobbyBeforeIt) {
   EXPECT_FALSE(screen.PlayerBars[3]->IsActive());
 
   ReportLobby(*this, SampleLobby(2));
-  RunUntilShown("(2/3)...");
+  RunUntilShown("(2/ 3)...");
   EXPECT_TRUE(Shows("Theo"));
   ReportLobby(*this, SampleLobby(1));
-  RunUntilShown("(1/3)...");
+  RunUntilShown("(1/ 3)...");
   EXPECT_TRUE(screen.PlayerBars[1]->IsSearching);
 }
 

@@ -28,21 +28,27 @@ TEST_F(AccountMessages, TheLoginReplyIsAppliedInFull) {
   EXPECT_EQ(Sent("GetChatAndStats").size(), 1u);
 }
 
-TEST_F(AccountMessages, TheServersStatisticsAreShownInThePlayersLanguage) {
+TEST_F(AccountMessages, TheServersStatisticsAreShownInThePlayersLanguageOnceAskedFor) {
   Translator::Texts["STATS_HOURS_SPENT"] = "HORAS DE JUEGO";
   Translator::Texts["STATS_GAMES"] = "SALAS CREADAS";
   const std::string statistics = "<b>5</b> HOURS SPENT\n<b>7</b> GAMES CREATED";
-  const RJMMessage replies[] = {
-      RJMMessage::Create("Login", {1, Connection::MyAccount->Serialize(false), statistics, 0, "0", false, "0", 4,
-                                   "20251231235959", "0"}),
-      RJMMessage::Create("GetChatAndStats", {"", "", statistics, 0}),
-      RJMMessage::Create("GetGlobalStats", {statistics}),
+  const std::string translated = "<b>5</b> HORAS DE JUEGO\n<b>7</b> SALAS CREADAS";
+  const struct {
+    RJMMessage reply;
+    std::string shown;
+  } cases[] = {
+      // The login's own copy stands as the host wrote it, until the statistics asked for after it arrive.
+      {RJMMessage::Create("Login", {1, Connection::MyAccount->Serialize(false), statistics, 0, "0", false, "0", 4,
+                                    "20251231235959", "0"}),
+       statistics},
+      {RJMMessage::Create("GetChatAndStats", {"", "", statistics, 0}), translated},
+      {RJMMessage::Create("GetGlobalStats", {statistics}), translated},
   };
-  for (const RJMMessage& reply : replies) {
+  for (const auto& [reply, shown] : cases) {
     Menu().StatsText->SetText("");
     Receive(reply);
     RunFrames(2);
-    EXPECT_EQ(Menu().StatsText->Text(), "<b>5</b> HORAS DE JUEGO\n<b>7</b> SALAS CREADAS") << reply.Command();
+    EXPECT_EQ(Menu().StatsText->Text(), shown) << reply.Command();
   }
 }
 

@@ -171,8 +171,8 @@ TEST_F(Boards, TheCompactListAndItsBarFollowEachOther) {
   EXPECT_NEAR(tops.VerticalBar->Value(), 0.25f, 0.01f);
 }
 
-TEST_F(Boards, TheCompactListCountsWinsInThePlayersLanguage) {
-  Translator::Texts["COUNTER_WINS"] = "%1 VICTORIAS";
+TEST_F(Boards, TheCompactListCountsWinsInTheGamesOwnWordsInAnyLanguage) {
+  SpeakAnotherLanguage();
   auto& tops = *Menu().FullTop->FindBelow<ImprovedTops>();
   auto player = std::make_shared<LittleTopData>();
   player->NickName = "Ana";
@@ -181,7 +181,7 @@ TEST_F(Boards, TheCompactListCountsWinsInThePlayersLanguage) {
   Menu().FullTop->SetActive(true);
   tops.SetActive(true);
   RunFrames(3);
-  EXPECT_TRUE(Shows("12 VICTORIAS"));
+  EXPECT_TRUE(Shows("12 WINS"));
 }
 
 TEST_F(Boards, ThePollShowsSharesAndSendsAnEscapedVote) {

@@ -34,6 +34,22 @@ TEST_F(MenuSocialMessages, OnlyTheFirstReplyBringsTheHistoryAndTheBonusEvenWithA
   EXPECT_EQ(Connection::MyAccount->GetProperty("Coins", 0), 123);
 }
 
+TEST_F(MenuSocialMessages, AStatisticsLabelAfterACountOfOneIsSingular) {
+  const struct {
+    const char* statistics;
+    std::string shown;
+  } cases[] = {
+      {"<b>1</b> PLAYERS PLAYED", "<b>1</b> " + Text("STATS_PLAYERS_ONE")},
+      {"<b>11</b> ROUNDS PLAYED", "<b>11</b> " + Text("STATS_ROUNDS")},
+      {"<b>2,001</b> GAMES CREATED", "<b>2,001</b> " + Text("STATS_GAMES")},
+      {"1 HOURS SPENT\n0 POINTS EARNED", "1 " + Text("STATS_HOURS_SPENT_ONE") + "\n0 " + Text("STATS_POINTS")},
+  };
+  for (const auto& [statistics, shown] : cases) {
+    Receive("GetChatAndStats", {"", "", statistics, 0});
+    EXPECT_EQ(Menu().StatsText->Text(), shown) << statistics;
+  }
+}
+
 TEST_F(MenuSocialMessages, FriendsAreCountedAndADamagedEntryIsSkipped) {
   const auto entry = [](const char* id, bool online) {
     AccountPresence presence;

@@ -41,7 +41,10 @@ TEST(Desktop, StartsWithAWarningWhereTheSettingsCannotBeKept) {
       Settings().Save();
       EXPECT_EQ(Settings().GetInt("Rated"), 1);
     }
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("settings will not be kept")) << dataDir;
+    // Once, also for the second platform of this process.
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(told, testing::HasSubstr("settings will not be kept")) << dataDir;
+    EXPECT_EQ(told.find("settings will not be kept"), told.rfind("settings will not be kept")) << told;
   }
   EXPECT_TRUE(std::filesystem::is_fifo(folder / "piped/settings.json"));
 }

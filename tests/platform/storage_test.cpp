@@ -83,7 +83,8 @@ TEST_F(Storage, UnreadableSettingsAreSetAsideForTheOwnerAlone) {
 
 TEST_F(Storage, AnOddValueLeavesOutOnlyItsOwnSetting) {
   ReplaceFile(path, R"({"MyToken": "key", "Tut": true, "Sort": -2, "SoundVolume": "loud", "Delay": 0.5,
-                        "Banned": [1], "Coins": {"a": 1}, "Count": 99999999999, "ForceLogin": 1, "Nothing": null})");
+                        "Banned": [1], "Coins": {"a": 1}, "Count": 99999999999, "ForceLogin": 1, "Nothing": null,
+                        "Wide": 1e39, "Wider": -1e400, "Motto": "1e400 \"-2e999\""})");
   std::vector<std::string> warnings;
   struct Listener : Tracked {
   } listener;
@@ -96,8 +97,12 @@ TEST_F(Storage, AnOddValueLeavesOutOnlyItsOwnSetting) {
   EXPECT_EQ(settings.GetInt("ForceLogin"), 1);
   EXPECT_EQ(settings.GetFloat("Delay"), 0.5f);
   EXPECT_EQ(settings.GetFloat("SoundVolume", 0.25f), 0.25f);
-  for (const char* odd : {"Tut", "Banned", "Coins", "Count", "Nothing"}) EXPECT_FALSE(settings.HasKey(odd)) << odd;
-  EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr(R"("Banned", "Coins", "Count", "Tut")"), Not(HasSubstr("key")))));
+  EXPECT_EQ(settings.GetString("Motto"), R"(1e400 "-2e999")");
+  for (const char* odd : {"Tut", "Banned", "Coins", "Count", "Nothing", "Wide", "Wider"}) {
+    EXPECT_FALSE(settings.HasKey(odd)) << odd;
+  }
+  EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr(R"("Banned", "Coins", "Count", "Tut", "Wide", "Wider")"),
+                                          Not(HasSubstr("key")))));
   EXPECT_FALSE(FileExists(path + ".unreadable"));
 }
 

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "base/base64.hpp"
 #include "catalogue/props.hpp"
 #include "engine/scene/stage.hpp"
@@ -22,7 +24,9 @@ namespace kib {
 namespace {
 
 using testing::ElementsAre;
+using testing::FloatNear;
 using testing::IsEmpty;
+using testing::Pair;
 
 AccountPresence Online(const std::string& name, const std::string& screen = "Menu", const std::string& state = {}) {
   AccountPresence presence;
@@ -244,6 +248,24 @@ TEST_F(Friends, ToastsStackExpireAndOfferBlockingFromTheThird) {
   Press("YES");
   EXPECT_EQ(Sent("BlockInvitations").size(), 1u);
   RunUntil([] { return !Stage::Find<InviteToast>(); }, 10);
+}
+
+TEST_F(Friends, AToastTakesTheFirstPlaceThatNoOtherHolds) {
+  StartAtMenu(*this);
+  Receive("GotInvited", {"ONE", "Bo"});
+  Run(5);
+  Receive("GotInvited", {"TWO", "Cy"});
+  // The first has gone while the second still shows below it.
+  Run(6);
+  Receive("GotInvited", {"THREE", "Di"});
+  Receive("GotInvited", {"FOUR", "Ed"});
+  Run(1.5);
+  std::map<std::string, float> heights;
+  for (const InviteToast* toast : Stage::FindAll<InviteToast>()) {
+    heights[toast->DirectCode] = toast->GetNode().AnchoredPosition().y;
+  }
+  EXPECT_THAT(heights, ElementsAre(Pair("FOUR", FloatNear(-390, 1)), Pair("THREE", FloatNear(-50, 1)),
+                                   Pair("TWO", FloatNear(-220, 1))));
 }
 
 TEST_F(Friends, AcceptingInTheShopKeepsTheCodeAndReturnsToTheMenu) {

@@ -4,6 +4,7 @@
 #include "services/translator.hpp"
 #include "social/messages/private_message_row.hpp"
 #include "social/messages/private_messages_window.hpp"
+#include "tests/harness/set_up.hpp"
 #include "tests/menu/controller_fixture.hpp"
 
 namespace kib {
@@ -80,12 +81,11 @@ TEST_F(PrivateMessages, AMessageAnsweredFromItsRowCountsAsRead) {
   EXPECT_EQ(Sent("SeenPrivateMessage").size(), 1);
 }
 
-TEST_F(PrivateMessages, DatesNameTheDayAndMonthInThePlayersLanguage) {
-  Translator::Texts["DAY_MONDAY"] = "LUNES";
-  Translator::Texts["MONTH_JUNE"] = "JUNIO";
+TEST_F(PrivateMessages, DatesNameTheDayAndMonthAlikeInAnyLanguage) {
+  SpeakAnotherLanguage();
   OpenWith({Letter(1, kReceived, 5)});
   Press(Window().CreatedRows.at(0)->GetNode());
-  EXPECT_THAT(Window().MC_SenderData->Text(), HasSubstr("LUNES, 15 JUNIO 2020 13:45"));
+  EXPECT_THAT(Window().MC_SenderData->Text(), HasSubstr("MONDAY, 15 JUNE 2020 13:45"));
 }
 
 TEST_F(PrivateMessages, AReplyIsSentWithoutLineBreaksAndListedWhenConfirmed) {

@@ -34,16 +34,21 @@ TEST_F(DropDownTest, OutlivesTheClickThatOpensItAndReportsTheShownLabel) {
   EXPECT_FALSE(Stage::Find<QXDropDown>());
 }
 
-TEST_F(DropDownTest, ADisabledRowOrAReleaseOutsideClosesWithoutAReport) {
-  for (const bool outside : {false, true}) {
+TEST_F(DropDownTest, ADisabledRowAReleaseOutsideOrEscapeClosesWithoutAReport) {
+  enum class Way { kDisabledRow, kOutside, kEscape };
+  for (const Way way : {Way::kDisabledRow, Way::kOutside, Way::kEscape}) {
     MoveTo(Vec2());
     Open({"/dReport", "Mute"});
     Run(0.5);
-    MoveTo(outside ? Vec2{-500, 0} : Target("Report").CanvasBounds().Center());
-    Hold();
-    Run(1.5);
-    EXPECT_TRUE(Shows("Mute"));
-    Release();
+    if (way == Way::kEscape) {
+      PressKey(Key::Escape);
+    } else {
+      MoveTo(way == Way::kOutside ? Vec2{-500, 0} : Target("Report").CanvasBounds().Center());
+      Hold();
+      Run(1.5);
+      EXPECT_TRUE(Shows("Mute"));
+      Release();
+    }
     Run(1.1);
     EXPECT_FALSE(Stage::Find<QXDropDown>());
   }

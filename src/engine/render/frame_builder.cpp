@@ -9,14 +9,14 @@ namespace kib {
 
 const DrawList& FrameBuilder::Build(Stage& stage, Vec2 viewSize) {
   list_.batches.clear();
-  list_.background = Pixel::From(stage.Background);
   atlas_.BeginFrame(viewSize.y);
-  Painter painter(list_, atlas_, viewSize, viewSize.y / kReferenceCanvasSize.y);
+  Painter painter(list_, atlas_, viewSize, viewSize.y / kReferenceCanvasSize.y, stage.Background.WithAlpha(1));
   for (const PlacedGraphic& placed : Stage::Graphics()) {
     if (placed.alpha <= 0) continue;
     painter.Begin(placed.toCanvas, placed.alpha, placed.clip);
     Guard([&] { placed.graphic->Paint(painter); });
   }
+  list_.background = Pixel::From(painter.Background());
   atlas_.EndFrame(list_);
   return list_;
 }

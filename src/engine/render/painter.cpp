@@ -49,11 +49,12 @@ Vec2 Rounded(Vec2 point) { return {std::floor(point.x + 0.5f), std::floor(point.
 
 }  // namespace
 
-Painter::Painter(DrawList& list, Atlas& atlas, Vec2 viewSize, float pixelsPerUnit)
+Painter::Painter(DrawList& list, Atlas& atlas, Vec2 viewSize, float pixelsPerUnit, Color background)
     : list_(list),
       atlas_(atlas),
       view_(Rect::Between({}, viewSize)),
-      canvasToPixels_{{pixelsPerUnit, 0}, {0, -pixelsPerUnit}, viewSize / 2} {}
+      canvasToPixels_{{pixelsPerUnit, 0}, {0, -pixelsPerUnit}, viewSize / 2},
+      background_(background) {}
 
 void Painter::Begin(const Transform& toCanvas, float alpha, const std::optional<Rect>& clip) {
   toPixels_ = canvasToPixels_ * toCanvas;
@@ -96,6 +97,20 @@ void Painter::Draw(const Mesh& mesh, Color color) {
     if (tint.a > 0) Place(quads, count, transform, Pixel::From(tint), Append(material, count));
     quads += count;
   }
+}
+
+bool Painter::FoldIntoBackground(const Rect& rect, Color color) {
+  const bool upright = std::abs(toPixels_.xAxis.y) < kTolerance && std::abs(toPixels_.yAxis.x) < kTolerance;
+  const Rect covered = toPixels_.Bounds(rect);
+  if (!upright || clip_ != view_ || covered.Intersection(view_) != view_) return false;
+  const float alpha = Clamp01(color.a * alpha_);
+  if (alpha >= 1) {
+    list_.batches.clear();
+  } else if (!list_.batches.empty()) {
+    return false;
+  }
+  background_ = Lerp(background_, color.WithAlpha(1), alpha);
+  return true;
 }
 
 void Painter::FillRect(const Rect& rect, Color color) { DrawSprite({}, rect, color); }

@@ -16,8 +16,8 @@ struct DrawList;
 /// What a graphic paints with. It takes shapes in the node's own space and adds them to the frame's draw list.
 class Painter {
  public:
-  /// The canvas has its origin in the middle of the view.
-  Painter(DrawList& list, Atlas& atlas, Vec2 viewSize, float pixelsPerUnit);
+  /// The canvas has its origin in the middle of the view, which shows `background` where nothing is painted.
+  Painter(DrawList& list, Atlas& atlas, Vec2 viewSize, float pixelsPerUnit, Color background = {0, 0, 0});
 
   /// Sets where the next graphic is on the canvas, how far it has faded and what it is clipped to.
   void Begin(const Transform& toCanvas, float alpha, const std::optional<Rect>& clip);
@@ -27,6 +27,12 @@ class Painter {
   /// A sprite, or a plain rectangle for none, stretched over `rect` and turned about its centre.
   void DrawSprite(const Sprite& sprite, const Rect& rect, Color color = {}, float degrees = 0);
   void Draw(const Mesh& mesh, Color color);
+  /// Takes a plain rectangle that covers the whole view into the background, so that the view is not filled twice:
+  /// an opaque one hides all that was painted before it, and a clear one can tint the background while nothing is
+  /// painted yet. Gives whether it did; else the rectangle is for the caller to paint.
+  bool FoldIntoBackground(const Rect& rect, Color color);
+  /// What shows where nothing is painted.
+  Color Background() const { return background_; }
 
   /// Whether anything within `rect` could be seen.
   bool IsVisible(const Rect& rect) const { return toPixels_.Bounds(rect).Overlaps(clip_); }
@@ -46,6 +52,7 @@ class Painter {
   Rect clip_;
   float alpha_ = 1;
   Detail detail_;
+  Color background_;
 };
 
 }  // namespace kib

@@ -41,6 +41,7 @@ void Renderer::UpdatePages(const DrawList& list) {
     if (!texture) throw std::runtime_error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     pages_[i] = {{texture, SDL_DestroyTexture}, size};
+    damage_.Forget();
   }
   for (const auto& [page, x, y, bitmap] : list.uploads) {
     const SDL_Rect place{x, y, bitmap.Width(), bitmap.Height()};
@@ -54,6 +55,35 @@ void Renderer::Submit(const DrawList& list) {
     for (const int corner : kQuadIndices) indices_.push_back(4 * quad + corner);
   }
 
+  const Vec2 size = window_.PixelSize();
+  const Rect view = window_.View();
+  changed_.clear();
+  if (size != windowSize_) damage_.Forget();
+  windowSize_ = size;
+  if (!window_.KeepsFrames()) {
+    SubmitWhole(list);
+    changed_.push_back(Rect::Between({}, size));
+    return;
+  }
+
+  const std::vector<Rect>& parts = damage_.Update(list, view.Size());
+  if (damage_.IsWhole()) {
+    SubmitWhole(list);
+    changed_.push_back(Rect::Between({}, size));
+    return;
+  }
+  SDL_Renderer* renderer = window_.NativeRenderer();
+  const SDL_Rect viewport = ToSdl(view);
+  SDL_RenderSetViewport(renderer, &viewport);
+  for (const Rect& part : parts) {
+    SubmitPart(list, part);
+    changed_.push_back({part.x + view.x, part.y + view.y, part.width, part.height});
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_RenderSetViewport(renderer, nullptr);
+}
+
+void Renderer::SubmitWhole(const DrawList& list) {
   SDL_Renderer* renderer = window_.NativeRenderer();
   const SDL_Rect view = ToSdl(window_.View());
   SDL_SetRenderDrawColor(renderer, list.background.r, list.background.g, list.background.b, SDL_ALPHA_OPAQUE);
@@ -61,17 +91,43 @@ void Renderer::Submit(const DrawList& list) {
   PaintLetterbox(renderer, window_);
   SDL_RenderSetViewport(renderer, &view);
   for (const DrawList::Batch& batch : list.batches) {
-    SDL_Texture* texture = pages_[batch.page].texture.get();
     const SDL_Rect clip = ToSdl(batch.clip);
-    const Vertex& first = list.quads[batch.firstQuad][0];
     SDL_RenderSetClipRect(renderer, &clip);
-    SDL_SetTextureBlendMode(texture, batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometryRaw(renderer, texture, &first.position.x, sizeof(Vertex),
-                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
-                          4 * batch.quads, indices_.data(), kQuadIndices.size() * batch.quads, sizeof(int));
+    DrawQuads(batch, &list.quads[batch.firstQuad][0], batch.quads);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_RenderSetViewport(renderer, nullptr);
+}
+
+/// The quads that reach into the part, each clipped to it, over the background.
+void Renderer::SubmitPart(const DrawList& list, const Rect& part) {
+  SDL_Renderer* renderer = window_.NativeRenderer();
+  const SDL_Rect area = ToSdl(part);
+  SDL_RenderSetClipRect(renderer, &area);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, list.background.r, list.background.g, list.background.b, SDL_ALPHA_OPAQUE);
+  SDL_RenderFillRect(renderer, &area);
+  const std::vector<Rect>& bounds = damage_.QuadBounds();
+  for (const DrawList::Batch& batch : list.batches) {
+    const Rect clip = batch.clip.Intersection(part);
+    if (clip.IsEmpty()) continue;
+    picked_.clear();
+    for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quads; ++quad) {
+      if (bounds[quad].Overlaps(part)) picked_.push_back(list.quads[quad]);
+    }
+    if (picked_.empty()) continue;
+    const SDL_Rect sdlClip = ToSdl(clip);
+    SDL_RenderSetClipRect(renderer, &sdlClip);
+    DrawQuads(batch, &picked_[0][0], std::ssize(picked_));
+  }
+}
+
+void Renderer::DrawQuads(const DrawList::Batch& batch, const Vertex* first, int quads) {
+  SDL_Texture* texture = pages_[batch.page].texture.get();
+  SDL_SetTextureBlendMode(texture, batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometryRaw(window_.NativeRenderer(), texture, &first->position.x, sizeof(Vertex),
+                        reinterpret_cast<const SDL_Color*>(&first->color), sizeof(Vertex), &first->uv.x, sizeof(Vertex),
+                        4 * quads, indices_.data(), kQuadIndices.size() * quads, sizeof(int));
 }
 
 }  // namespace kib

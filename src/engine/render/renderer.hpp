@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/damage.hpp"
 #include "engine/render/frame_builder.hpp"
 
 struct SDL_Texture;
@@ -13,6 +14,7 @@ class Stage;
 class Window;
 
 /// Draws a stage into a window, which must outlive it. Follow `Draw` with the window's `Present` or `Screenshot`.
+/// Where the window keeps its frames, only what changed is drawn again.
 class Renderer {
  public:
   explicit Renderer(Window& window) : window_(window) {}
@@ -23,6 +25,9 @@ class Renderer {
   const DrawList& List(Stage& stage);
   void Submit(const DrawList& list);
 
+  /// What the last submitted list changed, in window pixels from the top left; none when it changed nothing.
+  const std::vector<Rect>& Changed() const { return changed_; }
+
  private:
   struct Page {
     std::shared_ptr<SDL_Texture> texture;
@@ -30,11 +35,18 @@ class Renderer {
   };
 
   void UpdatePages(const DrawList& list);
+  void SubmitWhole(const DrawList& list);
+  void SubmitPart(const DrawList& list, const Rect& part);
+  void DrawQuads(const DrawList::Batch& batch, const Vertex* first, int quads);
 
   Window& window_;
   FrameBuilder builder_;
+  Damage damage_;
+  Vec2 windowSize_;
   std::vector<Page> pages_;
   std::vector<int> indices_;
+  std::vector<Quad> picked_;
+  std::vector<Rect> changed_;
 };
 
 }  // namespace kib

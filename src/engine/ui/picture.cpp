@@ -26,8 +26,15 @@ void Picture::SetGradient(Gradient gradient, GradientShape shape) {
   Change(style_.gradientShape, shape);
 }
 
+bool Picture::IsPlainRectangle() const {
+  return !style_.sprite && style_.cornerRadius <= 0 && style_.blur <= 0 && style_.outline.width <= 0 &&
+         style_.highlight.width <= 0 && style_.shadow.color.a <= 0 && style_.gradient.IsEmpty() &&
+         style_.fillAmount >= 1 && (style_.shine <= 0 || style_.shine >= 1);
+}
+
 void Picture::Paint(Painter& painter) {
   const Rect rect = GetNode().LocalRect();
+  if (IsPlainRectangle() && painter.FoldIntoBackground(rect, GetColor())) return;
   if (!mesh_.IsBuiltFor(rect, painter.GetDetail())) {
     const Shadow& shadow = style_.shadow;
     if (!painter.IsVisible(rect.Grown(style_.blur + shadow.blur + shadow.spread + shadow.offset.Length()))) return;

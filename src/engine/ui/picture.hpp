@@ -38,6 +38,8 @@ class Picture : public Graphic {
     mesh_.Invalidate();
   }
 
+  bool IsPlainRectangle() const;
+
   PictureStyle style_;
   Mesh mesh_;
 };

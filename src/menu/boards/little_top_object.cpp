@@ -1,12 +1,13 @@
 #include "menu/boards/little_top_object.hpp"
 
+#include <string>
+
 #include "base/text.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
 #include "menu/boards/board_screen.hpp"
 #include "services/avatars.hpp"
 #include "services/player_text.hpp"
-#include "services/translator.hpp"
 
 namespace kib {
 namespace {
@@ -21,7 +22,7 @@ void LittleTopObject::UpdateScrollObject(const LittleTopData& data) {
   profileId_ = data.ProfileID;
   NickText->SetText(ToUpper(NameAsTyped(*data.NickName)));
   NickText->SetColor(data.Foreground);
-  WinsText->SetText(Translator::Get("COUNTER_WINS", data.Wins));
+  WinsText->SetText(std::to_string(data.Wins) + " WINS");
   PaintMiniAvatar(*AvatarSprite, data.DefaultAvatar, data.Avatar);
   OnlineSprite->SetColor(data.Status);
   BackgroundSprite->SetColor(data.Background);

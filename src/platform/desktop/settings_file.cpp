@@ -1,6 +1,9 @@
 #include "platform/desktop/settings_file.hpp"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -25,14 +28,46 @@ std::optional<SettingsStore::Value> ReadValue(const nlohmann::json& value) {
     if (!fits) return {};
     return value.get<int>();
   }
-  if (value.is_number()) return value.get<float>();
+  if (value.is_number()) {
+    const auto number = value.get<float>();
+    if (!std::isfinite(number)) return {};
+    return number;
+  }
   if (value.is_string()) return value.get<std::string>();
   return {};
 }
 
+/// The parser refuses a number too large for a double, and with it the whole file. Such a number becomes a value of an
+/// odd kind here, which is left out as any other is.
+std::string TameHugeNumbers(const std::string& text) {
+  std::string tamed;
+  tamed.reserve(text.size());
+  bool inText = false;
+  for (std::size_t at = 0; at < text.size();) {
+    const char letter = text[at];
+    const bool startsNumber = !inText && (letter == '-' || (letter >= '0' && letter <= '9'));
+    if (!startsNumber) {
+      if (inText && letter == '\\') {
+        tamed.append(text, at, 2);
+        at += 2;
+        continue;
+      }
+      if (letter == '"') inText = !inText;
+      tamed += letter;
+      ++at;
+      continue;
+    }
+    const std::size_t end = std::min(text.find_first_not_of("+-.0123456789eE", at), text.size());
+    const std::string number = text.substr(at, end - at);
+    tamed += std::isfinite(std::strtod(number.c_str(), nullptr)) ? number : "[]";
+    at = end;
+  }
+  return tamed;
+}
+
 // The parser's errors quote the file, which holds the player key, so they are dropped; so are the odd values.
 std::optional<SettingsStore::Values> Load(const std::string& path) try {
-  const auto object = nlohmann::json::parse(ReadFile(path));
+  const auto object = nlohmann::json::parse(TameHugeNumbers(ReadFile(path)));
   if (!object.is_object()) return {};
   SettingsStore::Values values;
   std::vector<std::string> odd;

@@ -56,16 +56,14 @@ std::string Preview(const std::string& content) {
   return text;
 }
 
-/// Such as "MONDAY, 15 JUNE 2026 13:45", in the player's language.
+/// Such as "Monday, 15 June 2026 13:45", with the same English names in every language.
 std::string LongDate(Moment time) {
   // The calendar's first day was a Monday.
-  constexpr const char* kWeekdays[] = {"DAY_MONDAY", "DAY_TUESDAY",  "DAY_WEDNESDAY", "DAY_THURSDAY",
-                                       "DAY_FRIDAY", "DAY_SATURDAY", "DAY_SUNDAY"};
-  constexpr const char* kMonths[] = {"MONTH_JANUARY",   "MONTH_FEBRUARY", "MONTH_MARCH",    "MONTH_APRIL",
-                                     "MONTH_MAY",       "MONTH_JUNE",     "MONTH_JULY",     "MONTH_AUGUST",
-                                     "MONTH_SEPTEMBER", "MONTH_OCTOBER",  "MONTH_NOVEMBER", "MONTH_DECEMBER"};
-  return fmt::format("{}, {:02} {} {}", Translator::Get(kWeekdays[time.Ticks() / kTicksPerDay % std::size(kWeekdays)]),
-                     time.Day(), Translator::Get(kMonths[time.Month() - 1]), time.Format("yyyy HH:mm"));
+  constexpr const char* kWeekdays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+  constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                     "July",    "August",   "September", "October", "November", "December"};
+  return fmt::format("{}, {:02} {} {}", kWeekdays[time.Ticks() / kTicksPerDay % std::size(kWeekdays)], time.Day(),
+                     kMonths[time.Month() - 1], time.Format("yyyy HH:mm"));
 }
 
 void RefreshMenuCounter() {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/draw_list.hpp"
+
+namespace kib {
+
+/// Finds where a frame differs from the one before it, in square tiles of the view. A tile counts as changed when
+/// anything drawn over it, or the order of it, is not as it was.
+class Damage {
+ public:
+  static constexpr int kTile = 32;
+  /// More rectangles than this are merged into coarser ones, since each costs a pass over the list.
+  static constexpr int kMostRects = 64;
+
+  /// Where `list` differs from the list given last, in pixels of a view of that size from its top left corner. The
+  /// whole view the first time, after `Forget`, when the size or the background changes and when pixels go into the
+  /// atlas, since a page may then show new pixels where the same quads lie.
+  const std::vector<Rect>& Update(const DrawList& list, Vec2 viewSize);
+  /// Has the next update give the whole view.
+  void Forget() { columns_ = 0; }
+  bool IsWhole() const { return whole_; }
+
+  /// The pixels that a quad can touch within its batch's clip, from the last update; empty for none.
+  const std::vector<Rect>& QuadBounds() const { return bounds_; }
+
+ private:
+  void Hash(const DrawList& list, Vec2 viewSize);
+  void Gather(int scale);
+
+  int columns_ = 0;
+  int rows_ = 0;
+  Vec2 size_;
+  Pixel background_;
+  std::vector<std::uint64_t> hashes_;
+  std::vector<std::uint64_t> previous_;
+  std::vector<std::uint8_t> changed_;
+  std::vector<Rect> bounds_;
+  std::vector<Rect> rects_;
+  bool whole_ = true;
+};
+
+}  // namespace kib
