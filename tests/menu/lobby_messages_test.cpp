@@ -1,4 +1,5 @@
 #include "match/game_scene.hpp"
+#include "social/messages/private_messages_window.hpp"
 #include "tests/menu/controller_fixture.hpp"
 
 namespace kib {
@@ -37,6 +38,25 @@ TEST_F(LobbyMessages, JoiningShowsTheLobbyUntilThePlayerIsOut) {
   Receive("LeaveRequest");
   EXPECT_EQ(Menu().content, MainMenu::kMainScreen);
   EXPECT_FALSE(Connection::instance->InRoom);
+}
+
+TEST_F(LobbyMessages, JoiningALobbyClosesThePrivateMessagesOnAnyPage) {
+  Receive("MyMessages", {"-1", 0});
+  PrivateMessagesWindow::ReceiverID = "bob-id";
+  PrivateMessagesWindow::ReceiverName = "BOB";
+  Connection::OpenMyMessagesCanvas();
+  Run(0.5);
+  ASSERT_TRUE(Stage::Find<PrivateMessagesWindow>());
+
+  EnterLobby({Player("Bob"), Connection::MyAccount});
+  EXPECT_FALSE(Stage::Find<PrivateMessagesWindow>());
+  EXPECT_FALSE(PrivateMessagesWindow::ReceiverID);
+
+  // Opened in the lobby, it stays while the lobby is only told again that the player is in it.
+  Connection::OpenMyMessagesCanvas();
+  Run(0.5);
+  EnterLobby({Player("Bob"), Connection::MyAccount});
+  EXPECT_TRUE(Stage::Find<PrivateMessagesWindow>());
 }
 
 TEST_F(LobbyMessages, ARunningLobbyIsRejoinedAtTheTableButNotDuringAQuickMatch) {
