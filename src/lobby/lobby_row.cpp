@@ -31,7 +31,7 @@ constexpr float kPauseUntilRewind = 1;
 
 std::string NamesLine(const LobbyGameStamp& lobby) {
   const auto name = [](const AccountPtr& player) {
-    return AsTyped(Props::GetCleanName(player->PlayerID, player->NickName));
+    return NameAsTyped(Props::GetCleanName(player->PlayerID, player->NickName));
   };
   const char* firstColor = lobby.IsFriendly ? "#FFFFFF" : "#646464";
   const char* otherColor = lobby.IsFriendly ? "#FFFFFF" : "#939393";

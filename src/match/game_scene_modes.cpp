@@ -5,6 +5,7 @@
 #include "match/fast_pick_window.hpp"
 #include "match/game_scene.hpp"
 #include "net/exception_reporter.hpp"
+#include "services/player_text.hpp"
 #include "services/sound_system.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
@@ -50,7 +51,7 @@ void GameScene::OnBombPlayerBoomed(RJMMessage& message) {
   const SeatPtr seat = SeatAt(message.GetAnotherInt());
   SoundSystem::PlayOneShot(BombGB_BoomSound, kBoomVolume);
   if (!seat || !seat->Bar) return;
-  InGameChatWindow->CreateNotice(Translator::Get("GMINFO_BOMBCARDEXPLODED", seat->Nickname));
+  InGameChatWindow->CreateNotice(Translator::Get("GMINFO_BOMBCARDEXPLODED", NameAsTyped(seat->Nickname)));
   seat->Bar->BombNotify();
 }
 

@@ -5,6 +5,7 @@
 #include "match/relogin.hpp"
 #include "net/exception_reporter.hpp"
 #include "platform/json.hpp"
+#include "services/player_text.hpp"
 #include "services/sound_system.hpp"
 #include "services/translator.hpp"
 #include "services/windows/message_box.hpp"
@@ -64,7 +65,7 @@ void GameScene::OnPlayerRejoined(RJMMessage& message) {
 void GameScene::OnMasterChanged(RJMMessage& message) {
   const std::string playerId = message.GetAnotherString();
   const std::string nickname = message.GetAnotherString();
-  InGameChatWindow->CreateNotice(Translator::Get("GMINFO_MASTERCHANGED_MESSAGE", nickname));
+  InGameChatWindow->CreateNotice(Translator::Get("GMINFO_MASTERCHANGED_MESSAGE", NameAsTyped(nickname)));
   if (Connection::MyLobby) Connection::MyLobby->MasterPlayerID = playerId;
 }
 

@@ -4,6 +4,7 @@
 #include "match/game_scene.hpp"
 #include "match/turn_buttons.hpp"
 #include "net/exception_reporter.hpp"
+#include "services/player_text.hpp"
 #include "services/sound_system.hpp"
 #include "services/translator.hpp"
 #include "table/bars/qx_player_bar.hpp"
@@ -32,7 +33,7 @@ void GameScene::OnFirstTurn(RJMMessage& message) {
 
   MatchInitialized = true;
   if (const SeatPtr seat = SeatAt(slot)) {
-    InGameChatWindow->CreateNotice(Translator::Get("GMINFO_FIRSTTURN", seat->Nickname));
+    InGameChatWindow->CreateNotice(Translator::Get("GMINFO_FIRSTTURN", NameAsTyped(seat->Nickname)));
     MoveGlowingToPlayer(*seat);
     if (seat->Bar) seat->Bar->StartTicking();
   } else {

@@ -75,7 +75,7 @@ void RefuseStart(const std::string& reason, RJMMessage& message) {
   if (reason == "NotInLobby") {
     const VokAccount missing(message.GetAnotherString());
     AlertBad(Translator::Get("STARTFAIL_PLAYER_OUT_LOBBY",
-                             AsTyped(Props::GetCleanName(missing.PlayerID, missing.NickName))));
+                             NameAsTyped(Props::GetCleanName(missing.PlayerID, missing.NickName))));
   } else if (reason == "NewFeaturesWebOnly") {
     TellAndAlert("STARTFAIL_NEWFEATURE_ANDROID_TITLE",
                  Translator::Get("STARTFAIL_NEWFEATURE_ANDROID", message.GetAnotherString()));

@@ -51,7 +51,7 @@ LobbyGameStamp& UpdateMyLobby(std::string_view lobbyText) {
 
 std::string MasterName(const LobbyGameStamp& lobby) {
   const auto master = std::ranges::find(lobby.Players, lobby.MasterPlayerID, &VokAccount::PlayerID);
-  return master == lobby.Players.end() ? "UNNAMED" : AsTyped((*master)->NickName);
+  return master == lobby.Players.end() ? "UNNAMED" : NameAsTyped((*master)->NickName);
 }
 
 }  // namespace
@@ -165,7 +165,7 @@ void VokGame::OnPlayerJoined(RJMMessage& message) {
 void VokGame::RJM_PlayerJoined(const VokAccount& player) {
   ExceptionReporter::Info("RJM_PlayerJoined()");
   const bool isMe = Connection::MyAccount && Connection::MyAccount->PlayerID == player.PlayerID;
-  if (!IsMatchmaking && !isMe) AlertGood(Translator::Get("PLAYER_JOINED_YOUR_GAME", AsTyped(player.NickName)));
+  if (!IsMatchmaking && !isMe) AlertGood(Translator::Get("PLAYER_JOINED_YOUR_GAME", NameAsTyped(player.NickName)));
 }
 
 void VokGame::OnPlayerLeft(RJMMessage& message) {

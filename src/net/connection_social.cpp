@@ -64,7 +64,7 @@ void Connection::OnSendFriendRequest(RJMMessage& message) {
     const std::string playerId = message.GetAnotherString();
     const std::string nickname = message.GetAnotherString();
     LinkEvents::NoticeGiven.Raise(
-        {Translator::Get("FRIENDADDED_CAPTION") + "!", Translator::Get("FRIENDADDED_MESSAGE", AsTyped(nickname))});
+        {Translator::Get("FRIENDADDED_CAPTION") + "!", Translator::Get("FRIENDADDED_MESSAGE", NameAsTyped(nickname))});
     LinkEvents::FriendAdded.Raise(playerId);
     return;
   }

@@ -19,7 +19,7 @@ struct Honours {
 };
 
 std::string BadgedName(const std::string& playerId, const std::string& nickname, Honours honours) {
-  const std::string name = AsTyped(Props::GetCleanName(playerId, nickname));
+  const std::string name = NameAsTyped(Props::GetCleanName(playerId, nickname));
   if (Contains(nickname, NameTag::kBot) || Contains(nickname, NameTag::kKicked)) return name;
 
   std::string sprites;

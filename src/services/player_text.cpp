@@ -33,11 +33,16 @@ std::size_t FindIgnoringCase(std::string_view text, std::string_view part, std::
   return text.npos;
 }
 
+enum class Kind { kLine, kName };
+
 /// How long the tag is that starts the text, when it is one that the game writes into such texts itself: a seat tag
-/// of the host, or an emoticon that the writer's own chat field made.
-std::size_t OwnTagLength(std::string_view text) {
-  for (const std::string_view tag : kSeatTags) {
-    if (StartsIgnoringCase(text, tag)) return tag.size();
+/// of the host in a name, an emoticon that the writer's own chat field made in a line.
+std::size_t OwnTagLength(std::string_view text, Kind kind) {
+  if (kind == Kind::kName) {
+    for (const std::string_view tag : kSeatTags) {
+      if (StartsIgnoringCase(text, tag)) return tag.size();
+    }
+    return 0;
   }
   if (!StartsIgnoringCase(text, kSpriteStart)) return 0;
   const std::size_t end = text.substr(0, kLongestEmoticon).find('>');
@@ -48,13 +53,13 @@ std::size_t OwnTagLength(std::string_view text) {
   return isEmoticon ? end + 1 : 0;
 }
 
-std::string KeepingOwnTags(std::string_view text) {
+std::string KeepingOwnTags(std::string_view text, Kind kind) {
   std::string shown;
   for (std::size_t from = 0; from < text.size();) {
     const std::size_t at = text.find('<', from);
     shown += EscapeTags(text.substr(from, at - from));
     if (at == text.npos) break;
-    const std::size_t kept = OwnTagLength(text.substr(at));
+    const std::size_t kept = OwnTagLength(text.substr(at), kind);
     if (kept > 0) {
       shown += text.substr(at, kept);
     } else {
@@ -67,13 +72,16 @@ std::string KeepingOwnTags(std::string_view text) {
 
 }  // namespace
 
-std::string AsTyped(std::string_view text) {
-  const std::size_t mentionEnd = FindIgnoringCase(text, kMentionEnd, kMentionStart.size());
-  if (!StartsIgnoringCase(text, kMentionStart) || mentionEnd == text.npos) return KeepingOwnTags(text);
-  const std::string_view name = text.substr(kMentionStart.size(), mentionEnd - kMentionStart.size());
-  return std::string(text.substr(0, kMentionStart.size())) + EscapeTags(name) +
-         std::string(text.substr(mentionEnd, kMentionEnd.size())) +
-         KeepingOwnTags(text.substr(mentionEnd + kMentionEnd.size()));
+std::string AsTyped(std::string_view line) {
+  const std::size_t mentionEnd = FindIgnoringCase(line, kMentionEnd, kMentionStart.size());
+  if (!StartsIgnoringCase(line, kMentionStart) || mentionEnd == line.npos) return KeepingOwnTags(line, Kind::kLine);
+  // A seat tag in the mentioned name would render in the middle of a line, so every tag in it shows as typed.
+  const std::string_view name = line.substr(kMentionStart.size(), mentionEnd - kMentionStart.size());
+  return std::string(line.substr(0, kMentionStart.size())) + EscapeTags(name) +
+         std::string(line.substr(mentionEnd, kMentionEnd.size())) +
+         KeepingOwnTags(line.substr(mentionEnd + kMentionEnd.size()), Kind::kLine);
 }
+
+std::string NameAsTyped(std::string_view name) { return KeepingOwnTags(name, Kind::kName); }
 
 }  // namespace kib

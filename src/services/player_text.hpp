@@ -5,9 +5,14 @@
 
 namespace kib {
 
-/// What players write (chat lines, messages, nicknames, the names of lobbies), made ready for a label that obeys
-/// tags: the tags in it show as typed. What the game itself builds into such text keeps its look: the mention that
-/// starts a chat line, and the seat tags that the game host puts into nicknames.
-std::string AsTyped(std::string_view text);
+/// What players write, made ready for a label that obeys tags: the tags in it show as typed. What the game itself
+/// builds into such text keeps its look, and that depends on the kind of text.
+
+/// A chat line, a private message or a bubble: the mention that starts it and the emoticons of the chat field render.
+std::string AsTyped(std::string_view line);
+
+/// A nickname, or a name made from one (a lobby's, a seat's): only the seat tags that the game host puts into
+/// nicknames render.
+std::string NameAsTyped(std::string_view name);
 
 }  // namespace kib

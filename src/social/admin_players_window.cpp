@@ -46,7 +46,7 @@ void AdminPlayersWindow::Instance_OnMessage(const RJMMessage& raised) {
 void AdminPlayersWindow::AddRow(const VokAccount& account) {
   const Moment registered = RegistrationTime(account).value_or(Moment());
   Node& row = PlayerItemTemplate.Instantiate(*Scroll->Content);
-  row.Child(0).Get<Label>().SetText(ToUpper(AsTyped(account.NickName)));
+  row.Child(0).Get<Label>().SetText(ToUpper(NameAsTyped(account.NickName)));
   row.Child(1).Get<Label>().SetText(registered == Moment() ? "" : registered.Format(kDateAnd12HourTime));
   PaintMiniAvatar(row.Child(2).Get<Picture>(), account.Avatar);
   row.Get<Button>().OnClick.Add([id = account.PlayerID] { Connection::Send("ManagePlayer", id, StoredAdminPass()); });

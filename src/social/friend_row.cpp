@@ -17,7 +17,7 @@ constexpr float kMarkSize = 28;
 
 void FriendRow::Paint(const AccountPresence& presence, const FriendStatus& status) {
   PaintMiniAvatar(*Avatar, presence.Avatar, presence.CustomAvatar);
-  NameText->SetText(ToUpper(AsTyped(presence.Name)));
+  NameText->SetText(ToUpper(NameAsTyped(presence.Name)));
   StatusText->SetText(status.text);
   StatusText->SetColor(status.MarkColor());
   StatusMark->SetColor(status.MarkColor());

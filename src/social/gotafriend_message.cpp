@@ -58,7 +58,7 @@ void GotafriendMessage::LoadNextOrClose() {
   friendRequests.pop_front();
 
   PaintAvatar(*AvatarSprite, actualRequest.Avatar);
-  MessageText->SetText(Translator::Get("GOTADDED_MESSAGE", ToUpper(AsTyped(actualRequest.NickName))));
+  MessageText->SetText(Translator::Get("GOTADDED_MESSAGE", ToUpper(NameAsTyped(actualRequest.NickName))));
   RefreshIgnoreAll();
   LevelProgress(actualRequest.XP).Paint(*ProgressText, *ProgressFill, kLevelBarSize, kLeastFillWidth);
 

@@ -53,7 +53,7 @@ void InviteToast::Show(const std::string& directCode, const std::string& playerN
   toast.place_ = place;
   heldPlaces_ |= 1u << place;
   toast.GetNode().SetAnchoredPosition(kEntry);
-  toast.DescriptionText->SetText(ToUpper(AsTyped(playerName)) + "'S LOBBY.");
+  toast.DescriptionText->SetText(ToUpper(NameAsTyped(playerName)) + "'S LOBBY.");
   toast.DirectCode = directCode;
   toast.anchoredPosition = {0, kFirstSlotY - kSlotHeight * static_cast<float>(place)};
   SoundSystem::PlayOneShot(toast.InviteSound);

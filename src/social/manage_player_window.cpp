@@ -33,7 +33,7 @@ std::string Stressed(const std::string& text) { return "<color=#DF5A70>" + text 
 void ManagePlayerWindow::LoadProfile(const VokAccount& account, bool simple) {
   playeraccount = account;
   const Moment registered = RegistrationTime(account).value_or(Moment::Now());
-  NickText->SetText(ToUpper(AsTyped(account.NickName)));
+  NickText->SetText(ToUpper(NameAsTyped(account.NickName)));
   CaptionText->SetText(fmt::format(
       "MANAGE PLAYER:\n\n\nREGISTERED: {}\nLAST ONLINE: {}\nCOUNTRY: {}\n{} WINS, {} LOSSES",
       Dark(registered.Format(kDateAnd24HourTime)), Dark(account.LastOnlineTime.Format(kDateAnd24HourTime)),

@@ -110,7 +110,7 @@ void QXFriendList::AddFriend(const AccountPresence& presence) {
 
   const Ref<Node> fastInvite = row.FastInviteButton->GetNode();
   if (!presence.Online || !IsInOwnLobby()) return fastInvite->Destroy();
-  row.FastInviteButton->OnClick.Add([fastInvite, id = presence.Id, name = AsTyped(presence.Name)] {
+  row.FastInviteButton->OnClick.Add([fastInvite, id = presence.Id, name = NameAsTyped(presence.Name)] {
     MenuNotices::AlertGood(Translator::Get("PLAYER_INVITED", name));
     Connection::Send("InviteFriend", id);
     fastInvite->Destroy();
@@ -140,7 +140,7 @@ void QXFriendList::OnMessage(const RJMMessage& raised) {
   } else if (command == "SendFriendRequest" && message.GetAnotherBool()) {
     [[maybe_unused]] const std::string playerId = message.GetAnotherString();
     MenuNotices::Tell("FRIENDADDED_CAPTION",
-                      Translator::Get("FRIENDADDED_MESSAGE", AsTyped(message.GetAnotherString())));
+                      Translator::Get("FRIENDADDED_MESSAGE", NameAsTyped(message.GetAnotherString())));
   }
 }
 
@@ -154,7 +154,7 @@ void QXFriendList::OnInviteFriend(RJMMessage& message) {
     MenuNotices::TellError(Translator::Get("FR_INVITE_ERR_MESSAGE"));
   } else if (sent) {
     invitedPlayers.push_back(playerId);
-    if (IsInMenu()) MenuNotices::AlertGood(Translator::Get("PLAYER_INVITED", AsTyped(name)));
+    if (IsInMenu()) MenuNotices::AlertGood(Translator::Get("PLAYER_INVITED", NameAsTyped(name)));
   } else {
     MenuNotices::TellError(fmt::format("{}. <color=#F2B16D>{}</color>", Translator::Get("FR_INVITE_ERR_MESSAGE"),
                                        ExplainReason(reason, kInviteRefusals)));

@@ -6,6 +6,7 @@
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
 #include "net/scene_index.hpp"
+#include "services/player_text.hpp"
 #include "services/translator.hpp"
 #include "social/friend_actions.hpp"
 #include "social/friend_status.hpp"
@@ -38,7 +39,7 @@ void QXFriendList::FriendClicked(const Ref<Node>& row, const AccountPresence& pr
   lastClickedFriend = row;
   OrderedMap<std::string, FriendAction> entries;
   const auto offer = [&](std::string_view key, FriendAction action) {
-    entries.Set(ToUpper(Translator::Get(key, presence.Name)), std::move(action));
+    entries.Set(ToUpper(Translator::Get(key, NameAsTyped(presence.Name))), std::move(action));
   };
 
   offer("FB_BUTTON_SEND_MESSAGE", FriendActions::WriteTo);

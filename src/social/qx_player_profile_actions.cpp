@@ -28,7 +28,7 @@ void QXPlayerProfile::AddFriendClicked() {
 
 void QXPlayerProfile::UnfriendClicked() {
   MessageBox::ShowSimpleQuestion(Translator::Get("TITLE_UNFRIEND"),
-                                 Translator::Get("UNFRIEND_MESSAGE", AsTyped(MyAccount.NickName)),
+                                 Translator::Get("UNFRIEND_MESSAGE", NameAsTyped(MyAccount.NickName)),
                                  Translator::Get("BTN_DELETE"), Translator::Get("BTN_NO") + " :(",
                                  [window = Ref(this), playerId = MyAccount.PlayerID](bool yes) {
                                    if (!yes) return;
@@ -95,7 +95,7 @@ void QXPlayerProfile::Report() {
 }
 
 void QXPlayerProfile::KickClicked() {
-  std::string question = Translator::Get("KICK_BUTTON_MESSAGE", AsTyped(MyAccount.NickName));
+  std::string question = Translator::Get("KICK_BUTTON_MESSAGE", NameAsTyped(MyAccount.NickName));
   if (Connection::MyLobby && Connection::MyLobby->IsOn("Friendly")) {
     question += " " + Translator::Get("KICK_BUTTON_FRIENDLY_MESSAGE");
   }

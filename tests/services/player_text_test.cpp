@@ -18,9 +18,9 @@ struct Shown {
   int sprites = 0;
 };
 
-Shown Show(std::string_view text) {
+Shown Show(const std::string& ready) {
   Shown shown;
-  for (const StyledCharacter& character : ParseRichText(AsTyped(text), {})) {
+  for (const StyledCharacter& character : ParseRichText(ready, {})) {
     if (character.sprite) {
       ++shown.sprites;
     } else {
@@ -31,27 +31,38 @@ Shown Show(std::string_view text) {
   return shown;
 }
 
-TEST(PlayerText, ShowsTagsAsTypedAndKeepsOnlyWhatTheGameWrites) {
+TEST(PlayerText, ShowsTagsAsTypedAndKeepsOnlyWhatTheGameWritesIntoThatKindOfText) {
   const std::string bot = std::string("Bolt ") + NameTag::kBot;
+  const std::string mention = "<color=black>Ann, </color>hi";
   const struct {
+    std::string (*ready)(std::string_view);
     std::string typed;
     std::string plain;
     int styled;
     int sprites;
   } cases[] = {
-      {"<size=90>big</size> <color=red>SYSTEM</color>", "<size=90>big</size> <color=red>SYSTEM</color>", 0, 0},
-      {"<<> <<<< <", "<<> <<<< <", 0, 0},
-      {"<color=black>Ann, </color>hi", "Ann, hi", 5, 0},
-      {"<COLOR=BLACK><b>ANN</b>, </COLOR>HI", "<b>ANN</b>, HI", 12, 0},
-      {"hi <color=black>Ann, </color>", "hi <color=black>Ann, </color>", 0, 0},
-      {bot, "Bolt BOT", 3, 0},
-      {ToUpper(NameTag::kKicked), "KICKED", 6, 0},
-      {"<sprite=0><sprite=29><SPRITE=5>", "", 0, 3},
-      {"<sprite=30><sprite=31><sprite=63><sprite=005><sprite=5",
+      {AsTyped, "<size=90>big</size> <color=red>SYSTEM</color>", "<size=90>big</size> <color=red>SYSTEM</color>", 0, 0},
+      {AsTyped, "<<> <<<< <", "<<> <<<< <", 0, 0},
+      {AsTyped, mention, "Ann, hi", 5, 0},
+      {AsTyped, "<COLOR=BLACK><b>ANN</b>, </COLOR>HI", "<b>ANN</b>, HI", 12, 0},
+      {AsTyped, "hi <color=black>Ann, </color>", "hi <color=black>Ann, </color>", 0, 0},
+      {AsTyped, "<sprite=0><sprite=29><SPRITE=5>", "", 0, 3},
+      {AsTyped, "<sprite=30><sprite=31><sprite=63><sprite=005><sprite=5",
        "<sprite=30><sprite=31><sprite=63><sprite=005><sprite=5", 0, 0},
+      // Seat tags belong to nicknames: typed into a line, or into the name that a mention carries, they are text.
+      {AsTyped, "gg " + bot, "gg " + bot, 0, 0},
+      {AsTyped, ToUpper(NameTag::kKicked), ToUpper(NameTag::kKicked), 0, 0},
+      {AsTyped, std::string("<color=black>Bolt ") + NameTag::kBot + ", </color>hi",
+       std::string("Bolt ") + NameTag::kBot + ", hi", 49, 0},
+      {NameAsTyped, bot, "Bolt BOT", 3, 0},
+      {NameAsTyped, ToUpper(NameTag::kKicked), "KICKED", 6, 0},
+      {NameAsTyped, "<size=90>Bo</size>", "<size=90>Bo</size>", 0, 0},
+      // A mention and emoticons belong to lines.
+      {NameAsTyped, mention, mention, 0, 0},
+      {NameAsTyped, "Bo<sprite=0>", "Bo<sprite=0>", 0, 0},
   };
-  for (const auto& [typed, plain, styled, sprites] : cases) {
-    const Shown shown = Show(typed);
+  for (const auto& [ready, typed, plain, styled, sprites] : cases) {
+    const Shown shown = Show(ready(typed));
     EXPECT_EQ(shown.plain, plain) << typed;
     EXPECT_EQ(shown.styled, styled) << typed;
     EXPECT_EQ(shown.sprites, sprites) << typed;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/text.hpp"
+#include "catalogue/name_tags.hpp"
 #include "engine/scene/layering.hpp"
 #include "engine/scene/stage.hpp"
 #include "engine/text/rich_text.hpp"
@@ -142,6 +143,15 @@ TEST_F(OverlaysTest, ChatLogAndBubblesShowAnotherPlayersTagsAsTyped) {
   RunFrames(1);
   EXPECT_EQ(Scene().InGameChatWindow->RowContainer->Child(0).FindBelow<Label>()->PlainText(),
             ToUpper(Translator::Get("GMINFO_MASTERCHANGED_MESSAGE", "<b>Bo")));
+
+  // The host's seat tag renders in a name that a notice carries, and shows as typed in a line.
+  const std::string bot = std::string("Bolt ") + NameTag::kBot;
+  Receive("MasterChanged", {"bolt-id", bot});
+  Receive("CustomChat", {1, bot, 5});
+  RunFrames(1);
+  EXPECT_EQ(Scene().InGameChatWindow->RowContainer->Child(1).FindBelow<Label>()->PlainText(),
+            ToUpper(Translator::Get("GMINFO_MASTERCHANGED_MESSAGE", "Bolt BOT")));
+  EXPECT_EQ(Scene().InGameChatWindow->RowContainer->Child(0).FindBelow<Label>()->PlainText(), "THEO: " + ToUpper(bot));
 }
 
 TEST_F(OverlaysTest, ChatLogStaysSmallUnderAFlood) {

@@ -122,7 +122,7 @@ void TournamentPlayerBar::ShowAsPlayer(const std::string& displayName, const std
   amount.SetText(Replace(std::to_string(betValue), "-", ""));
   amount.SetColor(Palette::InkOn(BetCoin->GetColor()));
 
-  DisplayNameText->SetText(ToUpper(AsTyped(displayName)));
+  DisplayNameText->SetText(ToUpper(NameAsTyped(displayName)));
   PaintMiniAvatar(*DisplayAvatar, TryParseInt(displayAvatar).value_or(0),
                   displayAvatar.starts_with("https://") ? displayAvatar : "");
   ProgressText->SetText(fmt::format("LEVEL <b>{}</b>", displayPoints / kXpPerLevel));

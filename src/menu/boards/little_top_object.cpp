@@ -20,7 +20,7 @@ constexpr float kRightOffset = -55;
 void LittleTopObject::UpdateScrollObject(const LittleTopData& data) {
   if (!data.NickName) return;
   profileId_ = data.ProfileID;
-  NickText->SetText(ToUpper(AsTyped(*data.NickName)));
+  NickText->SetText(ToUpper(NameAsTyped(*data.NickName)));
   NickText->SetColor(data.Foreground);
   WinsText->SetText(std::to_string(data.Wins) + " WINS");
   PaintMiniAvatar(*AvatarSprite, data.DefaultAvatar, data.Avatar);

@@ -44,7 +44,7 @@ void SimpleFullTopItemObject::Draw(std::shared_ptr<const SimpleFullTopItem> item
   if (!item->Nickname) return;
   mydata = std::move(item);
 
-  NickText->SetText(ToUpper(AsTyped(*mydata->Nickname)));
+  NickText->SetText(ToUpper(NameAsTyped(*mydata->Nickname)));
   RankText->SetText(std::to_string(mydata->Rank));
   // A player without a valid avatar must not inherit that of the row's last player.
   AvatarSprite->SetSprite(silhouette_);

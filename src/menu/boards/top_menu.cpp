@@ -61,7 +61,7 @@ void TopMenu::AddTopItem(int avatarid, const std::string& name, int wins, int on
   UseAvatar(avatarid);
 
   auto& row = topItem.Instantiate<TopRow>(Container());
-  row.Name->SetText(ToUpper(AsTyped(name)));
+  row.Name->SetText(ToUpper(NameAsTyped(name)));
   row.Name->SetColor(Extensions::ToColor(forecolor));
   row.Wins->GetNode().SetName(std::to_string(wins));
   TranslateCounter(*row.Wins);

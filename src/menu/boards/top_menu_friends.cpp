@@ -109,7 +109,7 @@ void TopMenu::DrawFriend(AccountPresence& presence) {
   auto& row = node.Get<TopFriendRow>();
   PaintMiniAvatar(*row.Avatar, presence.Avatar);
   row.Avatar->SetAlpha(presence.Online ? 1 : kOfflineAlpha);
-  row.Name->SetText(ToUpper(AsTyped(presence.Name)));
+  row.Name->SetText(ToUpper(NameAsTyped(presence.Name)));
 
   const auto [status, action] = StateOf(presence);
   if (status) {
@@ -140,7 +140,7 @@ void TopMenu::FriendClicked(const AccountPresence& presence, int /*friendType*/,
     case kJoinWithPassword:
       return FriendActions::JoinWithPassword(presence);
     case kInvite:
-      MenuNotices::AlertGood(Translator::Get("PLAYER_INVITED", AsTyped(presence.Name)));
+      MenuNotices::AlertGood(Translator::Get("PLAYER_INVITED", NameAsTyped(presence.Name)));
       return Connection::Send("InviteFriend", presence.Id);
     case kProfile:
       return Connection::RequestSimpleProfile(presence.Id);

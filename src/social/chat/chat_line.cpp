@@ -26,7 +26,7 @@ ChatLine ChatLine::From(const ChatRecord& record) {
 
 std::string ChatLine::BadgedName() const {
   const ShopItem* item = Props::GetShopItem(ShopCategory::kBadges, badge);
-  return (item ? "<sprite=" + item->Data + ">" : "") + ToUpper(AsTyped(nickName));
+  return (item ? "<sprite=" + item->Data + ">" : "") + ToUpper(NameAsTyped(nickName));
 }
 
 std::string UsableAvatarAddress(const std::string& address) { return address.starts_with("https") ? address : ""; }

@@ -99,9 +99,11 @@ SystemLine ReadSystemLine(const std::string& message) {
   fields.resize(3);
   const std::string& form = fields[0];
   if (form == "%PROPCHANGE%") {
-    return {LobbyEvent::PropertyChanged, Translator::Get("LOBBY_PROP_CHANGED", AsTyped(fields[1]), AsTyped(fields[2]))};
+    // A rule and its value are neither a line nor a name: the game writes no tags of its own into them.
+    return {LobbyEvent::PropertyChanged,
+            Translator::Get("LOBBY_PROP_CHANGED", EscapeTags(fields[1]), EscapeTags(fields[2]))};
   }
-  const std::string name = AsTyped(Extensions::FromBase64(fields[1]));
+  const std::string name = NameAsTyped(Extensions::FromBase64(fields[1]));
   if (form == "%JOINED%") return {LobbyEvent::Joined, Translator::Get("LOBBY_PROP_PLAYER_JOINED", name)};
   if (form == "%LEFT%") return {LobbyEvent::Left, Translator::Get("LOBBY_PROP_PLAYER_LEFT", name)};
   if (form == "%CREATED%") return {LobbyEvent::Created, Translator::Get("LOBBY_PROP_CREATED")};

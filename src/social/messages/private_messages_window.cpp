@@ -158,7 +158,7 @@ void PrivateMessagesWindow::CreateMessageRow(const PrivateMessagePtr& message) {
 
   const bool isMine = IsMe(message->SenderID);
   row.SenderText->SetText(ToUpper(Translator::Get(isMine ? "PM_TO" : "PM_FROM") + " " +
-                                  AsTyped(isMine ? message->ReceiverName : message->SenderName)));
+                                  NameAsTyped(isMine ? message->ReceiverName : message->SenderName)));
   PaintAvatar(*row.AvatarSprite, message->SenderAvatar);
   row.PlayerID = message->SenderID;
   row.Caption->SetText(Preview(message->MessageContent));
@@ -193,7 +193,7 @@ void PrivateMessagesWindow::LoadMyMessage(const PrivateMessagePtr& message) {
 
   MC_MessageContent->SetText(MenuChat::EmojiGenerator(AsTyped(message->MessageContent)));
   ThisMessageSeemsToBeEmptyText->SetActive(message->MessageContent.empty());
-  MC_SenderName->SetText(ToUpper(AsTyped(message->SenderName)));
+  MC_SenderName->SetText(ToUpper(NameAsTyped(message->SenderName)));
   MC_SenderData->SetText(fmt::format("{}: <b>{}</b>, {}: <b>{}</b>", Translator::Get("TITLE_CREATED"),
                                      ToUpper(LongDate(message->CreatedTime)), Translator::Get("PM_SEEN"),
                                      ToUpper(seen)));
@@ -230,7 +230,7 @@ void PrivateMessagesWindow::Reply(const PrivateMessagePtr& message) {
 
 void PrivateMessagesWindow::StartWritingMessage() {
   ShowPage(*SendToPage);
-  SendToButtonText->SetText(AsTyped(ReceiverName.value_or("")));
+  SendToButtonText->SetText(NameAsTyped(ReceiverName.value_or("")));
   CaptionText->SetText(Replace(Translator::Get("COUNTER_ONEMESSAGE"), "1 ", ""));
   NewMessageInputField->SetText("");
   OnNewMessageChanged("");

@@ -26,7 +26,14 @@ Routine GrowIn(Ref<Node> row) {
 
 }  // namespace
 
-void InGameChatWindow::CreateRow(const std::optional<std::string>& nickName, const std::string& message) {
+void InGameChatWindow::CreateRow(const std::string& nickName, const std::string& message) {
+  AddRow("<size=40><b>" + ToUpper(NameAsTyped(nickName)) + ":</b></size> " +
+         ToUpper(MenuChat::EmojiGenerator(AsTyped(message))));
+}
+
+void InGameChatWindow::CreateNotice(const std::string& message) { AddRow(ToUpper(MenuChat::EmojiGenerator(message))); }
+
+void InGameChatWindow::AddRow(const std::string& text) {
   if (rows_.size() >= kShownRows) {
     rows_.front()->Destroy();
     rows_.erase(rows_.begin());
@@ -34,9 +41,7 @@ void InGameChatWindow::CreateRow(const std::optional<std::string>& nickName, con
   sleep_ = kAwakeSeconds;
   SetActive(true);
 
-  const std::string name = nickName ? "<size=40><b>" + ToUpper(AsTyped(*nickName)) + ":</b></size> " : "";
-  const MatchChatLine line{name + ToUpper(MenuChat::EmojiGenerator(AsTyped(message))),
-                           ColorVariants.at(++lastcolor_ % (ColorVariants.size() - 1))};
+  const MatchChatLine line{text, ColorVariants.at(++lastcolor_ % (ColorVariants.size() - 1))};
 
   auto& row = RowTemplate.Instantiate<MatchChatRow>(*RowContainer);
   row.Paint(line.text, line.color);

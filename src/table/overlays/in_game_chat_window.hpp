@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,9 +16,10 @@ class InGameChatWindow final : public Component {
   /// As many lines as the console shows.
   static constexpr std::size_t kKeptLines = 26;
 
-  void CreateRow(const std::optional<std::string>& nickName, const std::string& message);
-  /// A row without a name. Its text shows as typed too, so the names put into it go in as they stand.
-  void CreateNotice(const std::string& message) { CreateRow(std::nullopt, message); }
+  /// A player's line, whose tags show as typed.
+  void CreateRow(const std::string& nickName, const std::string& message);
+  /// A row without a name, in the game's own words. A name put into it must show as typed already.
+  void CreateNotice(const std::string& message);
   static void ClearHistory();
 
   /// The last lines of this match, oldest first.
@@ -37,6 +37,7 @@ class InGameChatWindow final : public Component {
   void Step() override;
   void OnPointerEnter(const PointerEvent& event) override;
   void OnPointerExit(const PointerEvent&) override { hover_ = false; }
+  void AddRow(const std::string& text);
 
   std::vector<Ref<Node>> rows_;
   std::size_t lastcolor_ = 0;

@@ -1,3 +1,4 @@
+#include "catalogue/name_tags.hpp"
 #include "match/game_scene.hpp"
 #include "net/connection.hpp"
 #include "platform/json.hpp"
@@ -45,6 +46,7 @@ const GalleryEntry kTypedTags("table-overlay-chat-typed-tags", [](Harness& game)
   game.Receive("CustomChat", {1, typed + " :D", 5});
   game.Receive("GameChat", {2, typed, "", 6});
   game.Receive("MasterChanged", {"noor-1", "<color=red>Noor</color>"});
+  game.Receive("CustomChat", {1, std::string("I am a ") + NameTag::kBot, 5});
   game.Run(0.5);
 });
 
