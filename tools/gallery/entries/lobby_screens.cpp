@@ -24,6 +24,14 @@ GallerySetUp ScrolledTo(float position) {
 }
 
 const GalleryEntry kLobby("lobby-own", [](Harness& game) { Enter(game, SampleLobby(3)); });
+const GalleryEntry kAfterMatch("lobby-own-after-match", [](Harness& game) {
+  StartAtMenu(game);
+  ReturnToTheLobbyAfterAMatch(game);
+  ReportLobby(game, SampleLobby(3));
+  // The winner is asked for a rating on the way back.
+  game.RunUntilShown("Not now");
+  game.Press("Not now");
+});
 const GalleryEntry kReady("lobby-own-ready", [](Harness& game) {
   Enter(game, SampleLobby(1));
   VokGame::instance->mainMenu->ShowAlert(MainMenuAlert::kGoodNews, Translator::Get("NEW_ROOM_CREATED"));
