@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -12,6 +13,24 @@
 
 namespace kib {
 namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+constexpr auto kReadableByAll =
+    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+
+/// Each name below a folder, with its kind, mode and content.
+std::map<std::string, std::string> Survey(const std::string& folder) {
+  std::map<std::string, std::string> found;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    const fs::file_status status = entry.symlink_status();
+    const bool regular = status.type() == fs::file_type::regular;
+    found[entry.path()] = fmt::format("{} {:o} {}", static_cast<int>(status.type()),
+                                      static_cast<int>(status.permissions()), regular ? ReadFile(entry.path()) : "");
+  }
+  return found;
+}
 
 TEST(Desktop, RunsWithoutSoundAndKeepsItsFilesInTheDataFolder) {
   // This driver offers no device unless it is given a file to write.
@@ -47,6 +66,44 @@ TEST(Desktop, StartsWithAWarningWhereTheSettingsCannotBeKept) {
     EXPECT_EQ(told.find("settings will not be kept"), told.rfind("settings will not be kept")) << told;
   }
   EXPECT_TRUE(std::filesystem::is_fifo(folder / "piped/settings.json"));
+}
+
+TEST(Desktop, LinksInTheDataFolderChangeNothingOutsideIt) {
+  const ScopedVariable noSound("ALSOFT_DRIVERS", "wave");
+  const TempFolder folder;
+  const std::string outside = folder / "outside";
+  const std::string data = folder / "data";
+  fs::create_directories(outside + "/media/Cards");
+  fs::create_directory(data);
+  ReplaceFile(outside + "/media/Cards/0.bytes", "theirs");
+  for (const auto& [name, target] : {std::pair{"settings.json", "settings"},
+                                     {"settings.json.draft-abcdef", "draft"},
+                                     {"kib.log", "log"},
+                                     {"media", "media"}}) {
+    if (!fs::exists(outside + '/' + target)) ReplaceFile(outside + '/' + target, "theirs");
+    fs::create_symlink(outside + '/' + target, data + '/' + name);
+  }
+  for (const auto& entry : fs::recursive_directory_iterator(outside)) {
+    if (entry.is_regular_file()) fs::permissions(entry.path(), kReadableByAll);
+  }
+  const auto before = Survey(outside);
+
+  testing::internal::CaptureStderr();
+  {
+    const auto platform = MakeDesktopPlatform({.dataDir = data});
+    Settings().SetString("MyToken", "key");
+    Settings().Save();
+    EXPECT_FALSE(Files().HasFolder("Cards"));
+    EXPECT_EQ(Files().Read("Cards/0.bytes"), std::nullopt);
+    EXPECT_THROW(Files().Write("Cards/0.bytes", "ours"), std::system_error);
+    Files().Delete("Cards/0.bytes");
+  }
+  const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Survey(outside), before);
+  EXPECT_THAT(told, HasSubstr("The log cannot be kept in"));
+  EXPECT_TRUE(fs::is_symlink(data + "/settings.json.unreadable"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(data + "/settings.json.draft-abcdef")));
+  EXPECT_THAT(ReadFile(data + "/settings.json"), HasSubstr(R"("MyToken": "key")"));
 }
 
 TEST(Desktop, BrowserGetsTheAddressUntouchedAndNoSecret) {

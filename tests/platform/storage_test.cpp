@@ -106,6 +106,32 @@ TEST_F(Storage, AnOddValueLeavesOutOnlyItsOwnSetting) {
   EXPECT_FALSE(FileExists(path + ".unreadable"));
 }
 
+TEST_F(Storage, TheSettingsChangeNoFileThatTheyReachThroughALink) {
+  enum class Link { Symbolic, Hard };
+  const std::string outside = folder / "outside";
+  for (const auto& [link, content] : {std::pair{Link::Symbolic, "not settings"},
+                                      {Link::Hard, "not settings"},
+                                      {Link::Symbolic, R"({"MyToken": "key"})"}}) {
+    const bool readable = content[0] == '{';
+    for (const std::string& name : ListFiles(folder.Path())) fs::remove(folder / name);
+    ReplaceFile(outside, content);
+    fs::permissions(outside, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    link == Link::Symbolic ? fs::create_symlink(outside, path) : fs::create_hard_link(outside, path);
+    {
+      SettingsFile settings(path);
+      EXPECT_EQ(settings.GetString("MyToken"), readable ? "key" : "") << content;
+      settings.SetInt("Fresh", 1);
+    }
+    EXPECT_EQ(ReadFile(outside), content);
+    EXPECT_EQ(fs::status(outside).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read)
+        << content;
+    EXPECT_EQ(SettingsFile(path).GetInt("Fresh"), 1);
+    EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular);
+    EXPECT_EQ(FileExists(path + ".unreadable"), !readable);
+  }
+}
+
 TEST_F(Storage, APipeInPlaceOfTheSettingsIsNotWaitedFor) {
   ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
   auto opened = std::async(std::launch::async, [&] {
@@ -182,6 +208,28 @@ TEST_F(Storage, NoPathLeavesTheMediaFolder) {
     EXPECT_THROW(media.Delete(name), std::invalid_argument) << name;
   }
   EXPECT_EQ(ReadFile(path), "secret");
+}
+
+TEST_F(Storage, NoLinkLeadsOutOfTheMediaFolder) {
+  const std::string outside = folder / "outside";
+  ReplaceFile(outside, "theirs");
+  fs::create_directories(folder / "media/Audio");
+  fs::create_symlink(folder.Path(), folder / "media/Cards");
+  fs::create_symlink(outside, folder / "media/Audio/call.mp3");
+  FolderStorage media(folder / "media");
+
+  EXPECT_FALSE(media.HasFolder("Cards"));
+  EXPECT_EQ(media.Read("Cards/outside"), std::nullopt);
+  EXPECT_EQ(media.Size("Cards/outside"), std::nullopt);
+  EXPECT_THROW(media.Write("Cards/outside", "ours"), std::system_error);
+  media.Delete("Cards/outside");
+  EXPECT_EQ(media.Read("Audio/call.mp3"), std::nullopt);
+  media.Write("Audio/call.mp3", "ours");
+  EXPECT_EQ(ReadFile(outside), "theirs");
+  EXPECT_EQ(media.Read("Audio/call.mp3"), "ours");
+  media.Delete("Audio/call.mp3");
+  EXPECT_TRUE(FileExists(outside));
+  EXPECT_THAT(ListFiles(folder.Path()), ElementsAre("outside"));
 }
 
 TEST_F(Storage, ZipGivesOnlyFilesWithSafeNames) {

@@ -18,8 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr auto kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
-
 std::optional<SettingsStore::Value> ReadValue(const nlohmann::json& value) {
   if (value.is_number_integer()) {
     // The parser keeps numbers that are not negative as unsigned ones.
@@ -85,12 +83,15 @@ std::optional<SettingsStore::Values> Load(const std::string& path) try {
   return {};
 }
 
+/// A link is renamed itself, and what it points to is left as it is.
 void SetAside(const std::string& path) {
   std::string aside = path + ".unreadable";
-  for (int number = 2; fs::exists(aside); ++number) aside = fmt::format("{}.unreadable-{}", path, number);
+  for (int number = 2; fs::exists(fs::symlink_status(aside)); ++number) {
+    aside = fmt::format("{}.unreadable-{}", path, number);
+  }
   fs::rename(path, aside);
   // It may hold the player key.
-  fs::permissions(aside, kOwnerOnly);
+  KeepToOwner(aside);
   Log::Warning("The settings could not be read; the file is kept as {}", aside);
 }
 
