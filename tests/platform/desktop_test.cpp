@@ -1,9 +1,14 @@
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include <gmock/gmock.h>
+#include <grp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/desktop/desktop_device.hpp"
 #include "platform/files.hpp"
@@ -30,6 +35,42 @@ std::map<std::string, std::string> Survey(const std::string& folder) {
                                       static_cast<int>(status.permissions()), regular ? ReadFile(entry.path()) : "");
   }
   return found;
+}
+
+/// What `work` gives in a child process that may not write the folder. Mode bits stop no write by root, so there the
+/// child becomes a user without privileges, who owns the folder and its files but may not write it.
+std::string WithoutWriting(const TempFolder& root, const std::string& folder,
+                           const std::function<std::string()>& work) {
+  constexpr uid_t kNobody = 65534;
+  const bool asRoot = geteuid() == 0;
+  if (asRoot) {
+    fs::permissions(root.Path(), fs::perms::owner_all | fs::perms::others_exec);
+    EXPECT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      EXPECT_EQ(lchown(entry.path().c_str(), kNobody, kNobody), 0);
+    }
+  }
+  fs::permissions(folder,
+                  fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+  int ends[2];
+  if (pipe(ends) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+  const pid_t child = fork();
+  if (child == 0) {
+    close(ends[0]);
+    if (asRoot && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+    prctl(PR_SET_DUMPABLE, 1);
+    const std::string result = work();
+    _exit(write(ends[1], result.data(), result.size()) == static_cast<ssize_t>(result.size()) ? 0 : 3);
+  }
+  close(ends[1]);
+  std::string result;
+  char block[4096];
+  for (ssize_t count; (count = read(ends[0], block, sizeof block)) > 0;) result.append(block, count);
+  close(ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  return result;
 }
 
 TEST(Desktop, RunsWithoutSoundAndKeepsItsFilesInTheDataFolder) {
@@ -104,6 +145,32 @@ TEST(Desktop, LinksInTheDataFolderChangeNothingOutsideIt) {
   EXPECT_TRUE(fs::is_symlink(data + "/settings.json.unreadable"));
   EXPECT_FALSE(fs::exists(fs::symlink_status(data + "/settings.json.draft-abcdef")));
   EXPECT_THAT(ReadFile(data + "/settings.json"), HasSubstr(R"("MyToken": "key")"));
+}
+
+TEST(Desktop, ADataFolderThatCannotBeWrittenStillGivesItsSettingsForTheRun) {
+  const ScopedVariable noSound("ALSOFT_DRIVERS", "wave");
+  const TempFolder folder;
+  for (const std::string content : {R"({"MyName": "Ann", "MyToken": "key"})", R"({"MyToken": "ke)"}) {
+    const std::string data = folder / (content.ends_with('}') ? "good" : "bad");
+    fs::create_directory(data);
+    ReplaceFile(data + "/settings.json", content);
+    const std::string result = WithoutWriting(folder, data, [&] {
+      testing::internal::CaptureStderr();
+      std::string seen;
+      {
+        const auto platform = MakeDesktopPlatform({.dataDir = data});
+        seen = Settings().GetString("MyToken");
+        Settings().SetInt("Rated", 1);
+        Settings().Save();
+        seen += fmt::format(" {}\n", Settings().GetInt("Rated"));
+      }
+      return seen + testing::internal::GetCapturedStderr();
+    });
+    EXPECT_THAT(result, testing::StartsWith(content.ends_with('}') ? "key 1\n" : " 1\n")) << result;
+    EXPECT_THAT(result, HasSubstr("cannot be written (Permission denied), so the settings will not be kept")) << result;
+    EXPECT_EQ(ReadFile(data + "/settings.json"), content);
+    EXPECT_THAT(ListFiles(data), testing::ElementsAre("settings.json"));
+  }
 }
 
 TEST(Desktop, BrowserGetsTheAddressUntouchedAndNoSecret) {

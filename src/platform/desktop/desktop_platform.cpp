@@ -48,14 +48,13 @@ void Tell(const std::string& problem, bool logged, bool logsToConsole) {
 
 std::unique_ptr<SettingsStore> OpenSettings(const fs::path& folder, const std::string& folderProblem,
                                             bool logsToConsole) {
+  std::string whyNotKept;
   if (!folderProblem.empty()) {
-    Tell(fmt::format("The data folder {} cannot be written ({}), so the settings will not be kept", folder.string(),
-                     folderProblem),
-         false, logsToConsole);
-    return std::make_unique<SettingsStore>();
+    whyNotKept = fmt::format("The data folder {} cannot be written ({}), so the settings will not be kept",
+                             folder.string(), folderProblem);
   }
   try {
-    auto file = std::make_unique<SettingsFile>(folder / "settings.json");
+    auto file = std::make_unique<SettingsFile>(folder / "settings.json", whyNotKept);
     if (!file->Problem().empty()) Tell(file->Problem(), true, logsToConsole);
     return file;
   } catch (const std::exception& error) {

@@ -97,19 +97,23 @@ void SetAside(const std::string& path) {
 
 }  // namespace
 
-SettingsFile::SettingsFile(std::string path) : path_(std::move(path)) {
-  RemoveDrafts(path_);
+SettingsFile::SettingsFile(std::string path, std::string whyNotKept)
+    : path_(std::move(path)), problem_(std::move(whyNotKept)) {
+  const bool writable = problem_.empty();
+  if (writable) RemoveDrafts(path_);
   std::error_code error;
   const fs::file_status status = fs::status(path_, error);
-  if (!fs::exists(status)) return;
-  if (!fs::is_regular_file(status)) {
+  if (!fs::exists(status)) {
+  } else if (!fs::is_regular_file(status)) {
     problem_ = fmt::format("{} is not a regular file, so the settings will not be kept", path_);
-    Log::Warning("{}", problem_);
   } else if (auto values = Load(path_)) {
     values_ = std::move(*values);
-  } else {
+  } else if (writable) {
     SetAside(path_);
+  } else {
+    Log::Warning("The settings could not be read; the file is left as it is");
   }
+  if (!problem_.empty()) Log::Warning("{}", problem_);
 }
 
 bool SettingsFile::Persist() try {
