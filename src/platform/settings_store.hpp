@@ -14,6 +14,9 @@ class SettingsStore {
   using Value = std::variant<int, float, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
 
+  /// The key that the player logs in with. A stored file in which it cannot be read is not read in part.
+  static constexpr char kPlayerKey[] = "MyToken";
+
   virtual ~SettingsStore() = default;
 
   int GetInt(std::string_view key, int fallback = 0) const;

@@ -31,8 +31,20 @@ constexpr auto kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
 
 class Storage : public testing::Test {
  protected:
+  Storage() {
+    Log::LineWritten().Add(listener_, [this](Log::Level level, std::string_view line) {
+      if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
+  }
+
   TempFolder folder;
   std::string path = folder / "settings.json";
+  /// Those logged while the test runs.
+  std::vector<std::string> warnings;
+
+ private:
+  struct Listener : Tracked {
+  } listener_;
 };
 
 TEST_F(Storage, SettingsKeepTheirTypesAcrossRuns) {
@@ -85,12 +97,6 @@ TEST_F(Storage, AnOddValueLeavesOutOnlyItsOwnSetting) {
   ReplaceFile(path, R"({"MyToken": "key", "Tut": true, "Sort": -2, "SoundVolume": "loud", "Delay": 0.5,
                         "Banned": [1], "Coins": {"a": 1}, "Count": 99999999999, "ForceLogin": 1, "Nothing": null,
                         "Wide": 1e39, "Wider": -1e400, "Motto": "1e400 \"-2e999\""})");
-  std::vector<std::string> warnings;
-  struct Listener : Tracked {
-  } listener;
-  Log::LineWritten().Add(listener, [&](Log::Level level, std::string_view line) {
-    if (level == Log::Level::Warning) warnings.emplace_back(line);
-  });
   const SettingsFile settings(path);
   EXPECT_EQ(settings.GetString("MyToken"), "key");
   EXPECT_EQ(settings.GetInt("Sort"), -2);
@@ -104,6 +110,30 @@ TEST_F(Storage, AnOddValueLeavesOutOnlyItsOwnSetting) {
   EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr(R"("Banned", "Coins", "Count", "Tut", "Wide", "Wider")"),
                                           Not(HasSubstr("key")))));
   EXPECT_FALSE(FileExists(path + ".unreadable"));
+}
+
+TEST_F(Storage, AnUndecodableEntryIsLeftOutWithOneWarningUnlessItIsThePlayerKey) {
+  const std::string undecodable =
+      "\"Motto\": \"caf\xc3\", \"Name\": \"Ann\x01\", \"Quoted\": \"a\\qb\", "
+      "\"Half\": \"\\ud800\", \"Bad\xfe\": 3, \"Banned\": [\"\xff\", {\"\xff\": 1}]";
+  ReplaceFile(path, fmt::format(R"({{"MyToken": "key", {}, "Sort": -2, "MyName": "Žofia"}})", undecodable));
+  {
+    const SettingsFile settings(path);
+    EXPECT_EQ(settings.GetString("MyToken"), "key");
+    EXPECT_EQ(settings.GetInt("Sort"), -2);
+    EXPECT_EQ(settings.GetString("MyName"), "Žofia");
+    EXPECT_EQ(settings.All().size(), 3u);
+  }
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_THAT(warnings[0], AllOf(HasSubstr("could not be decoded"), HasSubstr(R"("Motto", "Name", "Quoted", "Half")"),
+                                 HasSubstr("Bad"), Not(HasSubstr("caf")), Not(HasSubstr("Ann"))));
+  EXPECT_THAT(warnings[1], AllOf(HasSubstr("odd kind"), HasSubstr("Banned")));
+  EXPECT_FALSE(FileExists(path + ".unreadable"));
+
+  const std::string lostKey = "{\"Sort\": -2, \"MyToken\": \"k\xff\"}";
+  ReplaceFile(path, lostKey);
+  EXPECT_FALSE(SettingsFile(path).HasKey("Sort"));
+  EXPECT_EQ(ReadFile(path + ".unreadable"), lostKey);
 }
 
 TEST_F(Storage, TheSettingsChangeNoFileThatTheyReachThroughALink) {

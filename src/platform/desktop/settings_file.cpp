@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -35,47 +36,116 @@ std::optional<SettingsStore::Value> ReadValue(const nlohmann::json& value) {
   return {};
 }
 
-/// The parser refuses a number too large for a double, and with it the whole file. Such a number becomes a value of an
-/// odd kind here, which is left out as any other is.
-std::string TameHugeNumbers(const std::string& text) {
-  std::string tamed;
-  tamed.reserve(text.size());
-  bool inText = false;
+/// Past the closing quote of the text that starts at `at`, or the end of the file when it is not closed.
+std::size_t EndOfText(std::string_view text, std::size_t at) {
+  for (++at; (at = text.find_first_of("\"\\", at)) != std::string_view::npos; at += 2) {
+    if (text[at] == '"') return at + 1;
+  }
+  return text.size();
+}
+
+/// False for a text that holds a byte that is not UTF-8, a control character or a bad escape.
+bool Decodes(std::string_view quoted) {
+  const bool plain = quoted.size() >= 2 && quoted.back() == '"' &&
+                     std::ranges::all_of(quoted.substr(1, quoted.size() - 2),
+                                         [](unsigned char c) { return c >= ' ' && c < 0x80 && c != '\\'; });
+  return plain || nlohmann::json::accept(quoted);
+}
+
+/// The file as the parser can take it. The parser refuses the whole file for one text that cannot be decoded, and for
+/// one number too large for a double. Here such a text leaves its entry out, and such a number becomes a value of an
+/// odd kind, which is left out as any other is.
+struct Tamed {
+  std::string text;
+  /// The names put in place of those that cannot be decoded; their entries are left out.
+  std::set<std::string, std::less<>> standIns;
+  /// The entries whose name or value cannot be decoded, named as the log can show them.
+  std::vector<std::string> undecodable;
+  bool playerKeyLost = false;
+};
+
+Tamed Tame(std::string_view text) {
+  Tamed tamed;
+  tamed.text.reserve(text.size());
+  int depth = 0;
+  bool inObject = false;
+  bool atName = false;
+  // The name of the entry being read, until it is known to be undecodable.
+  std::optional<std::string> entry;
   for (std::size_t at = 0; at < text.size();) {
     const char letter = text[at];
-    const bool startsNumber = !inText && (letter == '-' || (letter >= '0' && letter <= '9'));
-    if (!startsNumber) {
-      if (inText && letter == '\\') {
-        tamed.append(text, at, 2);
-        at += 2;
-        continue;
+    if (letter == '"') {
+      const std::size_t end = EndOfText(text, at);
+      const std::string_view quoted = text.substr(at, end - at);
+      at = end;
+      const bool decodes = Decodes(quoted);
+      if (std::exchange(atName, false)) {
+        if (decodes) {
+          entry = nlohmann::json::parse(quoted).get<std::string>();
+          tamed.text += quoted;
+          continue;
+        }
+        entry.reset();
+        std::string_view name = quoted.substr(1);
+        if (name.ends_with('"')) name.remove_suffix(1);
+        tamed.undecodable.push_back(fmt::format("{:?}", name));
+        // Names of this form are never given by the game.
+        const std::string standIn = fmt::format("\x01{}", tamed.standIns.size());
+        tamed.text += nlohmann::json(standIn).dump();
+        tamed.standIns.insert(standIn);
+      } else if (decodes) {
+        tamed.text += quoted;
+      } else if (depth != 1) {
+        // Inside a value of an odd kind, which is left out all the same.
+        tamed.text += "\"\"";
+      } else {
+        tamed.text += "null";
+        if (entry) {
+          tamed.playerKeyLost |= *entry == SettingsStore::kPlayerKey;
+          tamed.undecodable.push_back(fmt::format("{:?}", *entry));
+          entry.reset();
+        }
       }
-      if (letter == '"') inText = !inText;
-      tamed += letter;
-      ++at;
       continue;
     }
-    const std::size_t end = std::min(text.find_first_not_of("+-.0123456789eE", at), text.size());
-    const std::string number = text.substr(at, end - at);
-    tamed += std::isfinite(std::strtod(number.c_str(), nullptr)) ? number : "[]";
-    at = end;
+    if (letter == '-' || (letter >= '0' && letter <= '9')) {
+      const std::size_t end = std::min(text.find_first_not_of("+-.0123456789eE", at), text.size());
+      const std::string number(text.substr(at, end - at));
+      tamed.text += std::isfinite(std::strtod(number.c_str(), nullptr)) ? number : "[]";
+      at = end;
+      continue;
+    }
+    if (letter == '{' || letter == '[') {
+      if (++depth == 1) inObject = atName = letter == '{';
+    } else if (letter == '}' || letter == ']') {
+      --depth;
+    } else if (depth == 1 && (letter == ',' || letter == ':')) {
+      atName = inObject && letter == ',';
+    }
+    tamed.text += letter;
+    ++at;
   }
   return tamed;
 }
 
 // The parser's errors quote the file, which holds the player key, so they are dropped; so are the odd values.
 std::optional<SettingsStore::Values> Load(const std::string& path) try {
-  const auto object = nlohmann::json::parse(TameHugeNumbers(ReadFile(path)));
+  const Tamed tamed = Tame(ReadFile(path));
+  if (tamed.playerKeyLost) return {};
+  const auto object = nlohmann::json::parse(tamed.text);
   if (!object.is_object()) return {};
   SettingsStore::Values values;
   std::vector<std::string> odd;
   for (const auto& [key, value] : object.items()) {
-    if (value.is_null()) continue;
+    if (value.is_null() || tamed.standIns.contains(key)) continue;
     if (auto read = ReadValue(value)) {
       values[key] = std::move(*read);
     } else {
       odd.push_back(fmt::format("{:?}", key));
     }
+  }
+  if (!tamed.undecodable.empty()) {
+    Log::Warning("These settings could not be decoded and are left out: {}", Join(tamed.undecodable, ", "));
   }
   if (!odd.empty()) Log::Warning("These settings held values of an odd kind and are left out: {}", Join(odd, ", "));
   return values;

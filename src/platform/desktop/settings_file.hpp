@@ -10,7 +10,7 @@ namespace kib {
 class SettingsFile final : public SettingsStore {
  public:
   /// Drafts that an earlier run left are removed. An entry that cannot be read is left out; a file that cannot be
-  /// read at all is set aside under another name. Throws when even that fails.
+  /// read at all, or whose player key cannot, is set aside under another name. Throws when even that fails.
   /// Where the file cannot be written, `whyNotKept` says why: the settings are then read, and kept for this run only.
   explicit SettingsFile(std::string path, std::string whyNotKept = {});
   ~SettingsFile() override { Save(); }
