@@ -38,6 +38,12 @@ class SettingsStore {
  protected:
   /// False when the values could not be kept; they are then offered again later.
   virtual bool Persist() { return true; }
+  /// Asked at every update, for a store that keeps its values after Persist has returned: false once each time that
+  /// has failed, and the values are then offered again later.
+  virtual bool StillKept() { return true; }
+  /// Told of each key that is set, changed or deleted, and of the deletion of all.
+  virtual void Changed(std::string_view /*key*/) {}
+  virtual void Cleared() {}
 
   Values values_;
 

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -71,11 +72,17 @@ TEST_F(Storage, SettingsSaveThemselvesAndTryAgainAfterAFailure) {
   SettingsFile settings(nested);
   settings.SetString("MyToken", "key");
   settings.Update(0.01);
+  settings.Wait();
   fs::create_directory(folder / "later");
-  settings.Update(10);
+  settings.Update(4);
+  settings.Wait();
+  EXPECT_FALSE(FileExists(nested));
+  settings.Update(1);
+  settings.Wait();
   EXPECT_EQ(SettingsFile(nested).GetString("MyToken"), "key");
   settings.DeleteAll();
   settings.Update(1);
+  settings.Wait();
   EXPECT_FALSE(SettingsFile(nested).HasKey("MyToken"));
 }
 
@@ -134,6 +141,25 @@ TEST_F(Storage, AnUndecodableEntryIsLeftOutWithOneWarningUnlessItIsThePlayerKey)
   ReplaceFile(path, lostKey);
   EXPECT_FALSE(SettingsFile(path).HasKey("Sort"));
   EXPECT_EQ(ReadFile(path + ".unreadable"), lostKey);
+}
+
+TEST_F(Storage, ASaveOfALargeFileHoldsNoFrame) {
+  const std::string huge(50 << 20, 'x');
+  ReplaceFile(path, fmt::format(R"({{"Huge": "{}", "MyToken": "key"}})", huge));
+  SettingsFile settings(path);
+  std::chrono::steady_clock::duration longest{};
+  for (int frame = 0; frame < 40; ++frame) {
+    settings.SetInt("Count", frame);
+    const auto start = std::chrono::steady_clock::now();
+    settings.Update(0.2);
+    longest = std::max(longest, std::chrono::steady_clock::now() - start);
+  }
+  EXPECT_LT(longest, std::chrono::milliseconds(50));
+  settings.Wait();
+  const SettingsFile saved(path);
+  EXPECT_EQ(saved.GetInt("Count"), 39);
+  EXPECT_EQ(saved.GetString("MyToken"), "key");
+  EXPECT_EQ(saved.GetString("Huge"), huge);
 }
 
 TEST_F(Storage, TheSettingsChangeNoFileThatTheyReachThroughALink) {

@@ -165,6 +165,13 @@ void SetAside(const std::string& path) {
   Log::Warning("The settings could not be read; the file is kept as {}", aside);
 }
 
+/// The entry as it stands in the file.
+std::string Entry(const std::string& key, const SettingsStore::Value& value) {
+  constexpr auto kReplace = nlohmann::json::error_handler_t::replace;
+  const auto held = std::visit([](const auto& inside) { return nlohmann::json(inside); }, value);
+  return fmt::format("{}: {}", nlohmann::json(key).dump(-1, ' ', false, kReplace), held.dump(-1, ' ', false, kReplace));
+}
+
 }  // namespace
 
 SettingsFile::SettingsFile(std::string path, std::string whyNotKept)
@@ -183,18 +190,53 @@ SettingsFile::SettingsFile(std::string path, std::string whyNotKept)
   } else {
     Log::Warning("The settings could not be read; the file is left as it is");
   }
-  if (!problem_.empty()) Log::Warning("{}", problem_);
+  if (!problem_.empty()) {
+    Log::Warning("{}", problem_);
+    return;
+  }
+  SettingsWriter::Entries entries;
+  for (const auto& [key, value] : values_) entries.emplace(key, Entry(key, value));
+  writer_ = std::make_unique<SettingsWriter>(path_, std::move(entries));
 }
 
-bool SettingsFile::Persist() try {
-  if (!problem_.empty()) return true;
-  auto object = nlohmann::json::object();
-  for (const auto& [key, value] : values_) std::visit([&](const auto& held) { object[key] = held; }, value);
-  ReplaceFile(path_, object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n', Survives::PowerCut);
+SettingsFile::~SettingsFile() {
+  Save();
+  if (!writer_) return;
+  writer_->Wait();
+  StillKept();
+}
+
+void SettingsFile::Wait() {
+  if (writer_) writer_->Wait();
+}
+
+bool SettingsFile::Persist() {
+  if (!writer_) return true;
+  SettingsWriter::Changes changes{.cleared = std::exchange(cleared_, false)};
+  for (const std::string& key : changedKeys_) {
+    const auto found = values_.find(key);
+    changes.entries.emplace(key, found == values_.end() ? std::nullopt : std::optional(Entry(key, found->second)));
+  }
+  changedKeys_.clear();
+  writer_->Write(std::move(changes));
   return true;
-} catch (const std::exception& error) {
-  Log::Error("The settings were not saved. {}", error.what());
+}
+
+bool SettingsFile::StillKept() {
+  const std::string error = writer_ ? writer_->TakeError() : std::string();
+  if (error.empty()) return true;
+  Log::Error("The settings were not saved. {}", error);
   return false;
+}
+
+void SettingsFile::Changed(std::string_view key) {
+  if (writer_) changedKeys_.emplace(key);
+}
+
+void SettingsFile::Cleared() {
+  if (!writer_) return;
+  cleared_ = true;
+  changedKeys_.clear();
 }
 
 }  // namespace kib
