@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include <sys/types.h>
+
+namespace kib {
+
+/// An X display of its own in memory, on a free number, and the hand of a window manager on its windows. Its screen
+/// is 1920 × 1080.
+class VirtualDisplay {
+ public:
+  static bool IsInstalled();
+
+  /// Throws when the display does not start.
+  VirtualDisplay();
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+  ~VirtualDisplay();
+
+  /// Such as ":3", for `DISPLAY`.
+  const std::string& Name() const { return name_; }
+  /// Waits for a window of that title, and gives it this size in the top left corner of the screen. Returns once the
+  /// display has done so.
+  void Place(const std::string& title, int width, int height);
+
+ private:
+  void Stop();
+  unsigned long WindowTitled(const std::string& title);
+
+  pid_t server_ = -1;
+  std::string name_;
+  void* display_ = nullptr;
+};
+
+}  // namespace kib
