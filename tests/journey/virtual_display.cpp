@@ -19,19 +19,44 @@ namespace kib {
 namespace {
 
 constexpr char kServer[] = "Xvfb";
+constexpr char kManager[] = "openbox";
 constexpr int kPatienceMs = 30'000;
 
 Display* DisplayOf(void* display) { return static_cast<Display*>(display); }
 
-}  // namespace
+/// Also within others, as a window manager puts each window in a frame of its own.
+::Window Titled(Display* display, ::Window under, const std::string& title) {
+  ::Window root = 0;
+  ::Window parent = 0;
+  ::Window* children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display, under, &root, &parent, &children, &count)) return 0;
+  ::Window found = 0;
+  for (unsigned i = 0; i < count && !found; ++i) {
+    char* name = nullptr;
+    if (XFetchName(display, children[i], &name) && name) {
+      if (title == name) found = children[i];
+      XFree(name);
+    }
+    if (!found) found = Titled(display, children[i], title);
+  }
+  if (children) XFree(children);
+  return found;
+}
 
-bool VirtualDisplay::IsInstalled() {
+bool IsOnPath(const char* program) {
   const char* path = std::getenv("PATH");
   for (const std::string& folder : Split(path ? path : "", ':')) {
-    if (!folder.empty() && access((std::filesystem::path(folder) / kServer).c_str(), X_OK) == 0) return true;
+    if (!folder.empty() && access((std::filesystem::path(folder) / program).c_str(), X_OK) == 0) return true;
   }
   return false;
 }
+
+}  // namespace
+
+bool VirtualDisplay::IsInstalled() { return IsOnPath(kServer); }
+
+bool VirtualDisplay::HasWindowManager() { return IsOnPath(kManager); }
 
 VirtualDisplay::VirtualDisplay() {
   // The server picks a free number and writes it here once it takes clients.
@@ -64,6 +89,10 @@ VirtualDisplay::VirtualDisplay() {
 VirtualDisplay::~VirtualDisplay() { Stop(); }
 
 void VirtualDisplay::Stop() {
+  if (manager_ > 0) {
+    kill(manager_, SIGTERM);
+    waitpid(std::exchange(manager_, -1), nullptr, 0);
+  }
   if (display_) XCloseDisplay(DisplayOf(std::exchange(display_, nullptr)));
   if (server_ > 0) {
     kill(server_, SIGTERM);
@@ -72,25 +101,11 @@ void VirtualDisplay::Stop() {
 }
 
 unsigned long VirtualDisplay::WindowTitled(const std::string& title) {
-  Display* display = DisplayOf(display_);
-  unsigned long found = 0;
-  const bool came = Eventually([&] {
-    ::Window root = 0;
-    ::Window parent = 0;
-    ::Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return false;
-    for (unsigned i = 0; i < count && !found; ++i) {
-      char* name = nullptr;
-      if (XFetchName(display, children[i], &name) && name) {
-        if (title == name) found = children[i];
-        XFree(name);
-      }
-    }
-    if (children) XFree(children);
-    return found != 0;
-  });
-  if (!came) throw std::runtime_error("No window is titled " + title);
+  ::Window found = 0;
+  if (!Eventually(
+          [&] { return (found = Titled(DisplayOf(display_), DefaultRootWindow(DisplayOf(display_)), title)) != 0; })) {
+    throw std::runtime_error("No window is titled " + title);
+  }
   return found;
 }
 
@@ -98,6 +113,67 @@ void VirtualDisplay::Place(const std::string& title, int width, int height) {
   Display* display = DisplayOf(display_);
   XMoveResizeWindow(display, WindowTitled(title), 0, 0, width, height);
   XSync(display, False);
+}
+
+void VirtualDisplay::StartWindowManager() {
+  if ((manager_ = fork()) < 0) throw std::runtime_error("Cannot start the window manager");
+  if (manager_ == 0) {
+    const int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, STDOUT_FILENO);
+    dup2(quiet, STDERR_FILENO);
+    setenv("DISPLAY", name_.c_str(), 1);
+    execlp(kManager, kManager, "--sm-disable", nullptr);
+    _exit(127);
+  }
+  // A manager that runs says so on the root window.
+  Display* display = DisplayOf(display_);
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+  const bool runs = Eventually([&] {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* value = nullptr;
+    XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType, &type, &format, &count,
+                       &left, &value);
+    if (value) XFree(value);
+    return count > 0;
+  });
+  if (!runs) throw std::runtime_error("The window manager did not start");
+}
+
+void VirtualDisplay::SetState(const std::string& title, bool on, const std::vector<std::string>& states) {
+  Display* display = DisplayOf(display_);
+  const ::Window window = WindowTitled(title);
+  const std::pair<int, int> before = SizeOf(title);
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = on ? 1 : 0;
+  for (std::size_t i = 0; i < states.size() && i < 2; ++i) {
+    event.xclient.data.l[1 + i] = static_cast<long>(XInternAtom(display, states[i].c_str(), False));
+  }
+  // From a pager, which the manager obeys at once.
+  event.xclient.data.l[3] = 2;
+  XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XSync(display, False);
+  std::pair<int, int> last = before;
+  int steady = 0;
+  const bool settled = Eventually([&] {
+    const std::pair<int, int> now = SizeOf(title);
+    steady = now == last ? steady + 1 : 0;
+    last = now;
+    return now != before && steady >= 20;
+  });
+  if (!settled) throw std::runtime_error("The window manager left the size of " + title + " as it was");
+}
+
+std::pair<int, int> VirtualDisplay::SizeOf(const std::string& title) {
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(DisplayOf(display_), WindowTitled(title), &attributes);
+  return {attributes.width, attributes.height};
 }
 
 }  // namespace kib

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -11,6 +13,7 @@ namespace kib {
 class VirtualDisplay {
  public:
   static bool IsInstalled();
+  static bool HasWindowManager();
 
   /// Throws when the display does not start.
   VirtualDisplay();
@@ -24,11 +27,20 @@ class VirtualDisplay {
   /// display has done so.
   void Place(const std::string& title, int width, int height);
 
+  /// Starts a window manager, which takes over the windows and their sizes.
+  void StartWindowManager();
+  /// Has the window manager turn these states of the window on or off, such as "_NET_WM_STATE_FULLSCREEN", and
+  /// returns once the window's size has changed and settled.
+  void SetState(const std::string& title, bool on, const std::vector<std::string>& states);
+  /// The window's size as the display has it.
+  std::pair<int, int> SizeOf(const std::string& title);
+
  private:
   void Stop();
   unsigned long WindowTitled(const std::string& title);
 
   pid_t server_ = -1;
+  pid_t manager_ = -1;
   std::string name_;
   void* display_ = nullptr;
 };

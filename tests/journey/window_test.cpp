@@ -15,6 +15,9 @@ namespace {
 
 constexpr char kTitle[] = "KIB!";
 constexpr char kNoDisplay[] = "Xvfb is not installed, so no window can be shown";
+constexpr char kFullScreen[] = "_NET_WM_STATE_FULLSCREEN";
+constexpr char kMaximisedAcross[] = "_NET_WM_STATE_MAXIMIZED_HORZ";
+constexpr char kMaximisedDown[] = "_NET_WM_STATE_MAXIMIZED_VERT";
 
 struct Size {
   int width;
@@ -30,7 +33,7 @@ class WindowTest : public testing::Test {
     shownOn_.emplace("DISPLAY", display_->Name());
     player_.Start({"--on-screen", "--window", "1280x720"});
     player_.WaitFor("Choose your name");
-    // The screen's light rises at first.
+    // The first screen settles before the window changes size.
     player_.Do("run 2");
   }
 
@@ -76,6 +79,24 @@ TEST_F(WindowTest, OutlastsACornerDraggedAllOverTheScreen) {
   }
   display_->Place(kTitle, 1280, 720);
   ExpectWholeFrame({1280, 720}, "dragged");
+}
+
+TEST_F(WindowTest, EntersAndLeavesFullScreenAndIsMaximisedAndRestoredByAWindowManager) {
+  if (!VirtualDisplay::HasWindowManager()) GTEST_SKIP() << "openbox is not installed";
+  display_->StartWindowManager();
+  const auto shownAt = [&](const std::string& step) {
+    const auto [width, height] = display_->SizeOf(kTitle);
+    ExpectWholeFrame({width, height}, step);
+  };
+  display_->SetState(kTitle, true, {kFullScreen});
+  EXPECT_EQ(display_->SizeOf(kTitle), std::pair(1920, 1080));
+  shownAt("full-screen");
+  display_->SetState(kTitle, false, {kFullScreen});
+  shownAt("left-full-screen");
+  display_->SetState(kTitle, true, {kMaximisedAcross, kMaximisedDown});
+  shownAt("maximised");
+  display_->SetState(kTitle, false, {kMaximisedAcross, kMaximisedDown});
+  shownAt("restored");
 }
 
 }  // namespace
