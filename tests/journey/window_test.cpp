@@ -31,6 +31,10 @@ class WindowTest : public testing::Test {
     if (!VirtualDisplay::IsInstalled()) GTEST_SKIP() << kNoDisplay;
     display_.emplace();
     shownOn_.emplace("DISPLAY", display_->Name());
+    const char* leakOptions = std::getenv("LSAN_OPTIONS");
+    leaksOfTheSystem_.emplace("LSAN_OPTIONS",
+                              fmt::format("{}{}suppressions={}/tests/journey/system_leaks.supp",
+                                          leakOptions ? leakOptions : "", leakOptions ? ":" : "", KIB_SOURCE_DIR));
     player_.Start({"--on-screen", "--window", "1280x720"});
     player_.WaitFor("Choose your name");
     // The first screen settles before the window changes size.
@@ -56,6 +60,7 @@ class WindowTest : public testing::Test {
 
   std::optional<VirtualDisplay> display_;
   std::optional<ScopedVariable> shownOn_;
+  std::optional<ScopedVariable> leaksOfTheSystem_;
   RunningHosts hosts_;
   RunningClient player_{hosts_, "Ann"};
 };
