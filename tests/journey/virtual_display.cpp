@@ -9,6 +9,7 @@
 #include <X11/Xutil.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +24,9 @@ constexpr char kManager[] = "openbox";
 constexpr int kPatienceMs = 30'000;
 
 Display* DisplayOf(void* display) { return static_cast<Display*>(display); }
+
+/// A window of the game that goes away, as when the game ends, fails its test rather than ending the test program.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
 
 /// Also within others, as a window manager puts each window in a frame of its own.
 ::Window Titled(Display* display, ::Window under, const std::string& title) {
@@ -44,6 +48,36 @@ Display* DisplayOf(void* display) { return static_cast<Display*>(display); }
   return found;
 }
 
+/// Runs a program of the system as a child that dies with this process, its output dropped. `channel`, where one is
+/// given, becomes its descriptor 3.
+pid_t StartQuietly(std::vector<std::string> command, std::vector<std::string> variables, int channel = -1) {
+  for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+  std::vector<char*> argv;
+  std::vector<char*> envp;
+  for (std::string& part : command) argv.push_back(part.data());
+  for (std::string& variable : variables) envp.push_back(variable.data());
+  argv.push_back(nullptr);
+  envp.push_back(nullptr);
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("Cannot start " + command[0]);
+  if (child == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (channel >= 0) dup2(channel, 3);
+    const int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, STDOUT_FILENO);
+    dup2(quiet, STDERR_FILENO);
+    execvpe(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  return child;
+}
+
+void EndChild(pid_t& child) {
+  if (child <= 0) return;
+  kill(child, SIGTERM);
+  waitpid(std::exchange(child, -1), nullptr, 0);
+}
+
 bool IsOnPath(const char* program) {
   const char* path = std::getenv("PATH");
   for (const std::string& folder : Split(path ? path : "", ':')) {
@@ -61,15 +95,8 @@ bool VirtualDisplay::HasWindowManager() { return IsOnPath(kManager); }
 VirtualDisplay::VirtualDisplay() {
   // The server picks a free number and writes it here once it takes clients.
   int ends[2];
-  if (pipe(ends) != 0 || (server_ = fork()) < 0) throw std::runtime_error("Cannot start the display");
-  if (server_ == 0) {
-    dup2(ends[1], 3);
-    const int quiet = open("/dev/null", O_WRONLY);
-    dup2(quiet, STDOUT_FILENO);
-    dup2(quiet, STDERR_FILENO);
-    execlp(kServer, kServer, "-displayfd", "3", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", nullptr);
-    _exit(127);
-  }
+  if (pipe(ends) != 0) throw std::runtime_error("Cannot start the display");
+  server_ = StartQuietly({kServer, "-displayfd", "3", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}, {}, ends[1]);
   close(ends[1]);
   std::string number;
   for (char digit = 0; !number.ends_with('\n');) {
@@ -79,6 +106,7 @@ VirtualDisplay::VirtualDisplay() {
   }
   close(ends[0]);
   name_ = ':' + Trim(number);
+  XSetErrorHandler(IgnoreError);
   display_ = number.ends_with('\n') ? XOpenDisplay(name_.c_str()) : nullptr;
   if (!display_) {
     Stop();
@@ -89,15 +117,9 @@ VirtualDisplay::VirtualDisplay() {
 VirtualDisplay::~VirtualDisplay() { Stop(); }
 
 void VirtualDisplay::Stop() {
-  if (manager_ > 0) {
-    kill(manager_, SIGTERM);
-    waitpid(std::exchange(manager_, -1), nullptr, 0);
-  }
+  EndChild(manager_);
   if (display_) XCloseDisplay(DisplayOf(std::exchange(display_, nullptr)));
-  if (server_ > 0) {
-    kill(server_, SIGTERM);
-    waitpid(std::exchange(server_, -1), nullptr, 0);
-  }
+  EndChild(server_);
 }
 
 unsigned long VirtualDisplay::WindowTitled(const std::string& title) {
@@ -116,15 +138,7 @@ void VirtualDisplay::Place(const std::string& title, int width, int height) {
 }
 
 void VirtualDisplay::StartWindowManager() {
-  if ((manager_ = fork()) < 0) throw std::runtime_error("Cannot start the window manager");
-  if (manager_ == 0) {
-    const int quiet = open("/dev/null", O_WRONLY);
-    dup2(quiet, STDOUT_FILENO);
-    dup2(quiet, STDERR_FILENO);
-    setenv("DISPLAY", name_.c_str(), 1);
-    execlp(kManager, kManager, "--sm-disable", nullptr);
-    _exit(127);
-  }
+  manager_ = StartQuietly({kManager, "--sm-disable"}, {"DISPLAY=" + name_});
   // A manager that runs says so on the root window.
   Display* display = DisplayOf(display_);
   const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);

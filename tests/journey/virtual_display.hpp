@@ -12,7 +12,9 @@ namespace kib {
 /// is 1920 × 1080.
 class VirtualDisplay {
  public:
+  /// Whether the display's server is installed.
   static bool IsInstalled();
+  /// Whether the window manager that `StartWindowManager` starts is installed.
   static bool HasWindowManager();
 
   /// Throws when the display does not start.
