@@ -50,6 +50,12 @@ const GalleryEntry kColorChoice("match-table-color-choice", [](Harness& game) {
   game.Receive("ColorRequest");
 });
 
+const GalleryEntry kColorChoiceOnTheRight("match-table-color-choice-right", [](Harness& game) {
+  TestTable table = DealTable(game, {.seats = 3, .topCard = "Wild", .firstSlot = 1});
+  game.Receive(table.NextTurn(0, true));
+  game.Receive("ColorRequest");
+});
+
 const GalleryEntry kRewards("match-table-rewards", [](Harness& game) {
   DealTable(game);
   game.Receive("PlayerWon", {0, 36, 106});
