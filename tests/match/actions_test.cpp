@@ -22,6 +22,13 @@ using testing::IsEmpty;
 
 using Actions = TableTest;
 
+bool CoversAPile(const Node& node) {
+  std::vector<Node*> piles = GameScene::instance->PlacedCardsTransform->Children();
+  piles.push_back(&GameScene::instance->CardPileObject->GetNode());
+  return std::ranges::any_of(piles,
+                             [&](const Node* pile) { return node.CanvasBounds().Overlaps(pile->CanvasBounds()); });
+}
+
 TEST_F(Actions, TheTurnButtonsTellTheServerAndPassingNeedsADrawFirst) {
   TestTable table = DealTable(*this);
   Receive(table.NextTurn(0, true));
@@ -66,12 +73,6 @@ TEST_F(Actions, TheTurnButtonsStandAtTheTableEndAwayFromThePileAndTheColoursCove
   for (const int slot : {1, 2, 1, 2, 1}) Receive(table.Place(slot, table.seats[slot].Cards[0]->UID));
   Receive(table.NextTurn(0, true));
   TurnButtons& panel = *Scene().TurnButtons;
-  const auto coversAPile = [](const Node& node) {
-    std::vector<Node*> piles = Scene().PlacedCardsTransform->Children();
-    piles.push_back(&Scene().CardPileObject->GetNode());
-    return std::ranges::any_of(piles,
-                               [&](const Node* pile) { return node.CanvasBounds().Overlaps(pile->CanvasBounds()); });
-  };
   for (const Vec2 screen : {Vec2{1280, 720}, Vec2{2400, 1080}}) {
     client.stage.SetScreenSize(screen);
     for (const int pileRight : {0, 1}) {
@@ -84,19 +85,49 @@ TEST_F(Actions, TheTurnButtonsStandAtTheTableEndAwayFromThePileAndTheColoursCove
       const Rect field = Scene().mainCanvas->Child(0).Child(0).CanvasBounds();
       for (const Node* button : {&Scene().VokButton->GetNode(), &Scene().SkipTurnButton->GetNode()}) {
         const Rect bounds = button->CanvasBounds();
-        EXPECT_FALSE(coversAPile(*button)) << where;
+        EXPECT_FALSE(CoversAPile(*button)) << where;
         EXPECT_TRUE(bounds.x >= field.x && bounds.Max().x <= field.Max().x) << where;
         EXPECT_GT(bounds.Center().x * end, field.Center().x * end + field.width / 4) << where;
       }
 
       Receive("ColorRequest");
       Run(1);
-      for (const Ref<QXButton>& color : panel.ColorButtons) EXPECT_FALSE(coversAPile(color->GetNode())) << where;
+      for (const Ref<QXButton>& color : panel.ColorButtons) EXPECT_FALSE(CoversAPile(color->GetNode())) << where;
       // The slides keep their lengths, and run towards the table's middle.
       EXPECT_EQ(panel.colorsGroup->GetNode().LocalPosition(), Vec2(end * TurnButtons::kColorsShown.x, 0)) << where;
       EXPECT_EQ(panel.turnGroup->GetNode().LocalPosition(), Vec2(end * TurnButtons::kTurnsAside.x, 0)) << where;
       Receive(table.NextTurn(0, true));
       Run(1);
+    }
+  }
+  client.stage.SetScreenSize({1280, 720});
+}
+
+TEST_F(Actions, TheResultNoticeCoversNeitherPileNorTheOwnHand) {
+  TestTable table = DealTable(*this, {.seats = 8});
+  for (const int slot : {1, 2, 3}) Receive(table.Place(slot, table.seats[slot].Cards[0]->UID));
+  Receive(table.NextTurn(0, true));
+  const RJMMessage notices[] = {
+      RJMMessage::Create("PaidForGame"),
+      RJMMessage::Create("MyWinResults", {36, 3, 12}),
+      RJMMessage::Create("TimeExpiredPunishment", {2}),
+  };
+  for (const Vec2 screen : {Vec2{1280, 720}, Vec2{2400, 1080}}) {
+    client.stage.SetScreenSize(screen);
+    for (const int pileRight : {0, 1}) {
+      Settings().SetInt("CardPileRight", pileRight);
+      Scene().SettingsChanged();
+      for (const RJMMessage& notice : notices) {
+        Receive(notice);
+        Run(0.5);
+        const Node& panel = *Scene().MyWinResults;
+        const std::string where = fmt::format("{}, {} wide, pile right {}", notice.Command(), screen.x, pileRight);
+        ASSERT_TRUE(panel.IsActiveInScene()) << where;
+        EXPECT_FALSE(CoversAPile(panel)) << where;
+        for (const Ref<QXCard>& card : Hand(0).Cards) {
+          EXPECT_FALSE(panel.CanvasBounds().Overlaps(card->GetNode().CanvasBounds())) << where;
+        }
+      }
     }
   }
   client.stage.SetScreenSize({1280, 720});

@@ -56,6 +56,17 @@ const GalleryEntry kColorChoiceOnTheRight("match-table-color-choice-right", [](H
   game.Receive("ColorRequest");
 });
 
+GallerySetUp PaidTicket(int seats) {
+  return [seats](Harness& game) {
+    TestTable table = DealTable(game, {.seats = seats});
+    game.Receive(table.NextTurn(0, true));
+    game.Receive("PaidForGame");
+  };
+}
+
+const GalleryEntry kTwoPaidTicket("match-table-ticket-2", PaidTicket(2), 0.5);
+const GalleryEntry kEightPaidTicket("match-table-ticket-8", PaidTicket(8), 0.5);
+
 const GalleryEntry kRewards("match-table-rewards", [](Harness& game) {
   DealTable(game);
   game.Receive("PlayerWon", {0, 36, 106});
