@@ -44,7 +44,7 @@ class Stage {
     const std::vector<Node*> found = InTreeOrder(Current().lookups_.NodesWith<T>(), 1);
     return found.empty() ? nullptr : found.front()->TryGet<T>();
   }
-  /// The first of each node's.
+  /// The first component of each node that has one.
   template <class T>
   static std::vector<T*> FindAll() {
     std::vector<T*> all;
