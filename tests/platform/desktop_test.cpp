@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <grp.h>
@@ -111,40 +113,56 @@ TEST(Desktop, StartsWithAWarningWhereTheSettingsCannotBeKept) {
 
 TEST(Desktop, LinksInTheDataFolderChangeNothingOutsideIt) {
   const ScopedVariable noSound("ALSOFT_DRIVERS", "wave");
-  const TempFolder folder;
-  const std::string outside = folder / "outside";
-  const std::string data = folder / "data";
-  fs::create_directories(outside + "/media/Cards");
-  fs::create_directory(data);
-  ReplaceFile(outside + "/media/Cards/0.bytes", "theirs");
-  for (const auto& [name, target] : {std::pair{"settings.json", "settings"},
+  for (const bool hard : {false, true}) {
+    const TempFolder folder;
+    const std::string outside = folder / "outside";
+    const std::string data = folder / "data";
+    fs::create_directories(outside + "/media/Cards");
+    fs::create_directories(data + (hard ? "/media/Cards" : ""));
+    ReplaceFile(outside + "/media/Cards/0.bytes", "theirs");
+    // Only a file can have a second name.
+    using Links = std::vector<std::pair<std::string, std::string>>;
+    const Links links = hard ? Links{{"settings.json", "settings"},
                                      {"settings.json.draft-abcdef", "draft"},
                                      {"kib.log", "log"},
-                                     {"media", "media"}}) {
-    if (!fs::exists(outside + '/' + target)) ReplaceFile(outside + '/' + target, "theirs");
-    fs::create_symlink(outside + '/' + target, data + '/' + name);
-  }
-  for (const auto& entry : fs::recursive_directory_iterator(outside)) {
-    if (entry.is_regular_file()) fs::permissions(entry.path(), kReadableByAll);
-  }
-  const auto before = Survey(outside);
+                                     {"media/Cards/0.bytes", "media/Cards/0.bytes"}}
+                             : Links{{"settings.json", "settings"},
+                                     {"settings.json.draft-abcdef", "draft"},
+                                     {"kib.log", "log"},
+                                     {"media", "media"}};
+    for (const auto& [name, target] : links) {
+      if (!fs::exists(outside + '/' + target)) ReplaceFile(outside + '/' + target, "theirs");
+      hard ? fs::create_hard_link(outside + '/' + target, data + '/' + name)
+           : fs::create_symlink(outside + '/' + target, data + '/' + name);
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(outside)) {
+      if (entry.is_regular_file()) fs::permissions(entry.path(), kReadableByAll);
+    }
+    const auto before = Survey(outside);
 
-  testing::internal::CaptureStderr();
-  {
-    const auto platform = MakeDesktopPlatform({.dataDir = data});
-    Settings().SetString("MyToken", "key");
-    Settings().Save();
-    EXPECT_FALSE(Files().HasFolder("Cards"));
-    EXPECT_EQ(Files().Read("Cards/0.bytes"), std::nullopt);
-    EXPECT_THROW(Files().Write("Cards/0.bytes", "ours"), std::system_error);
-    Files().Delete("Cards/0.bytes");
+    testing::internal::CaptureStderr();
+    {
+      const auto platform = MakeDesktopPlatform({.dataDir = data});
+      Settings().SetString("MyToken", "key");
+      Settings().Save();
+      EXPECT_EQ(Files().HasFolder("Cards"), hard);
+      EXPECT_EQ(Files().Read("Cards/0.bytes"), hard ? std::optional<std::string>("theirs") : std::nullopt);
+      if (hard) {
+        Files().Write("Cards/0.bytes", "ours");
+        EXPECT_EQ(Files().Read("Cards/0.bytes"), "ours");
+      } else {
+        EXPECT_THROW(Files().Write("Cards/0.bytes", "ours"), std::system_error);
+      }
+      Files().Delete("Cards/0.bytes");
+    }
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Survey(outside), before) << hard;
+    EXPECT_THAT(told, HasSubstr("The log cannot be kept in")) << hard;
+    const fs::file_type aside = fs::symlink_status(data + "/settings.json.unreadable").type();
+    EXPECT_EQ(aside, hard ? fs::file_type::regular : fs::file_type::symlink);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(data + "/settings.json.draft-abcdef")));
+    EXPECT_THAT(ReadFile(data + "/settings.json"), HasSubstr(R"("MyToken": "key")"));
   }
-  const std::string told = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(Survey(outside), before);
-  EXPECT_THAT(told, HasSubstr("The log cannot be kept in"));
-  EXPECT_TRUE(fs::is_symlink(data + "/settings.json.unreadable"));
-  EXPECT_FALSE(fs::exists(fs::symlink_status(data + "/settings.json.draft-abcdef")));
-  EXPECT_THAT(ReadFile(data + "/settings.json"), HasSubstr(R"("MyToken": "key")"));
 }
 
 TEST(Desktop, ADataFolderThatCannotBeWrittenStillGivesItsSettingsForTheRun) {
