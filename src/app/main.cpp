@@ -27,14 +27,7 @@ void Play(const Configuration& configuration) {
   while (!window.CloseRequested() && !ThisDevice().IsQuitRequested()) {
     const int asked = ThisDevice().targetFrameRate;
     const float seconds = std::min(pacer.WaitForNext(asked > 0 ? asked : kFramesPerSecond), kLongestFrame);
-    window.SetMultiTouch(ThisDevice().multiTouchEnabled);
-    for (InputEvent& event : window.PollEvents()) client.stage.Feed(std::move(event));
-    client.stage.SetScreenSize(window.View().Size());
-    client.RunFrame(seconds, [&] {
-      if (window.IsMinimized()) return;
-      renderer.Draw(client.stage);
-      window.Present(renderer.Changed());
-    });
+    client.RunFrameIn(window, renderer, seconds);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include <fcntl.h>
@@ -106,6 +107,16 @@ void ReplaceFile(const std::string& path, std::string_view bytes, Survives survi
   const auto error = LastError("Cannot write", path);
   unlink(draft.c_str());
   throw std::system_error(error);
+}
+
+void KeepToOwner(const std::string& path) {
+  // Opened only to be named, so that a file that its owner may not read is kept from the others all the same.
+  const Descriptor file(open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  struct stat status{};
+  if (!file.IsOpen() || fstat(file.Get(), &status) != 0) return;
+  if (!S_ISREG(status.st_mode) || status.st_nlink != 1) return;
+  // This name leads to the file that was opened, and to no link.
+  chmod(("/proc/self/fd/" + std::to_string(file.Get())).c_str(), S_IRUSR | S_IWUSR);
 }
 
 void RemoveDrafts(const std::string& path) {

@@ -89,6 +89,8 @@ Window::Window(const WindowOptions& options) {
   KeepLibrariesLoaded();
   if (!options.offscreen) SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
   if (!options.offscreen) KeepFramesWherePossible();
+  if (copyPart_) SDL_AddEventWatch(&Window::NoteResize, this);
+  frameSize_ = PixelSize();
   keepsOffscreen_ = options.offscreen && options.keepFrames;
 }
 
@@ -132,6 +134,7 @@ void Window::KeepFramesWherePossible() {
 Window::~Window() { Close(); }
 
 void Window::Close() {
+  if (copyPart_) SDL_DelEventWatch(&Window::NoteResize, this);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -149,7 +152,31 @@ std::optional<Key> Window::KeyNamed(std::string_view name) {
 std::vector<InputEvent> Window::PollEvents() {
   std::vector<InputEvent> events;
   for (SDL_Event event; SDL_PollEvent(&event);) Translate(event, events);
+  if (copyPart_) TakeNewSize();
   return events;
+}
+
+/// The driver copies a part of the window from a buffer that keeps the size the window had when the frame was last
+/// swapped, and a part beyond that buffer is an error that ends the program, while a smaller window would show a
+/// corner of it. So after a size change the buffer is swapped once, which shows the last frame again and has the
+/// driver take the new size before the next frame is drawn, and that frame is drawn and shown whole.
+void Window::TakeNewSize() {
+  resized_ = false;
+  frameSize_ = PixelSize();
+  if (keptSize_ && *keptSize_ != frameSize_) {
+    SDL_RenderPresent(renderer_);
+    keptSize_.reset();
+  }
+  if (!keptSize_) showWhole_ = true;
+}
+
+int Window::NoteResize(void* window, SDL_Event* event) {
+  auto& self = *static_cast<Window*>(window);
+  if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+      event->window.windowID == SDL_GetWindowID(self.window_)) {
+    self.resized_ = true;
+  }
+  return 0;
 }
 
 void Window::Translate(const SDL_Event& event, std::vector<InputEvent>& events) {
@@ -242,11 +269,22 @@ void Window::Present(std::span<const Rect> parts) {
     if (!parts.empty()) SDL_RenderPresent(renderer_);
     return;
   }
-  const Vec2 size = PixelSize();
+  const Vec2 size = frameSize_;
   const Rect whole = Rect::Between({}, size);
   if (std::exchange(showWhole_, false)) parts = std::span(&whole, 1);
   if (parts.empty()) return;
   SDL_RenderFlush(renderer_);
+  if (!keptSize_) {
+    // Drawing had the driver ask the display for the window's size, and the display sent any change before that
+    // answer. Where the size changed again meanwhile, the buffer may not be the frame's size, and only a swap, which
+    // copies the buffer whole, is safe.
+    SDL_PumpEvents();
+    if (resized_) {
+      SDL_RenderPresent(renderer_);
+      return;
+    }
+    keptSize_ = frameSize_;
+  }
   // The display's rows run upwards.
   for (const Rect& part : parts) {
     const Rect shown = part.Intersection(whole);

@@ -65,13 +65,18 @@ class Window {
   /// Whether what was drawn stays, so that a frame needs to draw only what changed. So it is where the processor
   /// draws the pixels: there every pixel costs, and a frame is shown by copying it to the display, which keeps it.
   bool KeepsFrames() const { return copyPart_ || keepsOffscreen_; }
+  /// Whether the frame that was kept is gone, after the window's size changed, so that the next must be drawn whole.
+  bool LostKeptFrame() const { return copyPart_ && !keptSize_; }
 
+  SDL_Window* NativeWindow() const { return window_; }
   SDL_Renderer* NativeRenderer() const { return renderer_; }
 
  private:
   using CopyPart = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
 
   void KeepFramesWherePossible();
+  void TakeNewSize();
+  static int NoteResize(void* window, SDL_Event* event);
   void Translate(const SDL_Event& event, std::vector<InputEvent>& events);
   PointerMoved MovedTo(int x, int y) const;
   void Close();
@@ -83,6 +88,13 @@ class Window {
   unsigned long drawable_ = 0;
   /// The display lost what it showed, or never had it.
   bool showWhole_ = true;
+  /// The size of the driver's buffer that keeps the frame, while it is known. A swap has the driver take the
+  /// window's size again when the next frame is drawn.
+  std::optional<Vec2> keptSize_;
+  /// The window's size when this frame began, at which it is drawn.
+  Vec2 frameSize_;
+  /// The window's size changed since this frame began.
+  bool resized_ = false;
   bool keepsOffscreen_ = false;
   bool closeRequested_ = false;
   bool multiTouch_ = false;

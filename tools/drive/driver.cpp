@@ -12,6 +12,7 @@
 #include "table/qx_card.hpp"
 #include "table/qx_card_holder.hpp"
 #include "table/qx_card_pile.hpp"
+#include "tools/drive/shown_on_display.hpp"
 #include "tools/screen/screen.hpp"
 
 namespace kib {
@@ -125,9 +126,21 @@ struct Driver::Commands {
 
   void Speed() { driver.speed_ = std::clamp(ParseDouble(argument), kSlowest, kFastest); }
 
-  void Shot() {
+  void Shot() { DrawWhole().SavePng(argument); }
+
+  /// What the display shows of the window, and the same frame drawn whole, to be compared.
+  void Shown() {
+    const std::vector<std::string> files = SplitNonEmpty(argument, ' ');
+    if (files.size() != 2) throw std::invalid_argument("Expected SHOWN and WHOLE");
+    if (!driver.onScreen_) throw std::runtime_error("There is no window on a display");
+    ShownOnDisplay(driver.window_.NativeWindow()).SavePng(files[0]);
+    DrawWhole().SavePng(files[1]);
+  }
+
+  Bitmap DrawWhole() {
+    driver.renderer_.DrawWholeNext();
     driver.renderer_.Draw(driver.client_.stage);
-    driver.window_.Screenshot().SavePng(argument);
+    return driver.window_.Screenshot();
   }
 
   void Quit() { ThisDevice().Quit(); }
@@ -145,10 +158,14 @@ struct Driver::Commands {
   Json reply = {{"ok", true}};
 };
 
-Driver::Driver(const Configuration& configuration, double speed)
+Driver::Driver(const Configuration& configuration, double speed, bool onScreen)
     : speed_(speed),
+      onScreen_(onScreen),
       clock_(Moment::UtcNow(), LocalOffset()),
-      window_({.width = configuration.windowWidth, .height = configuration.windowHeight, .offscreen = true}),
+      window_({.title = "KIB!",
+               .width = configuration.windowWidth,
+               .height = configuration.windowHeight,
+               .offscreen = !onScreen}),
       platform_(MakeDesktopPlatform(configuration)) {
   client_.stage.SetScreenSize(window_.View().Size());
   client_.Start();
@@ -159,7 +176,11 @@ void Driver::RunFrame() {
   const double speed = platform_->web->IsBusy() ? std::min(speed_, 1.0) : speed_;
   const float seconds = std::min<float>(pacer_.WaitForNext(kFramesPerSecond * speed) * speed, kLongestFrame);
   clock_.Advance(Duration::FromSeconds(seconds));
-  client_.RunFrame(seconds);
+  if (onScreen_) {
+    client_.RunFrameIn(window_, renderer_, seconds);
+  } else {
+    client_.RunFrame(seconds);
+  }
 }
 
 void Driver::Feed(InputEvent event) {
@@ -169,11 +190,12 @@ void Driver::Feed(InputEvent event) {
 
 std::string Driver::Answer(const std::string& line) {
   static const std::map<std::string, Commands::Command> kCommands = {
-      {"look", &Commands::Look},  {"click", &Commands::Click},     {"press", &Commands::Press},
-      {"move", &Commands::Move},  {"release", &Commands::Release}, {"wheel", &Commands::Wheel},
-      {"key", &Commands::Stroke}, {"type", &Commands::Type},       {"run", &Commands::Run},
-      {"shot", &Commands::Shot},  {"quit", &Commands::Quit},       {"point", &Commands::Point},
-      {"tap", &Commands::Tap},    {"hints", &Commands::Hints},     {"speed", &Commands::Speed},
+      {"look", &Commands::Look},   {"click", &Commands::Click},     {"press", &Commands::Press},
+      {"move", &Commands::Move},   {"release", &Commands::Release}, {"wheel", &Commands::Wheel},
+      {"key", &Commands::Stroke},  {"type", &Commands::Type},       {"run", &Commands::Run},
+      {"shot", &Commands::Shot},   {"quit", &Commands::Quit},       {"point", &Commands::Point},
+      {"tap", &Commands::Tap},     {"hints", &Commands::Hints},     {"speed", &Commands::Speed},
+      {"shown", &Commands::Shown},
   };
   const std::string name = line.substr(0, line.find(' '));
   Commands commands{*this, line.substr(std::min(name.size() + 1, line.size()))};

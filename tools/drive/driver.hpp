@@ -12,13 +12,14 @@
 
 namespace kib {
 
-/// The real client without a display, worked by text commands.
+/// The real client, worked by text commands: without a display, or in a window on one.
 class Driver {
  public:
   static constexpr double kSlowest = 0.01;
   static constexpr double kFastest = 1000;
 
-  Driver(const Configuration& configuration, double speed);
+  /// On screen, each frame takes the window's input and is drawn and shown there as the program does it.
+  Driver(const Configuration& configuration, double speed, bool onScreen);
 
   void RunFrame();
   /// Carries out one command line and gives one line of JSON.
@@ -31,6 +32,7 @@ class Driver {
   void Feed(InputEvent event);
 
   double speed_;
+  bool onScreen_;
   WallClockOverride clock_;
   Window window_;
   Renderer renderer_{window_};

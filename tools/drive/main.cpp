@@ -21,8 +21,8 @@ bool ReadAvailable(std::string& text) {
   return count > 0;
 }
 
-void Drive(const Configuration& configuration, double speed) {
-  Driver driver(configuration, speed);
+void Drive(const Configuration& configuration, double speed, bool onScreen) {
+  Driver driver(configuration, speed, onScreen);
   std::string pending;
   while (!driver.IsFinished()) {
     driver.RunFrame();
@@ -42,13 +42,15 @@ void Drive(const Configuration& configuration, double speed) {
 
 int main(int argc, char** argv) {
   double speed = 1;
-  const kib::ParsedOptions options = kib::ParseOptions(argc, argv, [&speed](CLI::App& app) {
+  bool onScreen = false;
+  const kib::ParsedOptions options = kib::ParseOptions(argc, argv, [&](CLI::App& app) {
     app.add_option("--speed", speed, "How many times as fast as the wall's the client's clocks run")
         ->check(CLI::Range(kib::Driver::kSlowest, kib::Driver::kFastest));
+    app.add_flag("--on-screen", onScreen, "Shows the game in a window on the display, as the game itself does");
   });
   if (!options.configuration) return options.Report();
   try {
-    kib::Drive(*options.configuration, speed);
+    kib::Drive(*options.configuration, speed, onScreen);
     return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "kib-drive: {}\n", error.what());

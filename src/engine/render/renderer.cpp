@@ -58,7 +58,7 @@ void Renderer::Submit(const DrawList& list) {
   const Vec2 size = window_.PixelSize();
   const Rect view = window_.View();
   changed_.clear();
-  if (size != windowSize_) damage_.Forget();
+  if (size != windowSize_ || window_.LostKeptFrame()) damage_.Forget();
   windowSize_ = size;
   if (!window_.KeepsFrames()) {
     SubmitWhole(list);

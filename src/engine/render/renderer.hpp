@@ -25,6 +25,9 @@ class Renderer {
   const DrawList& List(Stage& stage);
   void Submit(const DrawList& list);
 
+  /// Has the next submit draw the whole view, as after a change of size.
+  void DrawWholeNext() { damage_.Forget(); }
+
   /// What the last submitted list changed, in window pixels from the top left; none when it changed nothing.
   const std::vector<Rect>& Changed() const { return changed_; }
 

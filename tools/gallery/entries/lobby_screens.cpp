@@ -40,6 +40,10 @@ const GalleryEntry kRefused("lobby-own-refused", [](Harness& game) {
   Enter(game, SampleLobby(3));
   VokGame::instance->mainMenu->ShowAlert(Translator::Get("SETRULES_FAIL_NO_MASTER"));
 });
+const GalleryEntry kPin("lobby-own-pin", [](Harness& game) {
+  Enter(game, SampleLobby(3));
+  VokGame::instance->SetLobbyPassword();
+});
 const GalleryEntry kModes("lobby-modes", ScrolledTo(0.78f));
 const GalleryEntry kSettings("lobby-settings", ScrolledTo(0.4f));
 const GalleryEntry kRules("lobby-rules", ScrolledTo(0));
