@@ -14,6 +14,8 @@ namespace {
 constexpr Color kRed{1, 0, 0};
 constexpr Color kBlue{0, 0, 1};
 constexpr Color kBlack{0, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kWhite{1, 1, 1};
 constexpr std::string_view kRedOverBlue = R"(<svg stroke-width="9" viewBox="0 0 10 20">
   <rect width="10" height="10" fill="#f00"/><rect y="10" width="10" height="10" fill="#00f"/></svg>)";
 /// 16 by 8 pixels, red on the left and blue on the right.
@@ -299,6 +301,47 @@ TEST(Drawing, DrawsOnlyWhatChangedAndThatLooksTheSameAsAWholeFrame) {
 
   frame();
   EXPECT_TRUE(partly.Changed().empty());
+}
+
+TEST(Drawing, DrawsWhatMovesOverAKeptPictureOfWhatStaysAndThatLooksTheSameAsAWholeFrame) {
+  Window keeping({.width = 480, .height = 401, .offscreen = true, .keepFrames = true});
+  Window whole({.width = 480, .height = 401, .offscreen = true});
+  Renderer partly(keeping);
+  Renderer wholly(whole);
+  Stage stage;
+  stage.Background = kBlue;
+  stage.SetScreenSize(keeping.View().Size());
+  Node& root = Stage::Root();
+  // Layers over the whole view that stay, under a disc that moves every frame and a shape over it.
+  for (const Color color : {kRed.WithAlpha(0.4f), kGreen.WithAlpha(0.3f), kWhite.WithAlpha(0.2f)}) {
+    AddNode(root, {}, {1900, 1060}).Add<Picture>(color, PictureStyle{.cornerRadius = 90});
+  }
+  Node& moving = AddNode(root, {}, {150, 150});
+  moving.Add<Picture>(kWhite.WithAlpha(0.7f), PictureStyle{.cornerRadius = kFullyRound});
+  Node& over = AddNode(root, {200, 50}, {300, 300});
+  over.Add<Picture>(kBlack.WithAlpha(0.5f), PictureStyle{.cornerRadius = 40});
+  for (int frame = 0; frame < 24; ++frame) {
+    moving.SetAnchoredPosition({frame * 37.3f - 400, frame * 13.1f - 150});
+    // Then what was kept is no longer what lies beneath.
+    if (frame == 18) over.SetSiblingIndex(0);
+    stage.RunFrame(0, [&] {
+      partly.Draw(stage);
+      wholly.Draw(stage);
+    });
+    const Bitmap shown = keeping.Screenshot();
+    const Bitmap expected = whole.Screenshot();
+    int differing = 0;
+    for (int y = 0; y < shown.Height(); ++y) {
+      for (int x = 0; x < shown.Width(); ++x) differing += shown.At(x, y) != expected.At(x, y);
+    }
+    ASSERT_EQ(differing, 0) << "frame " << frame;
+    if (frame > 0 && frame != 18) {
+      float changed = 0;
+      for (const Rect& part : partly.Changed()) changed += part.width * part.height;
+      // Beside the frame that keeps the picture.
+      if (frame != 9) EXPECT_LT(changed, 480 * 270 / 2) << "frame " << frame;
+    }
+  }
 }
 
 TEST(Drawing, SpritesThatAreNoLongerShownLeaveTheAtlas) {
