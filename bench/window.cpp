@@ -1,4 +1,5 @@
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +29,9 @@ constexpr double kBusyReach = 3;
 constexpr double kLargerReach = 1.5;
 /// The longest frame of the snow or of a scene change at the larger size, in milliseconds.
 constexpr double kLongestFrameReach = 22;
+/// The start to the first frame, against a bare window's; and the peak memory at a table above a bare window's.
+constexpr double kStartReach = 1.3;
+constexpr double kMemoryReach = 50;
 
 /// Two days in the future, so that the stand-in's fresh certificate is already valid. Snow falls in December only.
 constexpr char kDecember[] = "2027-12-20 12:00:00";
@@ -104,6 +108,9 @@ struct Figures {
   double milliseconds = 0;
   double framesPerSecond = 0;
   double longest = 0;
+  double peakMebibytes = 0;
+  /// From the start of its process to its first frame shown.
+  double startSeconds = 0;
 };
 
 /// Runs the screen in a program of its own, under a clock that reads `date`.
@@ -111,6 +118,7 @@ Figures RunScreen(ScreenRun run, const char* date) {
   const TempFolder results;
   run.resultFile = results / "figures";
   const std::vector<std::string> arguments = ScreenArguments(run);
+  const double start = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
   const std::string errors = results / "stderr";
   try {
     RunInChild([&] {
@@ -135,9 +143,12 @@ Figures RunScreen(ScreenRun run, const char* date) {
   }
   std::ifstream file(run.resultFile);
   Figures figures;
-  if (!(file >> figures.milliseconds >> figures.framesPerSecond >> figures.longest)) {
+  double firstFrame = 0;
+  if (!(file >> figures.milliseconds >> figures.framesPerSecond >> figures.longest >> figures.peakMebibytes >>
+        firstFrame)) {
     throw std::runtime_error("A screen's process gave no figures");
   }
+  figures.startSeconds = firstFrame - start;
   return figures;
 }
 
@@ -277,6 +288,29 @@ void MeasureWindow(Effort effort) {
                fmt::format("{:.0f} ms", kLongestFrameReach),
                fmt::format("{:.0f} ms, {:.0f} a second", longest.Median(), framesPerSecond.Median()),
                longest.Median() <= kLongestFrameReach);
+    }
+    Samples start;
+    Samples bareStart;
+    Samples memory;
+    Samples bareMemory;
+    for (const Round& round : small) {
+      start.Add(round[column].startSeconds);
+      bareStart.Add(round[0].startSeconds);
+      memory.Add(round[column].peakMebibytes);
+      bareMemory.Add(round[0].peakMebibytes);
+    }
+    if (each.named.screen == WindowScreen::First && each.december) {
+      const double ratio = start.Median() / bareStart.Median();
+      PrintRow("Its process's start to the first frame at 1280 × 720, against a bare window's",
+               fmt::format("{} ×", kStartReach),
+               fmt::format("{:.2f} × ({:.2f} and {:.2f} s)", ratio, start.Median(), bareStart.Median()),
+               ratio <= kStartReach);
+    }
+    if (each.named.screen == WindowScreen::TablePlaying) {
+      const double above = memory.Median() - bareMemory.Median();
+      PrintRow("Its peak memory at 1280 × 720, above a bare window's", fmt::format("{:.0f} MiB", kMemoryReach),
+               fmt::format("{:.0f} MiB ({:.0f} and {:.0f} MiB)", above, memory.Median(), bareMemory.Median()),
+               above <= kMemoryReach);
     }
   }
 }

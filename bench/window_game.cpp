@@ -54,14 +54,19 @@ Configuration Configure(const std::string& dataDir, Vec2 size) {
 /// What the counted frames cost and how they came.
 struct Counted {
   void Write(const std::string& file) const {
-    std::ofstream(file) << fmt::format("{} {} {} {}\n", milliseconds, framesPerSecond, longest, peakMebibytes);
+    std::ofstream(file) << fmt::format("{} {} {} {} {}\n", milliseconds, framesPerSecond, longest, peakMebibytes,
+                                       firstFrame);
   }
 
   double milliseconds = 0;
   double framesPerSecond = 0;
   double longest = 0;
   double peakMebibytes = 0;
+  /// When the first frame was shown, in seconds of the steady clock, which all processes share.
+  double firstFrame = 0;
 };
+
+double SteadySeconds() { return std::chrono::duration<double>(SteadyClock::now().time_since_epoch()).count(); }
 
 /// Counts the processor time of the whole process, every thread, the driver's too, in the user's and the system's
 /// time, and the wall's time between frames as the player sees them.
@@ -107,6 +112,7 @@ class Player {
       if (window_.IsMinimized()) return;
       renderer_.Draw(client_.stage);
       window_.Present(renderer_.Changed());
+      if (!firstFrame_) firstFrame_ = SteadySeconds();
     });
     if (ThisDevice().IsQuitRequested() || window_.CloseRequested()) throw std::runtime_error("The game has ended");
   }
@@ -182,6 +188,7 @@ class Player {
   }
 
   int Scene() const { return Stage::LoadedScene(); }
+  double FirstFrame() const { return firstFrame_; }
 
  private:
   Configuration configuration_;
@@ -191,6 +198,7 @@ class Player {
   Client client_;
   FramePacer pacer_;
   std::optional<FrameCount> count_;
+  double firstFrame_ = 0;
 };
 
 /// Clears, draws one card-sized rectangle and presents, as the least that a game can do.
@@ -201,6 +209,7 @@ Counted CountBareWindow(Vec2 size, const Timing& timing) {
   const SDL_FRect rect{card.x, card.y, card.x, card.y};
   FramePacer pacer;
   std::optional<FrameCount> count;
+  double firstFrame = 0;
   for (const auto start = SteadyClock::now(); Since(start) < timing.warmUp + timing.counted;) {
     if (!count && Since(start) >= timing.warmUp) count.emplace();
     const float gap = pacer.WaitForNext(kFramesPerSecond);
@@ -211,8 +220,11 @@ Counted CountBareWindow(Vec2 size, const Timing& timing) {
     SDL_SetRenderDrawColor(renderer, 230, 60, 80, SDL_ALPHA_OPAQUE);
     SDL_RenderFillRectF(renderer, &rect);
     SDL_RenderPresent(renderer);
+    if (!firstFrame) firstFrame = SteadySeconds();
   }
-  return count->Result();
+  Counted counted = count->Result();
+  counted.firstFrame = firstFrame;
+  return counted;
 }
 
 void MakeProfile(Player& player) {
@@ -314,6 +326,7 @@ void ExitAfterScreen(const ScreenRun& run) {
         player.Run(run.timing.warmUp);
         counted = player.Count(run.timing.counted);
       }
+      counted.firstFrame = player.FirstFrame();
     }
     counted.Write(run.resultFile);
   } catch (const std::exception& error) {
