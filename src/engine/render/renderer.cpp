@@ -165,7 +165,9 @@ void Renderer::SubmitWholeKeeping(const DrawList& list, int quads) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     kept_ = {{texture, SDL_DestroyTexture}, size};
   }
-  std::vector<Pixel> pixels(static_cast<std::size_t>(view.w) * view.h);
+  // Kept from picture to picture: the background can change every few frames, and fresh memory costs its faults.
+  std::vector<Pixel>& pixels = kept_.pixels;
+  pixels.resize(static_cast<std::size_t>(view.w) * view.h);
   SDL_RenderSetClipRect(renderer, nullptr);
   if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), view.w * sizeof(Pixel)) == 0 &&
       SDL_UpdateTexture(kept_.texture.get(), nullptr, pixels.data(), view.w * sizeof(Pixel)) == 0) {

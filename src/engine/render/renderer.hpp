@@ -5,6 +5,7 @@
 
 #include "engine/render/damage.hpp"
 #include "engine/render/frame_builder.hpp"
+#include "platform/bitmap.hpp"
 
 struct SDL_Texture;
 
@@ -40,6 +41,7 @@ class Renderer {
     Vec2 size;
     /// None while no picture is kept.
     int quads = 0;
+    std::vector<Pixel> pixels;
   };
 
   void UpdatePages(const DrawList& list);
