@@ -305,8 +305,6 @@ void ExitAfterScreen(const ScreenRun& run) {
           ReachShop(player);
           break;
         case WindowScreen::TableWaiting:
-          ReachTable(player);
-          break;
         case WindowScreen::TablePlaying:
           ReachTable(player);
           break;

@@ -258,15 +258,43 @@ TEST(Damage, FindsTheTilesThatChangedAndMergesThemIntoFewRectangles) {
   EXPECT_TRUE(damage.Update(list, {641, 360}).size() == 1 && damage.IsWhole());
 }
 
-TEST(Drawing, DrawsOnlyWhatChangedAndThatLooksTheSameAsAWholeFrame) {
-  // Letterboxed, so that the view lies below the window's top.
-  Window keeping({.width = 480, .height = 401, .offscreen = true, .keepFrames = true});
-  Window whole({.width = 480, .height = 401, .offscreen = true});
-  Renderer partly(keeping);
-  Renderer wholly(whole);
+/// One stage in a window that keeps its frames and in one that draws them whole. Letterboxed, so that the view lies
+/// below the window's top.
+struct PartlyAndWholly {
+  PartlyAndWholly() {
+    stage.Background = kBlue;
+    stage.SetScreenSize(keeping.View().Size());
+  }
+  void Frame() {
+    stage.RunFrame(0, [&] {
+      partly.Draw(stage);
+      wholly.Draw(stage);
+    });
+  }
+  int Differing() const {
+    const Bitmap shown = keeping.Screenshot();
+    const Bitmap expected = whole.Screenshot();
+    int differing = 0;
+    for (int y = 0; y < shown.Height(); ++y) {
+      for (int x = 0; x < shown.Width(); ++x) differing += shown.At(x, y) != expected.At(x, y);
+    }
+    return differing;
+  }
+  float Changed() const {
+    float changed = 0;
+    for (const Rect& part : partly.Changed()) changed += part.width * part.height;
+    return changed;
+  }
+
+  Window keeping{{.width = 480, .height = 401, .offscreen = true, .keepFrames = true}};
+  Window whole{{.width = 480, .height = 401, .offscreen = true}};
+  Renderer partly{keeping};
+  Renderer wholly{whole};
   Stage stage;
-  stage.Background = kBlue;
-  stage.SetScreenSize(keeping.View().Size());
+};
+
+TEST(Drawing, DrawsOnlyWhatChangedAndThatLooksTheSameAsAWholeFrame) {
+  PartlyAndWholly windows;
   Node& root = Stage::Root();
   AddNode(root, {-500, 200}, {600, 300})
       .Add<Picture>(kRed, PictureStyle{.cornerRadius = 60, .shadow = {kBlack, {0, -8}, 20}});
@@ -275,42 +303,22 @@ TEST(Drawing, DrawsOnlyWhatChangedAndThatLooksTheSameAsAWholeFrame) {
   Node& clipped = AddNode(root, {400, -200}, {300, 300});
   clipped.Add<Clip>();
   auto& label = AddNode(clipped, {100, 100}, {400, 400}).Add<Label>("Ab", TextStyle{.size = 200}, kBlack);
-  const auto frame = [&] {
-    stage.RunFrame(0, [&] {
-      partly.Draw(stage);
-      wholly.Draw(stage);
-    });
-  };
 
-  frame();
-  EXPECT_EQ(partly.Changed(), (std::vector{Rect{0, 0, 480, 401}}));
+  windows.Frame();
+  EXPECT_EQ(windows.partly.Changed(), (std::vector{Rect{0, 0, 480, 401}}));
   moving.SetAnchoredPosition({300, -100});
   label.SetColor(kRed);
-  frame();
-  ASSERT_FALSE(partly.Changed().empty());
-  float changed = 0;
-  for (const Rect& part : partly.Changed()) changed += part.width * part.height;
-  EXPECT_LT(changed, 480 * 270 / 2);
-  const Bitmap shown = keeping.Screenshot();
-  const Bitmap expected = whole.Screenshot();
-  int differing = 0;
-  for (int y = 0; y < shown.Height(); ++y) {
-    for (int x = 0; x < shown.Width(); ++x) differing += shown.At(x, y) != expected.At(x, y);
-  }
-  EXPECT_EQ(differing, 0);
+  windows.Frame();
+  ASSERT_FALSE(windows.partly.Changed().empty());
+  EXPECT_LT(windows.Changed(), 480 * 270 / 2);
+  EXPECT_EQ(windows.Differing(), 0);
 
-  frame();
-  EXPECT_TRUE(partly.Changed().empty());
+  windows.Frame();
+  EXPECT_TRUE(windows.partly.Changed().empty());
 }
 
 TEST(Drawing, DrawsWhatMovesOverAKeptPictureOfWhatStaysAndThatLooksTheSameAsAWholeFrame) {
-  Window keeping({.width = 480, .height = 401, .offscreen = true, .keepFrames = true});
-  Window whole({.width = 480, .height = 401, .offscreen = true});
-  Renderer partly(keeping);
-  Renderer wholly(whole);
-  Stage stage;
-  stage.Background = kBlue;
-  stage.SetScreenSize(keeping.View().Size());
+  PartlyAndWholly windows;
   Node& root = Stage::Root();
   // Layers over the whole view that stay, under a disc that moves every frame and a shape over it.
   for (const Color color : {kRed.WithAlpha(0.4f), kGreen.WithAlpha(0.3f), kWhite.WithAlpha(0.2f)}) {
@@ -324,23 +332,10 @@ TEST(Drawing, DrawsWhatMovesOverAKeptPictureOfWhatStaysAndThatLooksTheSameAsAWho
     moving.SetAnchoredPosition({frame * 37.3f - 400, frame * 13.1f - 150});
     // Then what was kept is no longer what lies beneath.
     if (frame == 18) over.SetSiblingIndex(0);
-    stage.RunFrame(0, [&] {
-      partly.Draw(stage);
-      wholly.Draw(stage);
-    });
-    const Bitmap shown = keeping.Screenshot();
-    const Bitmap expected = whole.Screenshot();
-    int differing = 0;
-    for (int y = 0; y < shown.Height(); ++y) {
-      for (int x = 0; x < shown.Width(); ++x) differing += shown.At(x, y) != expected.At(x, y);
-    }
-    ASSERT_EQ(differing, 0) << "frame " << frame;
-    if (frame > 0 && frame != 18) {
-      float changed = 0;
-      for (const Rect& part : partly.Changed()) changed += part.width * part.height;
-      // Beside the frame that keeps the picture.
-      if (frame != 9) EXPECT_LT(changed, 480 * 270 / 2) << "frame " << frame;
-    }
+    windows.Frame();
+    ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
+    // Beside the first frame, the one that keeps the picture and the one that drops it.
+    if (frame != 0 && frame != 9 && frame != 18) EXPECT_LT(windows.Changed(), 480 * 270 / 2) << "frame " << frame;
   }
 }
 

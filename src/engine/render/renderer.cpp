@@ -100,11 +100,7 @@ void Renderer::Submit(const DrawList& list) {
   // A frame that is drawn whole anyway keeps the picture on the way; else it is kept once the quads have stayed.
   const bool keep = (damage_.IsWhole() || (!kept_.quads && !parts.empty())) && WorthKeeping(view.Size());
   if (keep || damage_.IsWhole()) {
-    if (keep) {
-      SubmitWholeKeeping(list, steadyQuads_);
-    } else {
-      SubmitWhole(list);
-    }
+    SubmitWhole(list, keep ? steadyQuads_ : 0);
     changed_.push_back(Rect::Between({}, size));
     return;
   }
@@ -135,27 +131,26 @@ void Renderer::FollowSteadyQuads(const DrawList& list) {
   lastBatches_ = list.batches;
 }
 
-void Renderer::SubmitWhole(const DrawList& list) {
+void Renderer::SubmitWhole(const DrawList& list, int keptQuads) {
   SDL_Renderer* renderer = window_.NativeRenderer();
   const SDL_Rect view = ToSdl(window_.View());
   SDL_SetRenderDrawColor(renderer, list.background.r, list.background.g, list.background.b, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer);
   PaintLetterbox(renderer, window_);
   SDL_RenderSetViewport(renderer, &view);
-  DrawBatches(list, 0, list.QuadCount());
+  if (keptQuads > 0) {
+    DrawBatches(list, 0, keptQuads);
+    KeepPicture(keptQuads);
+  }
+  DrawBatches(list, keptQuads, list.QuadCount());
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_RenderSetViewport(renderer, nullptr);
 }
 
-void Renderer::SubmitWholeKeeping(const DrawList& list, int quads) {
+/// Reads back what has been drawn, so that drawing from the picture gives the very same pixels.
+void Renderer::KeepPicture(int quads) {
   SDL_Renderer* renderer = window_.NativeRenderer();
   const SDL_Rect view = ToSdl(window_.View());
-  SDL_SetRenderDrawColor(renderer, list.background.r, list.background.g, list.background.b, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(renderer);
-  PaintLetterbox(renderer, window_);
-  SDL_RenderSetViewport(renderer, &view);
-  DrawBatches(list, 0, quads);
-  // The picture is read back from what was drawn, so that drawing from it gives the very same pixels.
   const Vec2 size{static_cast<float>(view.w), static_cast<float>(view.h)};
   if (kept_.size != size) {
     SDL_Texture* texture =
@@ -173,9 +168,6 @@ void Renderer::SubmitWholeKeeping(const DrawList& list, int quads) {
       SDL_UpdateTexture(kept_.texture.get(), nullptr, pixels.data(), view.w * sizeof(Pixel)) == 0) {
     kept_.quads = quads;
   }
-  DrawBatches(list, quads, list.QuadCount());
-  SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_RenderSetViewport(renderer, nullptr);
 }
 
 void Renderer::DrawBatches(const DrawList& list, int firstQuad, int endQuad) {

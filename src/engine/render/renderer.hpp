@@ -45,10 +45,10 @@ class Renderer {
   };
 
   void UpdatePages(const DrawList& list);
-  void SubmitWhole(const DrawList& list);
+  /// Keeps a picture of the background and the first quads on the way, unless none are to be kept.
+  void SubmitWhole(const DrawList& list, int keptQuads = 0);
   void SubmitPart(const DrawList& list, const Rect& part, int firstQuad);
-  /// The whole frame, keeping a picture of its background and first quads on the way.
-  void SubmitWholeKeeping(const DrawList& list, int quads);
+  void KeepPicture(int quads);
   void DrawBatches(const DrawList& list, int firstQuad, int endQuad);
   void DrawQuads(const DrawList::Batch& batch, const Vertex* first, int quads);
   /// Whether the quads that stayed are steady and cover enough of the view to be kept as a picture.
