@@ -18,6 +18,7 @@
 #include "net/exception_reporter.hpp"
 #include "platform/platform.hpp"
 #include "services/translator.hpp"
+#include "theme/caption.hpp"
 #include "widgets/ui_radio_button.hpp"
 #include "widgets/ui_slider.hpp"
 
@@ -184,7 +185,13 @@ void CreateLobbyContent::TranslateLayout() {
     widget->ReloadText();
   }
   for (const auto& slot : PlayerBars) slot->SwitchTeamButton->SetText(Translator::Get("BTN_SWITCHTEAM"));
-  for (const auto& [label, key, number] : TextsForTranslation) label->SetText(Translator::Get(key, number));
+  // Also the captions of the layout that are not in the list, the special-card panel's among them.
+  kit::Retranslate(GetNode());
+  for (std::size_t place = 0; place < kLobbyCaptions.size(); ++place) {
+    const auto& [key, number] = kLobbyCaptions[place];
+    if (!key.empty()) TextsForTranslation[place]->SetText(Translator::Get(key, number));
+  }
+  // The count of special cards, not the layout's zero.
   RefreshSpecialCardsCounter();
   // The next repaint then writes the number of players anew.
   lastplayers.clear();

@@ -8,6 +8,7 @@
 #include "engine/render/sprite.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/template.hpp"
+#include "lobby/lobby_captions.hpp"
 
 namespace kib {
 
@@ -54,18 +55,12 @@ class CreateLobbyContent final : public Component {
   static constexpr auto kSliderKeys =
       std::to_array<std::string_view>({"TurnTime", "CardCount", "WinScore", "RoundTime"});
 
-  /// A caption with a number in its "%1". Those without follow the language by themselves.
-  struct NumberedText {
-    Ref<Label> label;
-    std::string key;
-    int number = 0;
-  };
-
   // Painting: create_lobby_content.cpp
   void ReloadMyLobbyLayout();
   /// Makes the next repaint draw the players and the rules even when they have not changed.
   void ClearRoomStateCache();
   void ResetLayout();
+  /// Writes the captions, the sliders' units and the team buttons in the current language.
   void TranslateLayout();
   void ToggleStartButton(bool enabled, const std::string& title);
   void ReloadProperties();
@@ -113,7 +108,8 @@ class CreateLobbyContent final : public Component {
   std::vector<Ref<CreateAvatarItem>> PlayerBars;
   std::array<Ref<UIRadioButton>, kToggleKeys.size()> ToggleButtons;
   std::array<Ref<UISlider>, kSliderKeys.size()> Sliders;
-  std::vector<NumberedText> TextsForTranslation;
+  /// The labels of `kLobbyCaptions`, by the same places.
+  std::array<Ref<Label>, kLobbyCaptions.size()> TextsForTranslation;
   /// The lobby's lines that were painted last.
   std::string lastplayers;
   std::string lastproperties;

@@ -94,7 +94,7 @@ Element FriendlyButton(Screen& screen) {
 
 Element PresetsDropDown(Screen& screen) {
   const auto entry = [&screen](const char* key, void (Screen::*choose)()) {
-    return SmallButton(Tr(key), Tone::Quiet).OneLine().OnClick([&screen, choose] {
+    return Listed(screen, SmallButton(Tr(key), Tone::Quiet), key).OneLine().OnClick([&screen, choose] {
       screen.PresetsDropDown->SetActive(false);
       (screen.*choose)();
     });
@@ -114,7 +114,9 @@ Element PresetsDropDown(Screen& screen) {
 }
 
 Element CardPileAlert(Screen& screen) {
-  const Element text = Heading(Tr("ERR_CARDPILECHANGED_TITLE")).FontSize(TypeScale::Hint).TextColor(Palette::OnMain);
+  const Element text = Listed(screen, Heading(Tr("ERR_CARDPILECHANGED_TITLE")), "ERR_CARDPILECHANGED_TITLE")
+                           .FontSize(TypeScale::Hint)
+                           .TextColor(Palette::OnMain);
   return Row({Icon("warning", 34).Tint(Palette::OnMain), text})
       .Named("CardPileAlert")
       .Background(Palette::Warm, kFullyRound)
@@ -146,12 +148,13 @@ Element StartButton(Screen& screen) {
 }
 
 Element Footer(Screen& screen) {
-  const Element presets = SmallButton(Tr("BTN_PRESETS_LOADSAVE"), Tone::Quiet, "tune")
-                              .OneLine()
-                              .Size(kSideButtonWidth, Metrics::ControlHeight)
-                              .ClickSound()
-                              .OnClick(Bind(screen, &Screen::PresetsClicked))
-                              .Into(screen.PresetsButton);
+  const Element presets =
+      Listed(screen, SmallButton(Tr("BTN_PRESETS_LOADSAVE"), Tone::Quiet, "tune"), "BTN_PRESETS_LOADSAVE")
+          .OneLine()
+          .Size(kSideButtonWidth, Metrics::ControlHeight)
+          .ClickSound()
+          .OnClick(Bind(screen, &Screen::PresetsClicked))
+          .Into(screen.PresetsButton);
   const Element bar = Row({PasswordButton(screen), FriendlyButton(screen), Spacer(), presets})
                           .Children({Divider().Dock(Anchor::Top, 2)})
                           .Pad(kSideMargin, 0)

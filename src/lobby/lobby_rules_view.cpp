@@ -1,10 +1,12 @@
 #include <algorithm>
 
+#include "engine/ui/label.hpp"
 #include "lobby/create_lobby_content.hpp"
 #include "lobby/lobby_views.hpp"
 #include "lobby/rule_captions.hpp"
 #include "model/lobby_rules.hpp"
 #include "net/connection.hpp"
+#include "services/extensions.hpp"
 #include "theme/kit.hpp"
 #include "widgets/helpers/simple_mouse_event_trigger.hpp"
 #include "widgets/ui_radio_button.hpp"
@@ -20,8 +22,13 @@ using Screen = CreateLobbyContent;
 constexpr float kEmojiSize = 60;
 constexpr float kSectionHeight = 64;
 
-Element Section(const char* key) {
-  return Heading(Tr(key)).TextColor(Palette::Hint).Height(kSectionHeight).Edit<Label>([](Label& label) {
+void KeepListed(Screen& screen, Label& label, std::string_view key) {
+  if (const auto place = LobbyCaptionPlace(key)) screen.TextsForTranslation.at(*place) = label;
+}
+
+Element Section(Screen& screen, const char* key) {
+  const Element heading = Heading(Tr(key)).TextColor(Palette::Hint).Height(kSectionHeight);
+  return Listed(screen, heading, key).Edit<Label>([](Label& label) {
     label.EditStyle().verticalAlign = VerticalAlign::Bottom;
   });
 }
@@ -33,10 +40,12 @@ Element Entry(std::string_view emoji, const Element& body, const Element& contro
 
 Element Lines(const Element& title, const Element& hint) { return Column({title.OneLine(), hint.OneLine()}).Gap(0); }
 
-Element Link(std::string_view emoji, const char* title, const Element& hint, Action open) {
-  return Entry(emoji, Lines(Heading(Tr(title)), hint), Icon("chevron_right").Tint(Palette::Hint))
+Element Link(Screen& screen, std::string_view emoji, const char* title, const Element& hint, Action open) {
+  return Entry(emoji, Lines(Listed(screen, Heading(Tr(title)), title), hint), Icon("chevron_right").Tint(Palette::Hint))
       .OnStillClick(std::move(open));
 }
+
+Element ListedHint(Screen& screen, const char* key) { return Listed(screen, Hint(Tr(key)), key); }
 
 template <class Keys>
 std::size_t IndexOf(const Keys& keys, std::string_view key) {
@@ -46,18 +55,23 @@ std::size_t IndexOf(const Keys& keys, std::string_view key) {
 Element RuleSwitch(Screen& screen, std::string_view key) {
   const RuleCaption& rule = CaptionOfRule(key);
   const Element toggle = ToggleSwitch().Into(screen.ToggleButtons.at(IndexOf(Screen::kToggleKeys, key)));
-  const Element row = Entry(rule.Emoji, Lines(Heading(Tr(rule.Title)), Hint(Tr(rule.Description))), toggle);
+  const Element lines =
+      Lines(Listed(screen, Heading(Tr(rule.Title)), rule.Title), ListedHint(screen, rule.Description));
+  const Element row = Entry(rule.Emoji, lines, toggle);
   return Toggling(row.Named(std::string(key)), {.lobbyKey = std::string(key)});
 }
 
 Element RuleSlider(Screen& screen, std::string_view key) {
   const RuleCaption& rule = CaptionOfRule(key);
   const int initial = LobbyRules::Get(key).Default;
-  const Element hint = Hint().OneLine().Edit<Label>([&screen, &rule, initial](Label& label) {
-    screen.TextsForTranslation.push_back({label, rule.Description, initial});
-  });
+  // A hint with the rule's usual value in it is written by the translation of the screen.
+  const bool listed = LobbyCaptionPlace(rule.Description).has_value();
+  const Element hint = Listed(screen, listed ? Hint() : Hint(Tr(rule.Description)), rule.Description).OneLine();
   const Element slider = LabelledSlider(Tr(rule.Title), {.range = rule.Range(), .lobbyKey = std::string(key)})
                              .Children({hint})
+                             .With([&screen, &rule](Node& node) {
+                               KeepListed(screen, Extensions::FindDeepChild(node, "Caption")->Get<Label>(), rule.Title);
+                             })
                              .Edit<kib::Slider>([initial](kib::Slider& control) { control.SetValueSilently(initial); })
                              .Into(screen.Sliders.at(IndexOf(Screen::kSliderKeys, key)));
   return Tile({Emoji(rule.Emoji, kEmojiSize), slider.Grow()}).Named(std::string(key)).Gap(Metrics::WideGap).Height(184);
@@ -87,35 +101,46 @@ Element InviteRow(Screen& screen) {
 
 }  // namespace
 
+Element Listed(Screen& screen, const Element& text, std::string_view key) {
+  return text.With([&screen, key](Node& node) {
+    Label* label = node.TryGet<Label>();
+    KeepListed(screen, label ? *label : *node.FindBelow<Label>(), key);
+  });
+}
+
 Element LobbyRulesBlock(Screen& screen) {
   Elements rows{
       Row({
-              Link("💌", "BTN_OPEN_FRIENDS_CAPT", Hint(Tr("BTN_OPEN_FRIENDS")), [] { Connection::ShowFriendList(); })
+              Link(screen, "💌", "BTN_OPEN_FRIENDS_CAPT", ListedHint(screen, "BTN_OPEN_FRIENDS"),
+                   [] { Connection::ShowFriendList(); })
                   .ClickSound(),
-              Link("🤖", "BTN_ADD_BOT", Hint(Tr("BTN_ADD_BOT_DESCRIPTION")), Bind(screen, &Screen::AddBotClicked))
+              Link(screen, "🤖", "BTN_ADD_BOT", ListedHint(screen, "BTN_ADD_BOT_DESCRIPTION"),
+                   Bind(screen, &Screen::AddBotClicked))
                   .ClickSound(),
           })
           .AlignY(Align::Stretch)
           .Grow(),
       InviteRow(screen),
-      Section("TITLE_GAMEMODES"),
+      Section(screen, "TITLE_GAMEMODES"),
   };
   const auto addSwitches = [&](std::initializer_list<std::string_view> keys) {
     for (const std::string_view key : keys) rows.push_back(RuleSwitch(screen, key));
   };
   addSwitches({"Draw2Match", "7n0", "Flip", "TeamPlay", "BombMode", "NumberShuffle", "FastPick"});
 
-  rows.push_back(Section("CLC_SECTION_CARDS"));
-  rows.push_back(
-      Link("✨", "CLC_SPECIAL_CARDS", Hint().Into(screen.SelectedSpecials), Bind(screen, &Screen::OpenSpecialCards))
-          .ClickSound());
-  rows.push_back(Link("🎴", "TITLE_CARDPILE", Hint(Tr("DESC_CARDPILE")), Bind(screen, &Screen::OpenCardPileClicked)));
+  rows.push_back(Section(screen, "CLC_SECTION_CARDS"));
+  rows.push_back(Link(screen, "✨", "CLC_SPECIAL_CARDS",
+                      Listed(screen, Hint(), "CLC_SPECIAL_CARDS_COUNTER").Into(screen.SelectedSpecials),
+                      Bind(screen, &Screen::OpenSpecialCards))
+                     .ClickSound());
+  rows.push_back(Link(screen, "🎴", "TITLE_CARDPILE", ListedHint(screen, "DESC_CARDPILE"),
+                      Bind(screen, &Screen::OpenCardPileClicked)));
   addSwitches({"WildNumberShuffle", "WildWatcher"});
 
-  rows.push_back(Section("MATCHSETTINGSCAPT"));
+  rows.push_back(Section(screen, "MATCHSETTINGSCAPT"));
   for (const std::string_view key : Screen::kSliderKeys) rows.push_back(RuleSlider(screen, key));
 
-  rows.push_back(Section("CLC_SECTION_RULES"));
+  rows.push_back(Section(screen, "CLC_SECTION_RULES"));
   addSwitches({"Vok", "OneWinner", "StrictMode", "AntiAFK", "SortCards", "AnyTime", "CanWatch", "Tournament"});
   return Column(rows).Named("Rules");
 }

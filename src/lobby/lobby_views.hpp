@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "theme/element.hpp"
 
 namespace kib {
@@ -25,6 +27,9 @@ inline constexpr Vec2 kPlayerSlotSize{288, 294};
 kit::Element PlayerSlot(int index, bool matchmaking);
 /// Gives the screen the pictures and the hand that its slots use.
 void AssignSlotArt(CreateLobbyContent& screen);
+/// `text` shows the translation of `key`, or is a button that does. When the screen's caption list has the key, the
+/// label takes its place there.
+kit::Element Listed(CreateLobbyContent& screen, const kit::Element& text, std::string_view key);
 /// All that lies below the slots: invitations, cards and rules.
 kit::Element LobbyRulesBlock(CreateLobbyContent& screen);
 /// These start hidden.

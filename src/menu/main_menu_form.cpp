@@ -10,7 +10,6 @@
 namespace kib {
 namespace {
 
-constexpr float kLogoFarAwayY = 250;
 constexpr float kCloseButtonRoom = 83.3f;
 constexpr float kTitleInset = 20;
 constexpr float kRoundButtonY = 92;
@@ -44,7 +43,7 @@ void MainMenu::PhoneMode() {
   MenuTop->SetActive(false);
   MainMenuButtons->SetActive(false);
   PhoneMain->SetActive(content == kMainScreen);
-  anchoredLogoY = content == kMainScreen ? MenuLayout::kLogoShownY : kLogoFarAwayY;
+  anchoredLogoY = content == kMainScreen ? MenuLayout::kLogoShownY : MenuLayout::kLogoAwayY;
 }
 
 void MainMenu::AfterStart() {

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "engine/scene/stage.hpp"
 #include "lobby/create_lobby_content.hpp"
 #include "match/game_scene.hpp"
 #include "menu/main_menu.hpp"
@@ -13,7 +12,6 @@
 #include "services/player_text.hpp"
 #include "services/reason_texts.hpp"
 #include "services/translator.hpp"
-#include "social/messages/private_messages_window.hpp"
 
 namespace kib {
 namespace {
@@ -37,11 +35,6 @@ constexpr JoinRefusal kJoinRefusals[] = {
     {"Full", "LOBBY_FULL_TITLE", "LOBBY_FULL_MESSAGE"},
     {"Dead", "LOBBY_INACTIVE_TITLE", "LOBBY_INACTIVE_MESSAGE", "#F2B16D"},
 };
-
-/// Private messages belong to the menu's screens, so the lobby does not open behind them.
-void CloseMessagesForTheLobby() {
-  if (auto* messages = Stage::Find<PrivateMessagesWindow>(); messages && !messages->isClosing) messages->Leave();
-}
 
 LobbyGameStamp& UpdateMyLobby(std::string_view lobbyText) {
   if (!Connection::MyLobby) Connection::MyLobby = std::make_shared<LobbyGameStamp>();
@@ -119,7 +112,6 @@ void VokGame::EnterRoom(std::string_view lobbyText) {
   if (lobby.Players.size() > 1) AlertGood(Translator::Get("JOIN_SUCCESS_MESSAGE", MasterName(lobby)));
 
   if (lobby.State == "InLobby") {
-    if (mainMenu->content != MainMenu::kOwnLobby) CloseMessagesForTheLobby();
     if (mainMenu->content == MainMenu::kLobbyBrowser) {
       mainMenu->LobbiesToLobby();
     } else if (mainMenu->content != MainMenu::kOwnLobby) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/settings_store.hpp"
+
 /// Where the settings store keeps what a login needs.
 namespace kib::SettingKey {
 
@@ -7,7 +9,7 @@ namespace kib::SettingKey {
 inline constexpr char kForceLogin[] = "ForceLogin";
 
 /// The two secrets. Their values are never logged or shown.
-inline constexpr char kPlayerKey[] = "MyToken";
+inline constexpr const auto& kPlayerKey = SettingsStore::kPlayerKey;
 inline constexpr char kAdminPass[] = "AdminPass";
 
 }  // namespace kib::SettingKey

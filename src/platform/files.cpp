@@ -108,6 +108,13 @@ void ReplaceFile(const std::string& path, std::string_view bytes, Survives survi
   throw std::system_error(error);
 }
 
+void KeepToOwner(const std::string& path) {
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  struct stat status{};
+  if (!file.IsOpen() || fstat(file.Get(), &status) != 0) return;
+  if (S_ISREG(status.st_mode) && status.st_nlink == 1) fchmod(file.Get(), S_IRUSR | S_IWUSR);
+}
+
 void RemoveDrafts(const std::string& path) {
   const fs::path file(path);
   const std::string prefix = file.filename().string() + kDraftMark;

@@ -23,6 +23,10 @@ enum class Survives { Kill, PowerCut };
 /// Leaves the old file or the whole new one, never a part. Only the owner can read it, or its draft. Throws on failure.
 void ReplaceFile(const std::string& path, std::string_view bytes, Survives survives = Survives::Kill);
 
+/// Lets only the owner read and write the file. A link and a file with other names are left as they are, since what
+/// they reach may lie outside the folder; so is anything else that is not a regular file.
+void KeepToOwner(const std::string& path);
+
 /// Removes the drafts of the file that a process killed while replacing it left behind.
 void RemoveDrafts(const std::string& path);
 

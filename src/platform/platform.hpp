@@ -42,7 +42,8 @@ class Platform {
 };
 
 /// The real thing. Makes the data folder and sends the log there. Where the folder or its settings file cannot be
-/// used, it warns and keeps the settings in memory. Throws when the CA file is unusable.
+/// written, it warns and keeps the settings in memory, as far as the file could be read. Throws when the CA file is
+/// unusable.
 std::unique_ptr<Platform> MakeDesktopPlatform(Configuration configuration);
 
 inline const Configuration& Config() { return Platform::Current().configuration; }

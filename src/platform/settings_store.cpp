@@ -35,15 +35,19 @@ void SettingsStore::Set(std::string_view key, Value value) {
   if (!added && entry->second == value) return;
   entry->second = std::move(value);
   changed_ = true;
+  Changed(key);
 }
 
 void SettingsStore::DeleteKey(std::string_view key) {
-  if (values_.erase(std::string(key)) > 0) changed_ = true;
+  if (values_.erase(std::string(key)) == 0) return;
+  changed_ = true;
+  Changed(key);
 }
 
 void SettingsStore::DeleteAll() {
   values_.clear();
   changed_ = true;
+  Cleared();
 }
 
 void SettingsStore::Save() {
@@ -53,6 +57,10 @@ void SettingsStore::Save() {
 }
 
 void SettingsStore::Update(double seconds) {
+  if (!StillKept()) {
+    changed_ = true;
+    secondsUntilSave_ = kSecondsAfterFailedSave;
+  }
   secondsUntilSave_ -= seconds;
   if (secondsUntilSave_ <= 0) Save();
 }

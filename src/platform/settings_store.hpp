@@ -14,6 +14,9 @@ class SettingsStore {
   using Value = std::variant<int, float, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
 
+  /// The key that the player logs in with. A stored file in which it cannot be read is not read in part.
+  static constexpr char kPlayerKey[] = "MyToken";
+
   virtual ~SettingsStore() = default;
 
   int GetInt(std::string_view key, int fallback = 0) const;
@@ -35,6 +38,12 @@ class SettingsStore {
  protected:
   /// False when the values could not be kept; they are then offered again later.
   virtual bool Persist() { return true; }
+  /// Asked at every update, for a store that keeps its values after Persist has returned: false once each time that
+  /// has failed, and the values are then offered again later.
+  virtual bool StillKept() { return true; }
+  /// Told of each key that is set, changed or deleted, and of the deletion of all.
+  virtual void Changed(std::string_view /*key*/) {}
+  virtual void Cleared() {}
 
   Values values_;
 

@@ -1,8 +1,6 @@
 #include "widgets/chat_bar.hpp"
 
-#include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
-#include "engine/ui/text_surface.hpp"
 #include "services/extensions.hpp"
 
 namespace kib {
@@ -13,13 +11,9 @@ ChatBar ChatBar::Parse(std::string_view colors) {
   return {Extensions::ToColor(colors.substr(0, slash)), Extensions::ToColor(colors.substr(slash + 1))};
 }
 
-void ChatBar::Paint(Picture& background, std::initializer_list<Ref<Label>> labels) const {
+void ChatBar::Paint(Picture& background) const {
   background.SetColor(color);
   if (right) Extensions::TurnIntoHorizontalGradient(background, color, *right);
-  for (const Ref<Label>& label : labels) {
-    Node& node = label->GetNode();
-    if (!node.TryGet<TextSurface>()) node.Add<TextSurface>(color, right.value_or(color));
-  }
 }
 
 }  // namespace kib

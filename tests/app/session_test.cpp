@@ -1,5 +1,7 @@
+#include "engine/ui/label.hpp"
 #include "match/game_scene.hpp"
 #include "menu/main_menu.hpp"
+#include "menu/main_player_bar.hpp"
 #include "menu/start/reconnect_bar.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
@@ -9,8 +11,8 @@
 #include "shop/media/external_downloader.hpp"
 #include "tests/harness/client_test.hpp"
 #include "tests/harness/local_hosts.hpp"
+#include "tests/harness/sample_lobby.hpp"
 #include "tests/harness/set_up.hpp"
-#include "tests/harness/table_set_up.hpp"
 
 namespace kib {
 namespace {
@@ -76,18 +78,7 @@ TEST_F(Session, TheResultsLeadBackToTheLobbyWithoutANewLogin) {
   StartAtMenu(*this);
   const Ref<Connection> connection = Connection::instance;
   const int objects = Stage::Root().ChildCount();
-  const TestTable table;
-  GameScene::ApplyLobby(table.LobbyText());
-  GameScene::ApplySeatList(table.SeatList());
-  GameScene::IsWatching = true;
-  Courtains::ChangeScene(SceneIndex::kResults);
-  RunUntilScene(SceneIndex::kResults);
-  Run(1);
-
-  ClearSent();
-  Receive("BackToLobby");
-  RunUntilScene(SceneIndex::kMenu);
-  Run(2);
+  ReturnToTheLobbyAfterAMatch(*this);
   EXPECT_EQ(Connection::instance, connection);
   EXPECT_EQ(VokGame::instance->mainMenu->content, MainMenu::kOwnLobby);
   EXPECT_TRUE(VokGame::instance->mainMenu->TitleCloseBtn->IsActiveInScene());
@@ -98,6 +89,22 @@ TEST_F(Session, TheResultsLeadBackToTheLobbyWithoutANewLogin) {
   EXPECT_THAT(Sent("GetMyRoomState"), testing::Not(IsEmpty()));
   // The second connection removes itself, and leaves its empty node to the scene.
   EXPECT_LE(Stage::Root().ChildCount(), objects + 1);
+}
+
+TEST_F(Session, TheLobbysTitleBarKeepsItsPlaceAfterAMatch) {
+  StartAtMenu(*this);
+  const auto titleBar = [] { return VokGame::instance->mainMenu->LogoDescText->GetNode().Parent().CanvasBounds(); };
+  const auto playerBar = [] { return VokGame::instance->mainBar->GetNode().Child("Profile").CanvasBounds(); };
+  EnterLobby(*this, SampleLobby(1));
+  Run(2);
+  const Rect before = titleBar();
+  EXPECT_NEAR(before.Center().y, playerBar().Center().y, 1);
+
+  ReturnToTheLobbyAfterAMatch(*this);
+  Run(2);
+  EXPECT_EQ(VokGame::instance->mainMenu->content, MainMenu::kOwnLobby);
+  EXPECT_NEAR(titleBar().y, before.y, 0.5f);
+  EXPECT_NEAR(titleBar().Center().y, playerBar().Center().y, 1);
 }
 
 TEST_F(Session, ResetsOfALoggedInMenuLogInOnceAndLeaveNothingBehind) {

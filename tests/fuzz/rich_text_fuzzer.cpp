@@ -54,7 +54,7 @@ void CheckDrawing(const TextBlock& block, float scale) {
   atlas.BeginFrame(kView.y);
   Painter painter(list, atlas, kView, kPixelsPerUnit);
   painter.Begin({{scale, 0}, {0, scale}}, 1, std::nullopt);
-  BuildTextMesh(mesh, block, {.color = {0, 0, 0, 1}, .offset = {0, -2}}, [](Color ink) { return ink; }, painter);
+  BuildTextMesh(mesh, block, {.color = {0, 0, 0, 1}, .offset = {0, -2}}, painter);
   painter.Draw(mesh, {});
   atlas.EndFrame(list);
 

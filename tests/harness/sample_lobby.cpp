@@ -6,12 +6,16 @@
 #include "base/text.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "lobby/create_lobby_content.hpp"
+#include "match/game_scene.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/vok_game.hpp"
 #include "model/lobby_rules.hpp"
 #include "net/connection.hpp"
+#include "net/scene_index.hpp"
 #include "services/avatars.hpp"
+#include "services/courtains.hpp"
 #include "tests/harness/harness.hpp"
+#include "tests/harness/table_set_up.hpp"
 
 namespace kib {
 
@@ -45,6 +49,21 @@ CreateLobbyContent& EnterLobby(Harness& game, const LobbyGameStamp& lobby) {
   game.Run(1);
   ReportLobby(game, lobby);
   return *menu.CreateContent;
+}
+
+void ReturnToTheLobbyAfterAMatch(Harness& game) {
+  const TestTable table;
+  GameScene::ApplyLobby(table.LobbyText());
+  GameScene::ApplySeatList(table.SeatList());
+  GameScene::IsWatching = true;
+  Courtains::ChangeScene(SceneIndex::kResults);
+  game.RunUntilScene(SceneIndex::kResults);
+  game.Run(1);
+
+  game.ClearSent();
+  game.Receive("BackToLobby");
+  game.RunUntilScene(SceneIndex::kMenu);
+  game.Run(2);
 }
 
 Node& ScrollTo(CreateLobbyContent& screen, Node& row) {

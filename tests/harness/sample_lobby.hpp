@@ -14,6 +14,9 @@ LobbyGameStamp SampleLobby(int players);
 void ReportLobby(Harness& game, const LobbyGameStamp& lobby);
 /// From the logged-in menu to the screen of this lobby.
 CreateLobbyContent& EnterLobby(Harness& game, const LobbyGameStamp& lobby);
+/// From the results of a watched match at the test table back to the own lobby, as the host sends the player there.
+/// Nothing counts as sent before "BackToLobby".
+void ReturnToTheLobbyAfterAMatch(Harness& game);
 /// Scrolls that screen until `row` is in the middle of the view, and gives `row`.
 Node& ScrollTo(CreateLobbyContent& screen, Node& row);
 

@@ -27,6 +27,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 class OwnLobbyTest : public ClientTest {
  protected:
@@ -104,6 +105,45 @@ TEST_F(OwnLobbyTest, AHeldSliderCatchesUpOnceItIsLetGo) {
   Release();
   Report();
   EXPECT_EQ(score.slider->Value(), 150);
+}
+
+/// The labels below `node`, but not below `skipped`, that say one of `texts`.
+std::vector<std::string> Saying(const Node& node, const std::vector<std::string>& texts,
+                                const Node* skipped = nullptr) {
+  std::vector<std::string> found;
+  if (&node == skipped) return found;
+  if (const auto* label = node.TryGet<Label>(); label && std::ranges::count(texts, label->Text())) {
+    found.push_back(label->Text());
+  }
+  for (const Node* child : node.Children())
+    std::ranges::move(Saying(*child, texts, skipped), std::back_inserter(found));
+  return found;
+}
+
+TEST_F(OwnLobbyTest, AChangeOfLanguageRewritesEveryCaptionOfTheScreen) {
+  const auto shown = [&](const LobbyCaption& caption) {
+    const bool counter = caption.key == "CLC_SPECIAL_CARDS_COUNTER";
+    return Translator::Get(caption.key, counter ? screen->SpecialCardsContent_->ActiveCards : caption.number);
+  };
+  std::vector<std::string> english;
+  for (const LobbyCaption& caption : kLobbyCaptions) {
+    if (!caption.key.empty()) english.push_back(shown(caption));
+  }
+  std::string spanish;
+  for (const auto& [key, text] : Translator::Texts) spanish += key + "=es " + text + "\n";
+  Translator::ForceReload = true;
+  Translator::ParseLanguage(spanish);
+
+  // The special-card panel names the cards as it did when it was made.
+  EXPECT_THAT(Saying(screen->GetNode(), english, &screen->SpecialCardsContent_->GetNode()), IsEmpty());
+  for (std::size_t place = 0; place < kLobbyCaptions.size(); ++place) {
+    const LobbyCaption& caption = kLobbyCaptions[place];
+    if (caption.key.empty()) continue;
+    const Ref<Label>& label = screen->TextsForTranslation[place];
+    ASSERT_TRUE(label) << caption.key;
+    EXPECT_THAT(Saying(screen->GetNode(), {label->Text()}), Not(IsEmpty())) << caption.key;
+    EXPECT_EQ(label->Text(), shown(caption)) << caption.key;
+  }
 }
 
 TEST_F(OwnLobbyTest, SliderUnitsFollowEveryChangeOfLanguage) {

@@ -14,6 +14,7 @@
 #include "net/scene_index.hpp"
 #include "services/translator.hpp"
 #include "services/windows/esc_menu.hpp"
+#include "services/windows/message_box.hpp"
 #include "social/qx_player_profile.hpp"
 #include "tests/harness/client_test.hpp"
 #include "tests/harness/local_hosts.hpp"
@@ -232,6 +233,34 @@ TEST_F(HostedTournamentTest, RunsFromBetToWinner) {
   EXPECT_FALSE(TournamentLayout::last);
   EXPECT_FALSE(Shows("Could not leave"));
   EXPECT_EQ(Stage::LoadedScene(), SceneIndex::kMenu);
+  EXPECT_THAT(Sent("ExceptionReport"), IsEmpty());
+}
+
+TEST_F(HostedTournamentTest, ABetIsStillWarnedOfOnTheBracketThatAMatchLeadsBackTo) {
+  StartWith(4);
+  const int coinsBefore = Coins();
+  VokGame::instance->SendStartRequest(false);
+  RunUntilShown("Place your bet");
+  Press("More");
+  Press("More");
+  RunUntilShown("You lose 10 coins");
+  RunUntil([] { return Stage::LoadedScene() == SceneIndex::kMatch; }, 60);
+  Run(3);
+  GameScene::instance->LeaveClicked();
+  Press("Yes");
+
+  RunUntil([] { return TournamentLayout::last && Screen().GetBarFromPosition("0x0"); }, 60);
+  Run(3);
+  EXPECT_EQ(Screen().LeaveButtonDescription->Text(), "YOU LOSE 10 COINS");
+  PressKey(Key::Escape);
+  RunUntilShown("Leave the tournament?");
+  const auto& box = *Ref(Stage::Find<MessageBox>());
+  EXPECT_EQ(box.Caption->Text(), "THE TOURNAMENT IS NOT OVER");
+  EXPECT_EQ(box.Message->Text(), "LEAVE THE TOURNAMENT? <COLOR=#DF5A70>YOU WILL LOSE THE 10 COINS YOU BET.</COLOR>");
+  Press("Yes");
+  Run(7);
+  EXPECT_FALSE(TournamentLayout::last);
+  EXPECT_EQ(Coins(), coinsBefore - 10);
   EXPECT_THAT(Sent("ExceptionReport"), IsEmpty());
 }
 

@@ -87,6 +87,23 @@ TEST_F(InputWindow, TheMenuFadesOutOnceAndComesBackOnEscape) {
   EXPECT_FALSE(MessageBox::Exists());
 }
 
+TEST_F(InputWindow, APasswordFieldSaysThatItTakesDigitsAndKeepsOnlyThem) {
+  EnterLobby({Connection::MyAccount});
+  const std::function<void()> openers[] = {
+      [] { Game().RequestLobbyPassword(VokGame::kJoinPassword, Text("BTN_JOIN")); },
+      [] { Game().SetLobbyPassword(); },
+  };
+  for (const auto& open : openers) {
+    open();
+    RunFrames(2);
+    EXPECT_TRUE(Shows("up to 4 digits")) << testing::PrintToString(Texts());
+    Type("pw12345");
+    EXPECT_EQ(Game().PasswordInputText->Text(), "1234");
+    PressKey(Key::Escape);
+    Run(0.6);
+  }
+}
+
 TEST_F(InputWindow, OnlyTheMasterSetsThePin) {
   EnterLobby({Player("bob"), Connection::MyAccount});
   Game().SetLobbyPassword();

@@ -1,3 +1,5 @@
+#include "engine/scene/stage.hpp"
+#include "engine/ui/text_input.hpp"
 #include "match/game_scene.hpp"
 #include "social/messages/private_messages_window.hpp"
 #include "tests/menu/controller_fixture.hpp"
@@ -40,23 +42,23 @@ TEST_F(LobbyMessages, JoiningShowsTheLobbyUntilThePlayerIsOut) {
   EXPECT_FALSE(Connection::instance->InRoom);
 }
 
-TEST_F(LobbyMessages, JoiningALobbyClosesThePrivateMessagesOnAnyPage) {
+TEST_F(LobbyMessages, JoiningALobbyLeavesAHalfWrittenPrivateMessageOpen) {
   Receive("MyMessages", {"-1", 0});
   PrivateMessagesWindow::ReceiverID = "bob-id";
   PrivateMessagesWindow::ReceiverName = "BOB";
   Connection::OpenMyMessagesCanvas();
   Run(0.5);
-  ASSERT_TRUE(Stage::Find<PrivateMessagesWindow>());
+  Press("Field");
+  Type("See you at the");
 
   EnterLobby({Player("Bob"), Connection::MyAccount});
-  EXPECT_FALSE(Stage::Find<PrivateMessagesWindow>());
-  EXPECT_FALSE(PrivateMessagesWindow::ReceiverID);
-
-  // Opened in the lobby, it stays while the lobby is only told again that the player is in it.
-  Connection::OpenMyMessagesCanvas();
-  Run(0.5);
-  EnterLobby({Player("Bob"), Connection::MyAccount});
-  EXPECT_TRUE(Stage::Find<PrivateMessagesWindow>());
+  Run(1);
+  EXPECT_EQ(Menu().content, MainMenu::kOwnLobby);
+  const auto* messages = Stage::Find<PrivateMessagesWindow>();
+  ASSERT_TRUE(messages);
+  EXPECT_TRUE(messages->SendToPage->IsActiveInScene());
+  EXPECT_EQ(messages->NewMessageInputField->Text(), "See you at the");
+  EXPECT_EQ(PrivateMessagesWindow::ReceiverID, "bob-id");
 }
 
 TEST_F(LobbyMessages, ARunningLobbyIsRejoinedAtTheTableButNotDuringAQuickMatch) {

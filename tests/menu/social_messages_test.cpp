@@ -34,7 +34,7 @@ TEST_F(MenuSocialMessages, OnlyTheFirstReplyBringsTheHistoryAndTheBonusEvenWithA
   EXPECT_EQ(Connection::MyAccount->GetProperty("Coins", 0), 123);
 }
 
-TEST_F(MenuSocialMessages, AStatisticsLabelAfterACountOfOneIsSingular) {
+TEST_F(MenuSocialMessages, AStatisticsLabelAfterTheWholeNumberOneIsSingular) {
   const struct {
     const char* statistics;
     std::string shown;
@@ -43,6 +43,8 @@ TEST_F(MenuSocialMessages, AStatisticsLabelAfterACountOfOneIsSingular) {
       {"<b>11</b> ROUNDS PLAYED", "<b>11</b> " + Text("STATS_ROUNDS")},
       {"<b>2,001</b> GAMES CREATED", "<b>2,001</b> " + Text("STATS_GAMES")},
       {"1 HOURS SPENT\n0 POINTS EARNED", "1 " + Text("STATS_HOURS_SPENT_ONE") + "\n0 " + Text("STATS_POINTS")},
+      {"<b>2.1</b> HOURS SPENT", "<b>2.1</b> " + Text("STATS_HOURS_SPENT")},
+      {"0.1 HOURS SPENT", "0.1 " + Text("STATS_HOURS_SPENT")},
   };
   for (const auto& [statistics, shown] : cases) {
     Receive("GetChatAndStats", {"", "", statistics, 0});

@@ -1,8 +1,14 @@
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
 
 #include <gmock/gmock.h>
+#include <grp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/desktop/desktop_device.hpp"
 #include "platform/files.hpp"
@@ -12,6 +18,60 @@
 
 namespace kib {
 namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+constexpr auto kReadableByAll =
+    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+
+/// Each name below a folder, with its kind, mode and content.
+std::map<std::string, std::string> Survey(const std::string& folder) {
+  std::map<std::string, std::string> found;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    const fs::file_status status = entry.symlink_status();
+    const bool regular = status.type() == fs::file_type::regular;
+    found[entry.path()] = fmt::format("{} {:o} {}", static_cast<int>(status.type()),
+                                      static_cast<int>(status.permissions()), regular ? ReadFile(entry.path()) : "");
+  }
+  return found;
+}
+
+/// What `work` gives in a child process that may not write the folder. Mode bits stop no write by root, so there the
+/// child becomes a user without privileges, who owns the folder and its files but may not write it.
+std::string WithoutWriting(const TempFolder& root, const std::string& folder,
+                           const std::function<std::string()>& work) {
+  constexpr uid_t kNobody = 65534;
+  const bool asRoot = geteuid() == 0;
+  if (asRoot) {
+    fs::permissions(root.Path(), fs::perms::owner_all | fs::perms::others_exec);
+    EXPECT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      EXPECT_EQ(lchown(entry.path().c_str(), kNobody, kNobody), 0);
+    }
+  }
+  fs::permissions(folder,
+                  fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+  int ends[2];
+  if (pipe(ends) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+  const pid_t child = fork();
+  if (child == 0) {
+    close(ends[0]);
+    if (asRoot && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+    prctl(PR_SET_DUMPABLE, 1);
+    const std::string result = work();
+    _exit(write(ends[1], result.data(), result.size()) == static_cast<ssize_t>(result.size()) ? 0 : 3);
+  }
+  close(ends[1]);
+  std::string result;
+  char block[4096];
+  for (ssize_t count; (count = read(ends[0], block, sizeof block)) > 0;) result.append(block, count);
+  close(ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  return result;
+}
 
 TEST(Desktop, RunsWithoutSoundAndKeepsItsFilesInTheDataFolder) {
   // This driver offers no device unless it is given a file to write.
@@ -47,6 +107,70 @@ TEST(Desktop, StartsWithAWarningWhereTheSettingsCannotBeKept) {
     EXPECT_EQ(told.find("settings will not be kept"), told.rfind("settings will not be kept")) << told;
   }
   EXPECT_TRUE(std::filesystem::is_fifo(folder / "piped/settings.json"));
+}
+
+TEST(Desktop, LinksInTheDataFolderChangeNothingOutsideIt) {
+  const ScopedVariable noSound("ALSOFT_DRIVERS", "wave");
+  const TempFolder folder;
+  const std::string outside = folder / "outside";
+  const std::string data = folder / "data";
+  fs::create_directories(outside + "/media/Cards");
+  fs::create_directory(data);
+  ReplaceFile(outside + "/media/Cards/0.bytes", "theirs");
+  for (const auto& [name, target] : {std::pair{"settings.json", "settings"},
+                                     {"settings.json.draft-abcdef", "draft"},
+                                     {"kib.log", "log"},
+                                     {"media", "media"}}) {
+    if (!fs::exists(outside + '/' + target)) ReplaceFile(outside + '/' + target, "theirs");
+    fs::create_symlink(outside + '/' + target, data + '/' + name);
+  }
+  for (const auto& entry : fs::recursive_directory_iterator(outside)) {
+    if (entry.is_regular_file()) fs::permissions(entry.path(), kReadableByAll);
+  }
+  const auto before = Survey(outside);
+
+  testing::internal::CaptureStderr();
+  {
+    const auto platform = MakeDesktopPlatform({.dataDir = data});
+    Settings().SetString("MyToken", "key");
+    Settings().Save();
+    EXPECT_FALSE(Files().HasFolder("Cards"));
+    EXPECT_EQ(Files().Read("Cards/0.bytes"), std::nullopt);
+    EXPECT_THROW(Files().Write("Cards/0.bytes", "ours"), std::system_error);
+    Files().Delete("Cards/0.bytes");
+  }
+  const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Survey(outside), before);
+  EXPECT_THAT(told, HasSubstr("The log cannot be kept in"));
+  EXPECT_TRUE(fs::is_symlink(data + "/settings.json.unreadable"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(data + "/settings.json.draft-abcdef")));
+  EXPECT_THAT(ReadFile(data + "/settings.json"), HasSubstr(R"("MyToken": "key")"));
+}
+
+TEST(Desktop, ADataFolderThatCannotBeWrittenStillGivesItsSettingsForTheRun) {
+  const ScopedVariable noSound("ALSOFT_DRIVERS", "wave");
+  const TempFolder folder;
+  for (const std::string content : {R"({"MyName": "Ann", "MyToken": "key"})", R"({"MyToken": "ke)"}) {
+    const std::string data = folder / (content.ends_with('}') ? "good" : "bad");
+    fs::create_directory(data);
+    ReplaceFile(data + "/settings.json", content);
+    const std::string result = WithoutWriting(folder, data, [&] {
+      testing::internal::CaptureStderr();
+      std::string seen;
+      {
+        const auto platform = MakeDesktopPlatform({.dataDir = data});
+        seen = Settings().GetString("MyToken");
+        Settings().SetInt("Rated", 1);
+        Settings().Save();
+        seen += fmt::format(" {}\n", Settings().GetInt("Rated"));
+      }
+      return seen + testing::internal::GetCapturedStderr();
+    });
+    EXPECT_THAT(result, testing::StartsWith(content.ends_with('}') ? "key 1\n" : " 1\n")) << result;
+    EXPECT_THAT(result, HasSubstr("cannot be written (Permission denied), so the settings will not be kept")) << result;
+    EXPECT_EQ(ReadFile(data + "/settings.json"), content);
+    EXPECT_THAT(ListFiles(data), testing::ElementsAre("settings.json"));
+  }
 }
 
 TEST(Desktop, BrowserGetsTheAddressUntouchedAndNoSecret) {

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -31,8 +32,20 @@ constexpr auto kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
 
 class Storage : public testing::Test {
  protected:
+  Storage() {
+    Log::LineWritten().Add(listener_, [this](Log::Level level, std::string_view line) {
+      if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
+  }
+
   TempFolder folder;
   std::string path = folder / "settings.json";
+  /// Those logged while the test runs.
+  std::vector<std::string> warnings;
+
+ private:
+  struct Listener : Tracked {
+  } listener_;
 };
 
 TEST_F(Storage, SettingsKeepTheirTypesAcrossRuns) {
@@ -59,11 +72,17 @@ TEST_F(Storage, SettingsSaveThemselvesAndTryAgainAfterAFailure) {
   SettingsFile settings(nested);
   settings.SetString("MyToken", "key");
   settings.Update(0.01);
+  settings.Wait();
   fs::create_directory(folder / "later");
-  settings.Update(10);
+  settings.Update(4);
+  settings.Wait();
+  EXPECT_FALSE(FileExists(nested));
+  settings.Update(1);
+  settings.Wait();
   EXPECT_EQ(SettingsFile(nested).GetString("MyToken"), "key");
   settings.DeleteAll();
   settings.Update(1);
+  settings.Wait();
   EXPECT_FALSE(SettingsFile(nested).HasKey("MyToken"));
 }
 
@@ -85,12 +104,6 @@ TEST_F(Storage, AnOddValueLeavesOutOnlyItsOwnSetting) {
   ReplaceFile(path, R"({"MyToken": "key", "Tut": true, "Sort": -2, "SoundVolume": "loud", "Delay": 0.5,
                         "Banned": [1], "Coins": {"a": 1}, "Count": 99999999999, "ForceLogin": 1, "Nothing": null,
                         "Wide": 1e39, "Wider": -1e400, "Motto": "1e400 \"-2e999\""})");
-  std::vector<std::string> warnings;
-  struct Listener : Tracked {
-  } listener;
-  Log::LineWritten().Add(listener, [&](Log::Level level, std::string_view line) {
-    if (level == Log::Level::Warning) warnings.emplace_back(line);
-  });
   const SettingsFile settings(path);
   EXPECT_EQ(settings.GetString("MyToken"), "key");
   EXPECT_EQ(settings.GetInt("Sort"), -2);
@@ -104,6 +117,75 @@ TEST_F(Storage, AnOddValueLeavesOutOnlyItsOwnSetting) {
   EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr(R"("Banned", "Coins", "Count", "Tut", "Wide", "Wider")"),
                                           Not(HasSubstr("key")))));
   EXPECT_FALSE(FileExists(path + ".unreadable"));
+}
+
+TEST_F(Storage, AnUndecodableEntryIsLeftOutWithOneWarningUnlessItIsThePlayerKey) {
+  const std::string undecodable =
+      "\"Motto\": \"caf\xc3\", \"Name\": \"Ann\x01\", \"Quoted\": \"a\\qb\", "
+      "\"Half\": \"\\ud800\", \"Bad\xfe\": 3, \"Banned\": [\"\xff\", {\"\xff\": 1}]";
+  ReplaceFile(path, fmt::format(R"({{"MyToken": "key", {}, "Sort": -2, "MyName": "Žofia"}})", undecodable));
+  {
+    const SettingsFile settings(path);
+    EXPECT_EQ(settings.GetString("MyToken"), "key");
+    EXPECT_EQ(settings.GetInt("Sort"), -2);
+    EXPECT_EQ(settings.GetString("MyName"), "Žofia");
+    EXPECT_EQ(settings.All().size(), 3u);
+  }
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_THAT(warnings[0], AllOf(HasSubstr("could not be decoded"), HasSubstr(R"("Motto", "Name", "Quoted", "Half")"),
+                                 HasSubstr("Bad"), Not(HasSubstr("caf")), Not(HasSubstr("Ann"))));
+  EXPECT_THAT(warnings[1], AllOf(HasSubstr("odd kind"), HasSubstr("Banned")));
+  EXPECT_FALSE(FileExists(path + ".unreadable"));
+
+  const std::string lostKey = "{\"Sort\": -2, \"MyToken\": \"k\xff\"}";
+  ReplaceFile(path, lostKey);
+  EXPECT_FALSE(SettingsFile(path).HasKey("Sort"));
+  EXPECT_EQ(ReadFile(path + ".unreadable"), lostKey);
+}
+
+TEST_F(Storage, ASaveOfALargeFileHoldsNoFrame) {
+  const std::string huge(50 << 20, 'x');
+  ReplaceFile(path, fmt::format(R"({{"Huge": "{}", "MyToken": "key"}})", huge));
+  SettingsFile settings(path);
+  std::chrono::steady_clock::duration longest{};
+  for (int frame = 0; frame < 40; ++frame) {
+    settings.SetInt("Count", frame);
+    const auto start = std::chrono::steady_clock::now();
+    settings.Update(0.2);
+    longest = std::max(longest, std::chrono::steady_clock::now() - start);
+  }
+  EXPECT_LT(longest, std::chrono::milliseconds(50));
+  settings.Wait();
+  const SettingsFile saved(path);
+  EXPECT_EQ(saved.GetInt("Count"), 39);
+  EXPECT_EQ(saved.GetString("MyToken"), "key");
+  EXPECT_EQ(saved.GetString("Huge"), huge);
+}
+
+TEST_F(Storage, TheSettingsChangeNoFileThatTheyReachThroughALink) {
+  enum class Link { Symbolic, Hard };
+  const std::string outside = folder / "outside";
+  for (const auto& [link, content] : {std::pair{Link::Symbolic, "not settings"},
+                                      {Link::Hard, "not settings"},
+                                      {Link::Symbolic, R"({"MyToken": "key"})"}}) {
+    const bool readable = content[0] == '{';
+    for (const std::string& name : ListFiles(folder.Path())) fs::remove(folder / name);
+    ReplaceFile(outside, content);
+    fs::permissions(outside, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    link == Link::Symbolic ? fs::create_symlink(outside, path) : fs::create_hard_link(outside, path);
+    {
+      SettingsFile settings(path);
+      EXPECT_EQ(settings.GetString("MyToken"), readable ? "key" : "") << content;
+      settings.SetInt("Fresh", 1);
+    }
+    EXPECT_EQ(ReadFile(outside), content);
+    EXPECT_EQ(fs::status(outside).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read)
+        << content;
+    EXPECT_EQ(SettingsFile(path).GetInt("Fresh"), 1);
+    EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular);
+    EXPECT_EQ(FileExists(path + ".unreadable"), !readable);
+  }
 }
 
 TEST_F(Storage, APipeInPlaceOfTheSettingsIsNotWaitedFor) {
@@ -182,6 +264,28 @@ TEST_F(Storage, NoPathLeavesTheMediaFolder) {
     EXPECT_THROW(media.Delete(name), std::invalid_argument) << name;
   }
   EXPECT_EQ(ReadFile(path), "secret");
+}
+
+TEST_F(Storage, NoLinkLeadsOutOfTheMediaFolder) {
+  const std::string outside = folder / "outside";
+  ReplaceFile(outside, "theirs");
+  fs::create_directories(folder / "media/Audio");
+  fs::create_symlink(folder.Path(), folder / "media/Cards");
+  fs::create_symlink(outside, folder / "media/Audio/call.mp3");
+  FolderStorage media(folder / "media");
+
+  EXPECT_FALSE(media.HasFolder("Cards"));
+  EXPECT_EQ(media.Read("Cards/outside"), std::nullopt);
+  EXPECT_EQ(media.Size("Cards/outside"), std::nullopt);
+  EXPECT_THROW(media.Write("Cards/outside", "ours"), std::system_error);
+  media.Delete("Cards/outside");
+  EXPECT_EQ(media.Read("Audio/call.mp3"), std::nullopt);
+  media.Write("Audio/call.mp3", "ours");
+  EXPECT_EQ(ReadFile(outside), "theirs");
+  EXPECT_EQ(media.Read("Audio/call.mp3"), "ours");
+  media.Delete("Audio/call.mp3");
+  EXPECT_TRUE(FileExists(outside));
+  EXPECT_THAT(ListFiles(folder.Path()), ElementsAre("outside"));
 }
 
 TEST_F(Storage, ZipGivesOnlyFilesWithSafeNames) {

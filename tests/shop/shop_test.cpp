@@ -1,3 +1,5 @@
+#include <map>
+
 #include "catalogue/props.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
@@ -12,8 +14,10 @@
 #include "shop/appearance_window.hpp"
 #include "shop/card_cover_content.hpp"
 #include "shop/media/external_downloader.hpp"
+#include "shop/rows/row_kinds.hpp"
 #include "shop/rows/shop_row.hpp"
 #include "tests/harness/client_test.hpp"
+#include "tests/harness/drawn_inks.hpp"
 #include "tests/harness/local_hosts.hpp"
 #include "tests/harness/set_up.hpp"
 #include "tests/harness/table_set_up.hpp"
@@ -75,6 +79,30 @@ TEST_F(Shop, ListsEventItemsOnlyToOwnersAndRemembersWhatWasSeen) {
   EXPECT_THAT(seen, testing::StartsWith("/Cards_0//Cards_1/"));
   EXPECT_THAT(seen, HasSubstr("/Cards_40//Badges_-1/"));
   EXPECT_THAT(seen, Not(HasSubstr("Sounds")));
+}
+
+TEST_F(Shop, EveryChatStyleIsShownInItsOwnColours) {
+  Open("Chat,18\nChat,19");
+  Press("Chat");
+  const std::map<int, std::pair<const char*, const char*>> inks = {
+      {0, {"#717171FF", "#9A9A9AFF"}},  {1, {"#FFFFFFFF", "#FFFFFFFF"}},  {2, {"#FFFFFFFF", "#FFFFFFFF"}},
+      {3, {"#FFFFFFFF", "#FFFFFFFF"}},  {4, {"#FFFFFFFF", "#FFFFFFFF"}},  {6, {"#FFFFFFFF", "#FFFFFFFF"}},
+      {7, {"#FFFFFFFF", "#FFFFFFFF"}},  {8, {"#FFFFFFFF", "#FFFFFFFF"}},  {9, {"#FFFFFFFF", "#FFFFFFFF"}},
+      {10, {"#717171FF", "#9A9A9AFF"}}, {11, {"#FFFFFFFF", "#FFFFFFFF"}}, {12, {"#FFFFFFFF", "#FFFFFFFF"}},
+      {13, {"#FFFFFFFF", "#FFFFFFFF"}}, {14, {"#FFFFFFFF", "#FFFFFFFF"}}, {15, {"#FFFFFFFF", "#FFFFFFFF"}},
+      {16, {"#FFFFFFFF", "#FFFFFFFF"}}, {17, {"#717171FF", "#9A9A9AFF"}}, {18, {"#FFFFFFFF", "#FFFFFFFF"}},
+      {19, {"#FFFFFFFF", "#FFFFFFFF"}},
+  };
+  std::vector<int> shown;
+  for (Node* row : Window().ChatBarContent->Children()) {
+    auto* style = row->TryGet<ChatBarSchemeItem>();
+    if (!style) continue;
+    const auto& [name, line] = inks.at(style->MyItem.Index);
+    EXPECT_THAT(DrawnInks(*style->Nick), ElementsAre(name)) << style->MyItem.Name;
+    EXPECT_THAT(DrawnInks(*style->Message), ElementsAre(line)) << style->MyItem.Name;
+    shown.push_back(style->MyItem.Index);
+  }
+  EXPECT_EQ(shown.size(), inks.size());
 }
 
 TEST_F(Shop, SelectsRefusesOrAsksByLevelOwnershipAndCoins) {

@@ -4,18 +4,19 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
 #include "engine/ui/text_input.hpp"
-#include "engine/ui/text_surface.hpp"
 #include "model/chat_record.hpp"
 #include "social/chat/chat_queue.hpp"
 #include "social/chat/menu_chat.hpp"
 #include "social/chat/menu_chat_item.hpp"
 #include "social/chat/phone_chat.hpp"
 #include "social/chat/phone_chat_item.hpp"
+#include "tests/harness/drawn_inks.hpp"
 #include "tests/menu/controller_fixture.hpp"
 
 namespace kib {
 namespace {
 
+using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -197,24 +198,39 @@ TEST_F(Chat, AnotherPlayersTagsShowAsTypedWhileMentionsAndEmoticonsRender) {
   EXPECT_FALSE(mentioned.at(6).bold);
 }
 
-TEST_F(Chat, EveryInkCanBeReadOnEveryStyle) {
+TEST_F(Chat, EveryStyleDrawsTheColoursThatItIsBoughtFor) {
   Panel().SetActive(true);
   OpenPhone();
-  const Color mention = Color::Hex(0x000000);
-  const Color age = Color::Bytes(255, 255, 255, 0x50);
-  for (const ChatBarStyle& style : Props::ChatBarStyles) {
-    ChatRecord record = Line(style.Index);
-    record.Style = style.Index;
+  // The window draws a line in the name's colour at 0x99, and a white style white on its own dark ground.
+  const struct {
+    int style;
+    const char *window, *name, *line;
+  } cases[] = {
+      {0, "#FFFFFF", "#717171", "#9A9A9A"},  {1, "#FFFFFF", "#FFFFFF", "#FFFFFF"},
+      {2, "#FFFFFF", "#FFFFFF", "#FFFFFF"},  {3, "#FFFFFF", "#FFFFFF", "#FFFFFF"},
+      {4, "#FFFFFF", "#FFFFFF", "#FFFFFF"},  {6, "#FFFFFF", "#FFFFFF", "#FFFFFF"},
+      {7, "#FFFFFF", "#FFFFFF", "#FFFFFF"},  {8, "#FFFFFF", "#FFFFFF", "#FFFFFF"},
+      {9, "#FFFFFF", "#FFFFFF", "#FFFFFF"},  {10, "#717171", "#717171", "#9A9A9A"},
+      {11, "#FFFFFF", "#FFFFFF", "#FFFFFF"}, {12, "#FFFFFF", "#FFFFFF", "#FFFFFF"},
+      {13, "#FFFFFF", "#FFFFFF", "#FFFFFF"}, {14, "#FFFFFF", "#FFFFFF", "#FFFFFF"},
+      {15, "#FFFFFF", "#FFFFFF", "#FFFFFF"}, {16, "#FFFFFF", "#FFFFFF", "#FFFFFF"},
+      {17, "#717171", "#717171", "#9A9A9A"}, {18, "#FFFFFF", "#FFFFFF", "#FFFFFF"},
+      {19, "#FFFFFF", "#FFFFFF", "#FFFFFF"},
+  };
+  ASSERT_EQ(std::size(cases), Props::ChatBarStyles.size());
+  for (const auto& [style, window, name, line] : cases) {
+    ChatRecord record = Line(style);
+    record.Style = style;
+    record.CreatedTime = VokGame::CurrentServerTime().AddSeconds(-42);
     Hear(record);
     RunFrames(2);
-    const auto& inWindow = Newest<PhoneChatItem>(Phone());
-    const auto& onPanel = Newest<MenuChatItem>(Panel());
-    for (const auto& label : {inWindow.NickNameText, inWindow.MessageText, onPanel.NameText, onPanel.MessageText}) {
-      const auto& surface = label->GetNode().Get<TextSurface>();
-      for (const Color ink : {label->GetColor(), mention, age}) {
-        EXPECT_GE(surface.Contrast(surface.Legible(ink)), 3.5f) << style.Name;
-      }
-    }
+    const std::string styleName = Props::GetChatBarStyle(style).Name;
+    const PhoneChatItem& inWindow = Newest<PhoneChatItem>(Phone());
+    const MenuChatItem& onPanel = Newest<MenuChatItem>(Panel());
+    EXPECT_THAT(DrawnInks(*inWindow.NickNameText), ElementsAre(window + "FF"s, "#FFFFFF50")) << styleName;
+    EXPECT_THAT(DrawnInks(*inWindow.MessageText), ElementsAre(window + "99"s)) << styleName;
+    EXPECT_THAT(DrawnInks(*onPanel.NameText), ElementsAre(name + "FF"s)) << styleName;
+    EXPECT_THAT(DrawnInks(*onPanel.MessageText), ElementsAre(line + "FF"s)) << styleName;
   }
 }
 

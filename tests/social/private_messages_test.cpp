@@ -88,6 +88,20 @@ TEST_F(PrivateMessages, DatesNameTheDayAndMonthAlikeInAnyLanguage) {
   EXPECT_THAT(Window().MC_SenderData->Text(), HasSubstr("MONDAY, 15 JUNE 2020 13:45"));
 }
 
+TEST_F(PrivateMessages, CentringIsLeftOutOfTheRowAndTheReadingPageWhileATypedTagShows) {
+  const auto letter = PrivateMessage::CreateNew("bob-id", "Bob", 2, "ann-1001", "Ann", 1,
+                                                "<align=center>Cup on Saturday</align> at <b>8</b>");
+  letter->Id = 7;
+  OpenWith({letter->Serialize()});
+  EXPECT_FALSE(Shows("align"));
+  EXPECT_TRUE(Shows("Cup on Saturday at <b>8</b>"));
+
+  Press(Window().CreatedRows.at(0)->GetNode());
+  ASSERT_TRUE(Window().MessagePage->IsActiveInScene());
+  EXPECT_FALSE(Shows("align"));
+  EXPECT_TRUE(Shows("Cup on Saturday at <b>8</b>"));
+}
+
 TEST_F(PrivateMessages, AReplyIsSentWithoutLineBreaksAndListedWhenConfirmed) {
   OpenWith({Letter(1, kReceived, 5)});
   Press(Window().CreatedRows[0]->ReplyButton->GetNode());

@@ -1,9 +1,14 @@
+#include <limits>
+
+#include "base/text.hpp"
 #include "catalogue/name_tags.hpp"
 #include "engine/scene/stage.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/picture.hpp"
 #include "match/game_scene.hpp"
 #include "net/connection.hpp"
 #include "platform/json.hpp"
+#include "services/avatars.hpp"
 #include "table/bars/qx_player_bar.hpp"
 #include "table/overlays/custom_ingame_chat.hpp"
 #include "table/overlays/game_console_props_window.hpp"
@@ -64,6 +69,26 @@ TEST_F(ConsoleTest, NamesThePlayersAsTheirBarsDo) {
   const Label& players = *Open().PlayersDescText;
   EXPECT_THAT(players.Text(), testing::HasSubstr(bolt->Bar->NickName->Text()));
   EXPECT_THAT(players.PlainText(), testing::HasSubstr("BOLT BOT"));
+}
+
+TEST_F(ConsoleTest, EachAvatarStandsInTheOrderOfTheNames) {
+  DealTable(*this);
+  const GameConsoleWindow& console = Open();
+  std::vector<std::string> names;
+  std::vector<Sprite> seated;
+  for (const SeatPtr& seat : Connection::PlayerSessions.Values()) {
+    names.push_back(QXPlayerBar::ShownName(*seat));
+    seated.push_back(AvatarSprite(seat->Avatar));
+  }
+  ASSERT_EQ(console.PlayersDescText->Text(), Join(names, ", "));
+  std::vector<Sprite> shown;
+  float left = -std::numeric_limits<float>::infinity();
+  for (const Node* avatar : console.AvatarsTransform->Children()) {
+    shown.push_back(avatar->Get<Picture>().GetSprite());
+    EXPECT_GT(avatar->CanvasPosition().x, left);
+    left = avatar->CanvasPosition().x;
+  }
+  EXPECT_EQ(shown, seated);
 }
 
 TEST_F(ConsoleTest, WordsTheRoundTime) {

@@ -1,7 +1,5 @@
 #include "engine/text/text_mesh.hpp"
 
-#include <utility>
-
 #include "base/math.hpp"
 #include "engine/render/painter.hpp"
 #include "engine/render/shadow.hpp"
@@ -65,8 +63,7 @@ void AddSprite(Mesh& mesh, const TextBlock::PlacedGlyph& placed, Painter& painte
 
 }  // namespace
 
-void BuildTextMesh(Mesh& mesh, const TextBlock& block, const Shadow& shadow, FunctionRef<Color(Color)> inkFor,
-                   Painter& painter) {
+void BuildTextMesh(Mesh& mesh, const TextBlock& block, const Shadow& shadow, Painter& painter) {
   if (painter.GetDetail().exact) mesh.SnapToPixels();
   const auto glyphs = WithinInkLimit(block.PlacedGlyphs());
   if (shadow.color.a > 0) {
@@ -74,15 +71,12 @@ void BuildTextMesh(Mesh& mesh, const TextBlock& block, const Shadow& shadow, Fun
       if (placed.glyph->font) AddGlyph(mesh, placed, shadow.offset, shadow.color, Tint::AlphaOnly, painter);
     }
   }
-  std::optional<Color> tag;
-  Color ink;
   for (const auto& placed : glyphs) {
     const Font* font = placed.glyph->font;
     const StyledCharacter& character = block.Characters()[placed.glyph->character];
     if (placed.glyph->sprite) AddSprite(mesh, placed, painter);
     if (!font) continue;
-    if (std::exchange(tag, character.color) != character.color) ink = tag ? inkFor(*tag) : Color{};
-    const Color color = font->IsColored() ? Color{} : ink;
+    const Color color = font->IsColored() ? Color{} : character.color.value_or(Color{});
     AddGlyph(mesh, placed, {}, color, font->IsColored() || character.color ? Tint::AlphaOnly : Tint::Full, painter);
   }
 }

@@ -3,7 +3,6 @@
 #include "engine/render/painter.hpp"
 #include "engine/text/text_block.hpp"
 #include "engine/text/text_mesh.hpp"
-#include "engine/ui/text_surface.hpp"
 
 namespace kib {
 
@@ -74,16 +73,14 @@ std::vector<Rect> Label::SelectionRects(int from, int to) const { return Arrange
 void Label::Paint(Painter& painter) {
   if (text_.empty()) return;
   const Rect rect = GetNode().LocalRect();
-  const auto* surface = GetNode().TryGet<TextSurface>();
-  const auto inkFor = [surface](Color color) { return surface ? surface->Legible(color) : color; };
   if (!mesh_.IsBuiltFor(rect, painter.GetDetail())) {
     // Text may overflow its rectangle, but not by so much that the far rows of a long list need shaping.
     constexpr float kOverflowReach = 540;
     if (!painter.IsVisible(rect.Grown(kOverflowReach))) return;
     mesh_.Restart(rect, painter.GetDetail());
-    BuildTextMesh(mesh_, Arranged(), shadow_, inkFor, painter);
+    BuildTextMesh(mesh_, Arranged(), shadow_, painter);
   }
-  painter.Draw(mesh_, inkFor(GetColor().WithAlpha(1)).WithAlpha(Alpha()));
+  painter.Draw(mesh_, GetColor());
 }
 
 }  // namespace kib

@@ -28,6 +28,7 @@ constexpr int kLeavingTimeout = 5;
 }  // namespace
 
 void TournamentLayout::Start() {
+  if (keptBetTournament == TournamentUID) SetBet(keptBet);
   RefreshLeaveButtonLayout();
   Show();
 }
@@ -170,6 +171,8 @@ void TournamentLayout::LeaveClicked() {
 }
 
 void TournamentLayout::Abandon() {
+  keptBet = 0;
+  keptBetTournament.clear();
   Connection::Send("TournamentAbandon");
   if (VokGame::LoadedLevel() == SceneIndex::kMatch) {
     GameScene::instance->StartLeaving();

@@ -98,6 +98,10 @@ class TournamentLayout final : public Component {
  private:
   static constexpr int kBetStep = 5;
 
+  /// The screen does not live through a match, and the bet must: these are the last bet and its tournament.
+  static inline int keptBet = 0;
+  static inline std::string keptBetTournament;
+
   void OnShown() override { last = this; }
   void Start() override;
   void Step() override;

@@ -101,6 +101,8 @@ void TournamentLayout::OnBetConfirmed(int myBet) {
 
 void TournamentLayout::SetBet(int coins) {
   actualBet = coins;
+  keptBet = coins;
+  keptBetTournament = TournamentUID;
   ActualBetText->SetText(std::to_string(coins));
 }
 

@@ -66,7 +66,7 @@ void TopMenu::AddTopItem(int avatarid, const std::string& name, int wins, int on
   row.Wins->GetNode().SetName(std::to_string(wins));
   TranslateCounter(*row.Wins);
   row.OnlineDot->SetColor(online == 1 ? kOnline : kOffline);
-  ChatBar::Parse(bgcolor).Paint(*row.Background, {row.Name});
+  ChatBar::Parse(bgcolor).Paint(*row.Background);
   row.GetNode().Get<Button>().OnClick.Add([playerid] { OpenLeaderboardProfile(playerid); });
   PaintMiniAvatar(*row.Avatar, avatarid, customavatar);
 

@@ -28,10 +28,11 @@ std::string MakeDataFolder(const fs::path& folder) {
   return {};
 }
 
-/// False when the log cannot go to that file, which only a regular file or none at all lets it do.
+/// False when the log cannot go to that file, which only a regular file or none at all lets it do. A link is neither,
+/// so that the log never writes to a file outside the data folder.
 bool LogToFile(const fs::path& file) try {
   std::error_code ignored;
-  const fs::file_status status = fs::status(file, ignored);
+  const fs::file_status status = fs::symlink_status(file, ignored);
   if (fs::exists(status) && !fs::is_regular_file(status)) return false;
   Log::WriteToFile(file);
   return true;
@@ -47,14 +48,13 @@ void Tell(const std::string& problem, bool logged, bool logsToConsole) {
 
 std::unique_ptr<SettingsStore> OpenSettings(const fs::path& folder, const std::string& folderProblem,
                                             bool logsToConsole) {
+  std::string whyNotKept;
   if (!folderProblem.empty()) {
-    Tell(fmt::format("The data folder {} cannot be written ({}), so the settings will not be kept", folder.string(),
-                     folderProblem),
-         false, logsToConsole);
-    return std::make_unique<SettingsStore>();
+    whyNotKept = fmt::format("The data folder {} cannot be written ({}), so the settings will not be kept",
+                             folder.string(), folderProblem);
   }
   try {
-    auto file = std::make_unique<SettingsFile>(folder / "settings.json");
+    auto file = std::make_unique<SettingsFile>(folder / "settings.json", whyNotKept);
     if (!file->Problem().empty()) Tell(file->Problem(), true, logsToConsole);
     return file;
   } catch (const std::exception& error) {
@@ -75,8 +75,12 @@ std::unique_ptr<AudioDevice> OpenAudio() {
 std::unique_ptr<Platform> MakeDesktopPlatform(Configuration configuration) {
   const fs::path folder = configuration.dataDir;
   const std::string folderProblem = MakeDataFolder(folder);
-  const bool logsToConsole = !folderProblem.empty() || !LogToFile(folder / "kib.log");
+  const fs::path logFile = folder / "kib.log";
+  const bool logsToConsole = !folderProblem.empty() || !LogToFile(logFile);
   if (logsToConsole) Log::WriteToConsole(Log::Level::Warning);
+  if (folderProblem.empty() && logsToConsole) {
+    Log::Warning("The log cannot be kept in {}, so its warnings and errors go to standard error", logFile.string());
+  }
 
   auto platform = std::make_unique<Platform>(std::move(configuration));
   platform->settings = OpenSettings(folder, folderProblem, logsToConsole);

@@ -4,7 +4,7 @@
 
 namespace kib {
 
-/// File storage below one folder on disk.
+/// File storage below one folder on disk. A link in it is neither a file nor a folder, and is never followed.
 class FolderStorage : public FileStorage {
  public:
   explicit FolderStorage(std::string root) : root_(std::move(root)) {}
@@ -17,6 +17,8 @@ class FolderStorage : public FileStorage {
 
  private:
   std::string Locate(std::string_view path) const { return JoinPath(root_, Checked(path)); }
+  /// True when the root and every folder on the way to the path are folders, and none is a link.
+  bool Reachable(std::string_view path) const;
 
   std::string root_;
 };

@@ -28,7 +28,7 @@ ShopItem ChatBarSchemeItem::Item() const {
 }
 
 void ChatBarSchemeItem::PaintItem() {
-  ChatBar::Parse(MyItem.BackgroundColor).Paint(*Bar, {Nick, Message});
+  ChatBar::Parse(MyItem.BackgroundColor).Paint(*Bar);
   Nick->SetText("TALVANE");
   Nick->SetColor(Extensions::ToColor(MyItem.NickForeground));
   Message->SetColor(Extensions::ToColor(MyItem.MessageForeground));

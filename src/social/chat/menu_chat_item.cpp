@@ -6,7 +6,6 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
-#include "engine/ui/text_surface.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
 #include "services/extensions.hpp"
@@ -62,8 +61,8 @@ void MenuChatItem::Paint(const ChatLine& line, Color arrivalColor) {
   } else {
     MessageText->SetText(AsTyped(ToUpper(message)));
   }
-  bar.Paint(*Background, {NameText, MessageText});
-  PinIcon->SetColor(NameText->GetNode().Get<TextSurface>().Legible(NameText->GetColor()));
+  bar.Paint(*Background);
+  PinIcon->SetColor(NameText->GetColor());
   restColor_ = Background->GetColor();
 }
 

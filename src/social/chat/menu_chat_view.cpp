@@ -73,7 +73,7 @@ kit::Element InputRow(MenuChat& chat) {
 void BuildMenuChat(Node& root, VokGame& game) {
   auto& chat = root.Add<MenuChat>();
   chat.chatItem = Template("ChatItem", BuildRow);
-  chat.LobbyFilterColors = {Palette::Good};
+  chat.LobbyFilterColors = {Palette::Cream};
 
   const kit::Element poll =
       kit::RoundButton("how_to_vote", kit::Tone::Selected, Metrics::Target)

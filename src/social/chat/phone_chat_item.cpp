@@ -6,7 +6,6 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/ui/picture.hpp"
-#include "engine/ui/text_surface.hpp"
 #include "net/connection.hpp"
 #include "services/extensions.hpp"
 #include "services/player_text.hpp"
@@ -75,8 +74,8 @@ std::string PhoneChatItem::PaintLink(const ChatLine& line) {
 void PhoneChatItem::PaintBackground(const std::string& background) {
   ChatBar bar = ChatBar::Parse(background);
   if (!bar.right) bar = {Lerp(bar.color, Palette::Row, kLeanToRowColor), bar.color};
-  bar.Paint(*Gradient, {NickNameText, MessageText});
-  PinnedIcon->Get<Graphic>().SetColor(NickNameText->GetNode().Get<TextSurface>().Legible(NickNameText->GetColor()));
+  bar.Paint(*Gradient);
+  PinnedIcon->Get<Graphic>().SetColor(NickNameText->GetColor());
 }
 
 void PhoneChatItem::RefreshWidth() {

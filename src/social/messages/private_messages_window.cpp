@@ -47,9 +47,13 @@ std::string_view MarkOf(Group group) {
   return kMarks[static_cast<int>(group)];
 }
 
+/// A message's text without its centring tags, which neither its row nor the reading page follows.
+std::string Uncentred(const std::string& content) {
+  return Replace(Replace(content, "<align=center>", ""), "</align>", "");
+}
+
 std::string Preview(const std::string& content) {
-  std::string text = Replace(Replace(content, "<align=center>", ""), "</align>", "");
-  text = PrivateMessagesWindow::MakeSmallerEmojis(AsTyped(text));
+  const std::string text = PrivateMessagesWindow::MakeSmallerEmojis(AsTyped(Uncentred(content)));
   for (const std::string_view lineBreak : {"\r\n", "\n", "\r"}) {
     if (text.starts_with(lineBreak)) return text.substr(lineBreak.size());
   }
@@ -191,7 +195,7 @@ void PrivateMessagesWindow::LoadMyMessage(const PrivateMessagePtr& message) {
     seen = Translator::Get("PM_NOT_SEEN_YET");
   }
 
-  MC_MessageContent->SetText(MenuChat::EmojiGenerator(AsTyped(message->MessageContent)));
+  MC_MessageContent->SetText(MenuChat::EmojiGenerator(AsTyped(Uncentred(message->MessageContent))));
   ThisMessageSeemsToBeEmptyText->SetActive(message->MessageContent.empty());
   MC_SenderName->SetText(ToUpper(NameAsTyped(message->SenderName)));
   MC_SenderData->SetText(fmt::format("{}: <b>{}</b>, {}: <b>{}</b>", Translator::Get("TITLE_CREATED"),

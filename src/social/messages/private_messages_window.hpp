@@ -29,8 +29,6 @@ class PrivateMessagesWindow final : public Popup {
   void Show() override;
   /// Goes back to the list, and from there closes the window.
   void Close() override;
-  /// Closes from any page, as when the player moves on to a lobby.
-  void Leave();
   void ReloadMyMessages();
   void ScrollTop();
   void OpenFriendListClicked();
@@ -82,6 +80,7 @@ class PrivateMessagesWindow final : public Popup {
   void ShowPage(const Node& page);
   void ShowCount();
   void BackToNormalPage();
+  void Leave();
   void CreateMessageRow(const PrivateMessagePtr& message);
   void CullRows();
 

@@ -129,9 +129,9 @@ void GameConsoleWindow::PaintModes(const LobbyGameStamp& lobby) {
 
 void GameConsoleWindow::PaintPlayers() {
   std::vector<std::string> names;
+  // In the order of the names beside them, so that each avatar reads as its player's.
   for (const SeatPtr& seat : Connection::PlayerSessions.Values()) {
     auto& avatar = AvatarItemTemplate.Instantiate<Picture>(*AvatarsTransform);
-    avatar.GetNode().SendToBack();
     PaintAvatar(avatar, seat->Avatar);
     names.push_back(QXPlayerBar::ShownName(*seat));
   }

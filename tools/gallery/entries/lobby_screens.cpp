@@ -24,6 +24,14 @@ GallerySetUp ScrolledTo(float position) {
 }
 
 const GalleryEntry kLobby("lobby-own", [](Harness& game) { Enter(game, SampleLobby(3)); });
+const GalleryEntry kAfterMatch("lobby-own-after-match", [](Harness& game) {
+  StartAtMenu(game);
+  ReturnToTheLobbyAfterAMatch(game);
+  ReportLobby(game, SampleLobby(3));
+  // The winner is asked for a rating on the way back.
+  game.RunUntilShown("Not now");
+  game.Press("Not now");
+});
 const GalleryEntry kReady("lobby-own-ready", [](Harness& game) {
   Enter(game, SampleLobby(1));
   VokGame::instance->mainMenu->ShowAlert(MainMenuAlert::kGoodNews, Translator::Get("NEW_ROOM_CREATED"));
@@ -31,6 +39,10 @@ const GalleryEntry kReady("lobby-own-ready", [](Harness& game) {
 const GalleryEntry kRefused("lobby-own-refused", [](Harness& game) {
   Enter(game, SampleLobby(3));
   VokGame::instance->mainMenu->ShowAlert(Translator::Get("SETRULES_FAIL_NO_MASTER"));
+});
+const GalleryEntry kPin("lobby-own-pin", [](Harness& game) {
+  Enter(game, SampleLobby(3));
+  VokGame::instance->SetLobbyPassword();
 });
 const GalleryEntry kModes("lobby-modes", ScrolledTo(0.78f));
 const GalleryEntry kSettings("lobby-settings", ScrolledTo(0.4f));

@@ -12,7 +12,6 @@
 #include "social/chat/phone_chat.hpp"
 #include "social/chat/phone_chat_item.hpp"
 #include "social/messages/private_messages_window.hpp"
-#include "tests/harness/sample_lobby.hpp"
 #include "tests/harness/set_up.hpp"
 #include "theme/kit.hpp"
 #include "tools/gallery/gallery.hpp"
@@ -189,17 +188,6 @@ const GalleryEntry kWriting("social-messages-writing", [](Harness& game) {
   OpenInbox(game);
   game.Press("Field");
   game.Type("Saturday is perfect :D See you at the table!");
-});
-
-// Joining a lobby from the inbox leaves the lobby in sight.
-const GalleryEntry kJoinedFromTheInbox("social-messages-joined-lobby", [](Harness& game) {
-  OpenInbox(game);
-  game.Run(0.5);
-  const LobbyGameStamp lobby = SampleLobby(3);
-  Connection::instance->InRoom = true;
-  game.Receive("JoinRoom", {true, lobby.UID, lobby.Serialize()});
-  ReportLobby(game, lobby);
-  game.Run(1.5);
 });
 
 const GalleryEntry kReadingTypedTags("social-messages-typed-tags", [](Harness& game) {
