@@ -104,12 +104,9 @@ class Hosts {
   pid_t id_ = -1;
 };
 
+/// With the start from the moment its process was asked for to its first frame shown, in seconds.
 struct Figures {
-  double milliseconds = 0;
-  double framesPerSecond = 0;
-  double longest = 0;
-  double peakMebibytes = 0;
-  /// From the start of its process to its first frame shown.
+  ScreenFigures counted;
   double startSeconds = 0;
 };
 
@@ -141,14 +138,8 @@ Figures RunScreen(ScreenRun run, const char* date) {
     }
     throw;
   }
-  std::ifstream file(run.resultFile);
-  Figures figures;
-  double firstFrame = 0;
-  if (!(file >> figures.milliseconds >> figures.framesPerSecond >> figures.longest >> figures.peakMebibytes >>
-        firstFrame)) {
-    throw std::runtime_error("A screen's process gave no figures");
-  }
-  figures.startSeconds = firstFrame - start;
+  const ScreenFigures counted = ScreenFigures::Read(run.resultFile);
+  Figures figures{counted, counted.firstFrame - start};
   return figures;
 }
 
@@ -205,6 +196,21 @@ std::string Times(const Samples& ratios) { return fmt::format("{:.2f} ×", ratio
 
 }  // namespace
 
+void ScreenFigures::Write(const std::string& file) const {
+  std::ofstream(file) << fmt::format("{} {} {} {} {}\n", milliseconds, framesPerSecond, longest, peakMebibytes,
+                                     firstFrame);
+}
+
+ScreenFigures ScreenFigures::Read(const std::string& file) {
+  std::ifstream in(file);
+  ScreenFigures figures;
+  if (!(in >> figures.milliseconds >> figures.framesPerSecond >> figures.longest >> figures.peakMebibytes >>
+        figures.firstFrame)) {
+    throw std::runtime_error("A screen's process gave no figures");
+  }
+  return figures;
+}
+
 std::vector<std::string> ScreenArguments(const ScreenRun& run) {
   return {"kib-bench",
           kScreenOption,
@@ -259,17 +265,17 @@ void MeasureWindow(Effort effort) {
     Samples framesPerSecond;
     Samples longest;
     for (std::size_t run = 0; run < small.size(); ++run) {
-      againstBare.Add(small[run][column].milliseconds / small[run][0].milliseconds);
-      game.Add(small[run][column].milliseconds);
-      bare.Add(small[run][0].milliseconds);
+      againstBare.Add(small[run][column].counted.milliseconds / small[run][0].counted.milliseconds);
+      game.Add(small[run][column].counted.milliseconds);
+      bare.Add(small[run][0].counted.milliseconds);
     }
     for (std::size_t run = 0; run < large.size(); ++run) {
-      largeAgainstBare.Add(large[run][column].milliseconds / large[run][0].milliseconds);
-      larger.Add(large[run][column].milliseconds / small[run][column].milliseconds);
-      gameLarge.Add(large[run][column].milliseconds);
-      bareLarge.Add(large[run][0].milliseconds);
-      framesPerSecond.Add(large[run][column].framesPerSecond);
-      longest.Add(large[run][column].longest);
+      largeAgainstBare.Add(large[run][column].counted.milliseconds / large[run][0].counted.milliseconds);
+      larger.Add(large[run][column].counted.milliseconds / small[run][column].counted.milliseconds);
+      gameLarge.Add(large[run][column].counted.milliseconds);
+      bareLarge.Add(large[run][0].counted.milliseconds);
+      framesPerSecond.Add(large[run][column].counted.framesPerSecond);
+      longest.Add(large[run][column].counted.longest);
     }
     const std::string name = each.Name();
     const double reach = each.named.reach;
@@ -296,8 +302,8 @@ void MeasureWindow(Effort effort) {
     for (const Round& round : small) {
       start.Add(round[column].startSeconds);
       bareStart.Add(round[0].startSeconds);
-      memory.Add(round[column].peakMebibytes);
-      bareMemory.Add(round[0].peakMebibytes);
+      memory.Add(round[column].counted.peakMebibytes);
+      bareMemory.Add(round[0].counted.peakMebibytes);
     }
     if (each.named.screen == WindowScreen::First && each.december) {
       const double ratio = start.Median() / bareStart.Median();

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <stdexcept>
 
@@ -51,21 +50,6 @@ Configuration Configure(const std::string& dataDir, Vec2 size) {
   return *options.configuration;
 }
 
-/// What the counted frames cost and how they came.
-struct Counted {
-  void Write(const std::string& file) const {
-    std::ofstream(file) << fmt::format("{} {} {} {} {}\n", milliseconds, framesPerSecond, longest, peakMebibytes,
-                                       firstFrame);
-  }
-
-  double milliseconds = 0;
-  double framesPerSecond = 0;
-  double longest = 0;
-  double peakMebibytes = 0;
-  /// When the first frame was shown, in seconds of the steady clock, which all processes share.
-  double firstFrame = 0;
-};
-
 double SteadySeconds() { return std::chrono::duration<double>(SteadyClock::now().time_since_epoch()).count(); }
 
 /// Counts the processor time of the whole process, every thread, the driver's too, in the user's and the system's
@@ -76,7 +60,7 @@ class FrameCount {
     ++frames_;
     longest_ = std::max(longest_, gapSeconds);
   }
-  Counted Result() const {
+  ScreenFigures Result() const {
     return {.milliseconds = (ProcessMilliseconds() - processor_) / frames_,
             .framesPerSecond = frames_ / Since(wall_),
             .longest = longest_ * 1e3,
@@ -122,13 +106,13 @@ class Player {
   }
 
   /// Runs frames while `work` is done between them, and counts them.
-  Counted Count(double seconds, FunctionRef<void()> work = [] {}) {
+  ScreenFigures Count(double seconds, FunctionRef<void()> work = [] {}) {
     count_.emplace();
     for (const auto start = SteadyClock::now(); Since(start) < seconds;) {
       Frame();
       work();
     }
-    const Counted counted = count_->Result();
+    const ScreenFigures counted = count_->Result();
     count_.reset();
     return counted;
   }
@@ -202,7 +186,7 @@ class Player {
 };
 
 /// Clears, draws one card-sized rectangle and presents, as the least that a game can do.
-Counted CountBareWindow(Vec2 size, const Timing& timing) {
+ScreenFigures CountBareWindow(Vec2 size, const Timing& timing) {
   Window window({.title = "kib-bench", .width = static_cast<int>(size.x), .height = static_cast<int>(size.y)});
   SDL_Renderer* renderer = window.NativeRenderer();
   const Vec2 card = kCardPixels * (window.PixelSize().y / 720);
@@ -222,7 +206,7 @@ Counted CountBareWindow(Vec2 size, const Timing& timing) {
     SDL_RenderPresent(renderer);
     if (!firstFrame) firstFrame = SteadySeconds();
   }
-  Counted counted = count->Result();
+  ScreenFigures counted = count->Result();
   counted.firstFrame = firstFrame;
   return counted;
 }
@@ -283,7 +267,7 @@ void TakeAnyTurn(Player& player) {
 
 void ExitAfterScreen(const ScreenRun& run) {
   try {
-    Counted counted;
+    ScreenFigures counted;
     if (run.screen == WindowScreen::Bare) {
       counted = CountBareWindow(run.size, run.timing);
     } else {
