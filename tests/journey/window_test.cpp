@@ -37,8 +37,6 @@ class WindowTest : public testing::Test {
                                           leakOptions ? leakOptions : "", leakOptions ? ":" : "", KIB_SOURCE_DIR));
     player_.Start({"--on-screen", "--window", "1280x720"});
     player_.WaitFor("Choose your name");
-    // The first screen settles before the window changes size.
-    player_.Do("run 2");
   }
 
   /// After a few frames the game still runs, and the display shows the frame as drawing it whole gives it.
@@ -66,6 +64,8 @@ class WindowTest : public testing::Test {
 };
 
 TEST_F(WindowTest, GrownAndShrunkShowsTheWholeCurrentFrameAtEachSize) {
+  // The first screen fades in meanwhile.
+  ExpectWholeFrame({1280, 720}, "opened");
   for (const Size size : {Size{1300, 740}, {1920, 1080}, {800, 600}, {1280, 720}}) {
     const std::string step = fmt::format("{}x{}", size.width, size.height);
     display_->Place(kTitle, size.width, size.height);
