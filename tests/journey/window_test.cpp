@@ -14,7 +14,6 @@ namespace kib {
 namespace {
 
 constexpr char kTitle[] = "KIB!";
-constexpr char kNoDisplay[] = "Xvfb is not installed, so no window can be shown";
 constexpr char kFullScreen[] = "_NET_WM_STATE_FULLSCREEN";
 constexpr char kMaximisedAcross[] = "_NET_WM_STATE_MAXIMIZED_HORZ";
 constexpr char kMaximisedDown[] = "_NET_WM_STATE_MAXIMIZED_VERT";
@@ -24,11 +23,18 @@ struct Size {
   int height;
 };
 
+/// Where the tests run for a change, a program that is missing fails the test rather than letting it pass unseen.
+void Missing(const std::string& program) {
+  const std::string why = program + " is not installed, so the window cannot be seen";
+  if (std::getenv("CI")) FAIL() << why;
+  GTEST_SKIP() << why;
+}
+
 /// The game in a real window on a display of its own, where the processor draws the pixels.
 class WindowTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (!VirtualDisplay::IsInstalled()) GTEST_SKIP() << kNoDisplay;
+    if (!VirtualDisplay::IsInstalled()) return Missing("Xvfb");
     display_.emplace();
     shownOn_.emplace("DISPLAY", display_->Name());
     const char* leakOptions = std::getenv("LSAN_OPTIONS");
@@ -87,7 +93,7 @@ TEST_F(WindowTest, OutlastsACornerDraggedAllOverTheScreen) {
 }
 
 TEST_F(WindowTest, EntersAndLeavesFullScreenAndIsMaximisedAndRestoredByAWindowManager) {
-  if (!VirtualDisplay::HasWindowManager()) GTEST_SKIP() << "openbox is not installed";
+  if (!VirtualDisplay::HasWindowManager()) return Missing("openbox");
   display_->StartWindowManager();
   const auto shownAt = [&](const std::string& step) {
     const auto [width, height] = display_->SizeOf(kTitle);
