@@ -180,6 +180,7 @@ void GameScene::UserRepositions() {
   Node& pile = CardPileObject->GetNode();
   pile.SetLocalPosition({side * kPileDistance, pile.LocalPosition().y});
   pile.SetAngle(side * kPileTilt);
+  TurnButtons->MoveToEnd(-side);
 }
 
 void GameScene::LoadSceneBackground() {

@@ -19,6 +19,7 @@
 #include "table/overlays/in_game_reactions_dialog.hpp"
 #include "table/overlays/whos_watching_dialog.hpp"
 #include "widgets/qx_button.hpp"
+#include "widgets/qx_drop_down.hpp"
 
 namespace kib {
 namespace {
@@ -43,7 +44,8 @@ void GameScene::Step() {
   // Escape is the only way out of a box without a button, and that box takes it.
   if (ShortcutPressed('T') && !CustomChat->isOpen) {
     CustomChat->Show();
-  } else if (Input::WasPressed(Key::Escape) && !MessageBox::FrontOffersNoButton() && !HandleEscape()) {
+  } else if (Input::WasPressed(Key::Escape) && !QXDropDown::TakesEscape() && !MessageBox::FrontOffersNoButton() &&
+             !HandleEscape()) {
     return;
   }
   HandleReactionKeys();

@@ -125,11 +125,7 @@ kit::Elements Controls(GameScene& scene) {
           .Fill()
           .Hidden()
           .Into(scene.TurnButtonCourtains),
-      // Kept by the right edge like the hands and bars beside them, so that on a wide screen too they stand aside
-      // beyond it while the colours are offered.
-      kit::Box().At(Anchor::Right, {-kReferenceCanvasSize.x / 2, kTableMiddle.y}).With([&scene](Node& node) {
-        AddTurnButtons(node, scene);
-      }),
+      kit::Box().At(Anchor::Center, kTableMiddle).With([&scene](Node& node) { AddTurnButtons(node, scene); }),
       CornerButton("MenuButton", "menu", {0, GameScene::IsWatching ? 0.0f : 1.0f})
           .OnClick(Bind(scene, &GameScene::OpenPauseMenu)),
   };

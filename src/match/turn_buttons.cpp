@@ -30,8 +30,15 @@ void TurnButtons::Start() {
 }
 
 void TurnButtons::Step() {
-  Steer(*colorsGroup, colorsVisible, colorsVisible ? kColorsShown : kColorsHidden);
-  Steer(*turnGroup, turnsVisible, colorsVisible ? kTurnsAside : Vec2());
+  Steer(*colorsGroup, colorsVisible, AtEnd(colorsVisible ? kColorsShown : kColorsHidden));
+  Steer(*turnGroup, turnsVisible, AtEnd(colorsVisible ? kTurnsAside : Vec2()));
+}
+
+void TurnButtons::MoveToEnd(float end) {
+  end_ = end;
+  GetNode().SetLocalPosition({end * kDistanceFromMiddle, 0});
+  // A hidden group starts its next slide from the right side.
+  if (!colorsVisible) colorsGroup->GetNode().SetLocalPosition(AtEnd(kColorsHidden));
 }
 
 }  // namespace kib

@@ -8,7 +8,10 @@
 namespace kib {
 namespace {
 
-constexpr float kButtonWidth = 232;
+/// Narrow enough that the buttons stand inside the table's end, while the colours beside them clear the played cards.
+constexpr float kButtonWidth = 208;
+/// Its caption is the longest, and it stands higher, where the table already narrows.
+constexpr float kLuckWidth = 232;
 constexpr float kButtonY = 58;
 constexpr float kLuckY = 158;
 constexpr float kHandSize = 112;
@@ -29,7 +32,7 @@ kit::Element TurnGroup(GameScene& scene, TurnButtons& panel) {
       kit::AnimatedLook(kit::ButtonLook(Tr("TURN_TRY_LUCK"), kit::Tone::Selected, "casino", kit::ButtonSize::Small),
                         Bind(scene, &GameScene::TryLuckClicked))
           .Named("TryLuckButton")
-          .Width(kButtonWidth)
+          .Width(kLuckWidth)
           .At(Anchor::Center, {0, kLuckY})
           .Hidden()
           .Into(scene.TryLuckButton),
@@ -67,7 +70,7 @@ void AddTurnButtons(Node& parent, GameScene& scene) {
                             .Into(scene.ChooseColorPanel),
                         TurnGroup(scene, panel).Named("Turn").Faded(0).Hidden().Into(panel.turnGroup),
                     });
-  root.SetLocalPosition(TurnButtons::kPlace);
+  root.SetLocalPosition({TurnButtons::kDistanceFromMiddle, 0});
   scene.TurnButtons = panel;
 }
 

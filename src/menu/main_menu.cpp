@@ -15,6 +15,7 @@
 #include "services/windows/message_box.hpp"
 #include "social/chat/menu_chat.hpp"
 #include "theme/caption.hpp"
+#include "widgets/qx_drop_down.hpp"
 
 namespace kib {
 namespace {
@@ -64,7 +65,10 @@ void MainMenu::RemoveDesktopButtons() {
 void MainMenu::Step() {
   Drift();
   CountDownEvent();
-  if (Input::WasPressed(Key::Escape) && !MessageBox::Exists() && !AdBlockedCanvas::Exists()) EscapeClicked();
+  if (Input::WasPressed(Key::Escape) && !QXDropDown::TakesEscape() && !MessageBox::Exists() &&
+      !AdBlockedCanvas::Exists()) {
+    EscapeClicked();
+  }
 }
 
 void MainMenu::Drift() {

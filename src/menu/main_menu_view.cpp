@@ -1,6 +1,10 @@
 #include "menu/main_menu_view.hpp"
 
+#include <algorithm>
+
+#include "engine/scene/graphic_list.hpp"
 #include "engine/scene/stage.hpp"
+#include "engine/ui/label.hpp"
 #include "lobby/create_lobby_content.hpp"
 #include "lobby/lobby_views.hpp"
 #include "lobby/matchmaking_screen.hpp"
@@ -134,8 +138,30 @@ void BuildMenu(MainMenu& menu, VokGame& game) {
   AddActivityFeed(ticker);
 }
 
+constexpr float kFaintestText = 0.05f;
+
+/// How far from the middle of `band` the alert may reach without lying over a text that is drawn before it. A text
+/// across the middle narrows nothing, since nothing would be left.
+float ReachBesideTexts(const Node& room, const Rect& band, float reach) {
+  const float middle = band.Center().x;
+  for (const PlacedGraphic& placed : Stage::Graphics()) {
+    if (placed.graphic->GetNode().IsWithin(room)) break;
+    const auto* label = dynamic_cast<const Label*>(placed.graphic);
+    if (!label || placed.alpha * label->Alpha() < kFaintestText) continue;
+    for (const Rect& line : label->SelectionRects(0, label->CharacterCount())) {
+      Rect ink = placed.toCanvas.Bounds(line);
+      if (placed.clip) ink = ink.Intersection(*placed.clip);
+      if (ink.IsEmpty() || !ink.Overlaps(band)) continue;
+      if (ink.Max().x <= middle) reach = std::min(reach, middle - ink.Max().x);
+      if (ink.x >= middle) reach = std::min(reach, ink.x - middle);
+    }
+  }
+  return reach;
+}
+
 /// Where the alerts come down. While a screen's title bar is in sight it is everything below that bar, so that an
-/// alert never hides the title; otherwise it is the top edge between the player's bar and the coins. It cuts off
+/// alert never hides the title; otherwise it is the top edge between the player's bar and the coins. It narrows
+/// further where texts of the screen lie beside the alert's way down, so that it covers none of them. It cuts off
 /// what lies above it, so that an alert comes out from under the title bar.
 class AlertRoom final : public Component {
  public:
@@ -161,6 +187,12 @@ class AlertRoom final : public Component {
       const float reach =
           std::min(middle - bar.Child("Profile").CanvasBounds().Max().x, bar.Child("Coins").CanvasBounds().x - middle);
       side = std::max(0.0f, canvas.width / 2 - reach);
+    }
+    if (const Node& alert = room.Child(0); alert.IsActiveInScene()) {
+      const float roomTop = canvas.Max().y - top;
+      const float lowest = roomTop + (MainMenuAlert::kShownY - alert.Size().y / 2) * unit;
+      const Rect band = Rect::Between({canvas.x, lowest}, {canvas.Max().x, roomTop});
+      side = std::max(side, canvas.width / 2 - ReachBesideTexts(room, band, canvas.width / 2));
     }
     const Vec2 min{side / unit, 0};
     const Vec2 max{-side / unit, -top / unit};

@@ -39,6 +39,13 @@ void QXDropDown::Show(Node& canvas, ItemClicked itemClicked, const std::vector<s
   menu.PlaceAt(Input::PointerCanvasPosition());
 }
 
+bool QXDropDown::TakesEscape() {
+  if (!Input::WasPressed(Key::Escape)) return false;
+  return std::ranges::any_of(Stage::FindAll<QXDropDown>(), [](const QXDropDown* menu) {
+    return !menu->isclosing_ || menu->escapedAtFrame_ == Stage::Current().FrameCount();
+  });
+}
+
 void QXDropDown::BuildMenu(ItemClicked itemClicked, const std::vector<std::string>& items) {
   for (std::size_t index = 0; index < items.size(); ++index) {
     if (items[index].empty()) continue;
@@ -89,8 +96,9 @@ void QXDropDown::PlaceAt(Vec2 canvasPoint) {
 }
 
 void QXDropDown::Step() {
-  // Escape closes it too, so that it never stays behind the window that opened it when Escape closes that.
+  // Escape closes it too, and only it: the window that opened it stays until the next Escape.
   if (isclosing_ || !(Input::WasReleased(PointerButton::Primary) || Input::WasPressed(Key::Escape))) return;
+  if (Input::WasPressed(Key::Escape)) escapedAtFrame_ = Stage::Current().FrameCount();
   isclosing_ = true;
   Group->TakesHits = false;
   StopRoutines();

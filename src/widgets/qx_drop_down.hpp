@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ class QXDropDown final : public Component {
 
   /// Empty entries are skipped. `itemClicked` gets the label as shown: in capitals, without its marker.
   static void Show(Node& canvas, ItemClicked itemClicked, const std::vector<std::string>& items);
+  /// Whether this frame's Escape is a menu's: one is open, or one closed at it. Whatever else answers Escape leaves
+  /// it alone then, so that one press closes one thing.
+  static bool TakesEscape();
 
   void BuildMenu(ItemClicked itemClicked, const std::vector<std::string>& items);
   void Clicked(const std::string& text);
@@ -43,6 +47,7 @@ class QXDropDown final : public Component {
 
   ItemClicked clickedaction;
   bool isclosing_ = false;
+  std::int64_t escapedAtFrame_ = -1;
 };
 
 }  // namespace kib

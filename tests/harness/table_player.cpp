@@ -125,13 +125,16 @@ void TablePlayer::TakeTurn() {
   }
   for (const CardPtr& card : turn->Cards) {
     if (MyHand().CardCount() == 2) Call();
+    // The colour that she chose on the way may have set off a card that moves hands.
+    const std::vector<CardPtr> hand = MyHand().GetCardList();
+    if (!CanAct() || std::ranges::none_of(hand, [&](const CardPtr& held) { return held->UID == card->UID; })) return;
     Lay(card->UID);
   }
 }
 
 void TablePlayer::Call() {
   // While the colours are offered the call button stands aside, so she chooses one first, as a player must.
-  if (Scene().TurnButtons->colorsVisible) AnswerRequest();
+  if (Scene().TurnButtons->colorsVisible && AnswerRequest()) game_.Run(kLookSeconds);
   game_.RunUntil([this] { return game_.CanPress("VokButton"); }, kLookSeconds);
   game_.Press("VokButton");
 }

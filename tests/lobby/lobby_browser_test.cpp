@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/base64.hpp"
+#include "engine/scene/stage.hpp"
 #include "engine/ui/label.hpp"
 #include "lobby/lobbies_content.hpp"
 #include "lobby/lobby_order.hpp"
@@ -10,6 +11,7 @@
 #include "tests/harness/client_test.hpp"
 #include "tests/harness/sample_lobby.hpp"
 #include "tests/harness/set_up.hpp"
+#include "widgets/qx_drop_down.hpp"
 
 namespace kib {
 namespace {
@@ -113,6 +115,19 @@ TEST_F(LobbyBrowserTest, ASortOutlastsASearchWhichSeesOnlyNames) {
   EXPECT_EQ(Listed(), byState);
   EXPECT_FALSE(Menu().SearchContent->IsActive());
   EXPECT_EQ(Menu().content, MainMenu::kLobbyBrowser);
+}
+
+TEST_F(LobbyBrowserTest, OneEscapeClosesTheSortMenuAndLeavesTheScreenOpen) {
+  BrowseLobbies(*this, lobbies);
+  Press("Sort");
+  Run(0.5);
+  PressKey(Key::Escape);
+  Run(1.5);
+  EXPECT_FALSE(Stage::Find<QXDropDown>());
+  EXPECT_EQ(Menu().content, MainMenu::kLobbyBrowser);
+  PressKey(Key::Escape);
+  Run(1);
+  EXPECT_NE(Menu().content, MainMenu::kLobbyBrowser);
 }
 
 TEST_F(LobbyBrowserTest, OneFillRunsAtATimeAndEndsWithTheScreen) {

@@ -10,6 +10,7 @@
 #include "services/phone_form.hpp"
 #include "services/resource_cache.hpp"
 #include "services/translator.hpp"
+#include "table/qx_card_pile.hpp"
 #include "tests/match/table_test.hpp"
 #include "widgets/qx_button.hpp"
 
@@ -20,6 +21,13 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 using Actions = TableTest;
+
+bool CoversAPile(const Node& node) {
+  std::vector<Node*> piles = GameScene::instance->PlacedCardsTransform->Children();
+  piles.push_back(&GameScene::instance->CardPileObject->GetNode());
+  return std::ranges::any_of(piles,
+                             [&](const Node* pile) { return node.CanvasBounds().Overlaps(pile->CanvasBounds()); });
+}
 
 TEST_F(Actions, TheTurnButtonsTellTheServerAndPassingNeedsADrawFirst) {
   TestTable table = DealTable(*this);
@@ -59,25 +67,68 @@ TEST_F(Actions, TheTurnButtonsLeaveWithTheTurnWithMyWinAndWithTheRound) {
   EXPECT_FALSE(Scene().TurnButtons->turnsVisible || Scene().TryLuckButton->IsActive()) << "the round's end";
 }
 
-TEST_F(Actions, TheTurnButtonsStayWhereTheyAreWhereverThePileLiesAndSlideTheirWholeWay) {
-  DealTable(*this);
+TEST_F(Actions, TheTurnButtonsStandAtTheTableEndAwayFromThePileAndTheColoursCoverNeitherPile) {
+  TestTable table = DealTable(*this, {.seats = 3});
+  // Played cards lying each its own way, so that the discard pile reaches out as far as it may.
+  for (const int slot : {1, 2, 1, 2, 1}) Receive(table.Place(slot, table.seats[slot].Cards[0]->UID));
+  Receive(table.NextTurn(0, true));
   TurnButtons& panel = *Scene().TurnButtons;
-  for (const int pileRight : {0, 1}) {
-    Settings().SetInt("CardPileRight", pileRight);
-    Scene().SettingsChanged();
-    EXPECT_EQ(panel.GetNode().LocalPosition(), TurnButtons::kPlace);
-    EXPECT_EQ(panel.GetNode().Scale(), Vec2(1, 1));
-  }
-  Receive("ColorRequest");
-  Run(1);
-  EXPECT_EQ(panel.colorsGroup->GetNode().LocalPosition(), TurnButtons::kColorsShown);
-  EXPECT_EQ(panel.turnGroup->GetNode().LocalPosition(), TurnButtons::kTurnsAside);
-  EXPECT_EQ(panel.turnGroup->GetNode().CanvasScale(), panel.GetNode().CanvasScale());
-  // Aside means wholly beyond the right edge, also on a wide screen, and never half in sight.
   for (const Vec2 screen : {Vec2{1280, 720}, Vec2{2400, 1080}}) {
     client.stage.SetScreenSize(screen);
-    RunFrames(1);
-    EXPECT_GE(Scene().VokButton->GetNode().CanvasBounds().x, Stage::CanvasSize().x / 2) << screen.x;
+    for (const int pileRight : {0, 1}) {
+      const std::string where = fmt::format("{} wide, the pile on the {}", screen.x, pileRight ? "right" : "left");
+      Settings().SetInt("CardPileRight", pileRight);
+      Scene().SettingsChanged();
+      Run(1);
+      const float end = pileRight == 1 ? -1 : 1;
+      // The background is drawn behind all: the cloth with the playing field on it.
+      const Rect field = Scene().mainCanvas->Child(0).Child(0).CanvasBounds();
+      for (const Node* button : {&Scene().VokButton->GetNode(), &Scene().SkipTurnButton->GetNode()}) {
+        const Rect bounds = button->CanvasBounds();
+        EXPECT_FALSE(CoversAPile(*button)) << where;
+        EXPECT_TRUE(bounds.x >= field.x && bounds.Max().x <= field.Max().x) << where;
+        EXPECT_GT(bounds.Center().x * end, field.Center().x * end + field.width / 4) << where;
+      }
+
+      Receive("ColorRequest");
+      Run(1);
+      for (const Ref<QXButton>& color : panel.ColorButtons) EXPECT_FALSE(CoversAPile(color->GetNode())) << where;
+      // The slides keep their lengths, and run towards the table's middle.
+      EXPECT_EQ(panel.colorsGroup->GetNode().LocalPosition(), Vec2(end * TurnButtons::kColorsShown.x, 0)) << where;
+      EXPECT_EQ(panel.turnGroup->GetNode().LocalPosition(), Vec2(end * TurnButtons::kTurnsAside.x, 0)) << where;
+      Receive(table.NextTurn(0, true));
+      Run(1);
+    }
+  }
+  client.stage.SetScreenSize({1280, 720});
+}
+
+TEST_F(Actions, TheResultNoticeCoversNeitherPileNorTheOwnHand) {
+  TestTable table = DealTable(*this, {.seats = 8});
+  for (const int slot : {1, 2, 3}) Receive(table.Place(slot, table.seats[slot].Cards[0]->UID));
+  Receive(table.NextTurn(0, true));
+  const RJMMessage notices[] = {
+      RJMMessage::Create("PaidForGame"),
+      RJMMessage::Create("MyWinResults", {36, 3, 12}),
+      RJMMessage::Create("TimeExpiredPunishment", {2}),
+  };
+  for (const Vec2 screen : {Vec2{1280, 720}, Vec2{2400, 1080}}) {
+    client.stage.SetScreenSize(screen);
+    for (const int pileRight : {0, 1}) {
+      Settings().SetInt("CardPileRight", pileRight);
+      Scene().SettingsChanged();
+      for (const RJMMessage& notice : notices) {
+        Receive(notice);
+        Run(0.5);
+        const Node& panel = *Scene().MyWinResults;
+        const std::string where = fmt::format("{}, {} wide, pile right {}", notice.Command(), screen.x, pileRight);
+        ASSERT_TRUE(panel.IsActiveInScene()) << where;
+        EXPECT_FALSE(CoversAPile(panel)) << where;
+        for (const Ref<QXCard>& card : Hand(0).Cards) {
+          EXPECT_FALSE(panel.CanvasBounds().Overlaps(card->GetNode().CanvasBounds())) << where;
+        }
+      }
+    }
   }
   client.stage.SetScreenSize({1280, 720});
 }

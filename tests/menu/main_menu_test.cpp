@@ -1,5 +1,7 @@
 #include "menu/main_menu.hpp"
 
+#include <set>
+
 #include "engine/scene/layering.hpp"
 #include "engine/scene/stage.hpp"
 #include "engine/ui/label.hpp"
@@ -17,6 +19,7 @@
 #include "tests/harness/sample_lobby.hpp"
 #include "tests/harness/set_up.hpp"
 #include "theme/metrics.hpp"
+#include "tools/screen/screen.hpp"
 
 namespace kib {
 namespace {
@@ -105,6 +108,42 @@ TEST_F(MainMenuTest, AnAlertKeepsToOneLineAndLeavesTheTitleAndTheBarsInSight) {
     showAlert(MainMenuAlert::kGoodNews, key);
     EXPECT_FALSE(strip().Overlaps(title)) << key;
     EXPECT_GT(strip().y, screen.Max().y - MenuLayout::kTopBand - Metrics::Target) << key;
+  }
+}
+
+TEST_F(MainMenuTest, AnAlertCoversNoTextOfTheOwnLobbyFromTheJoinToItsLastFrame) {
+  // The texts drawn under the strip that it lies over, in all the frames of its slide down, its rest and its slide up.
+  const auto covered = [this] {
+    std::set<std::string> texts;
+    for (int frame = 0; frame < 5 * 90; ++frame) {
+      RunFrames(1);
+      const Node& strip = menu->menuAlert->GetNode();
+      if (!strip.IsActiveInScene()) continue;
+      const Rect shown = strip.CanvasBounds().Intersection(strip.Parent().CanvasBounds());
+      for (const Sight& sight : LookAtScreen()) {
+        if (sight.node->IsWithin(strip)) break;
+        if (!sight.label) continue;
+        // A label may be wider than its text.
+        for (const Rect& line : sight.label->SelectionRects(0, sight.label->CharacterCount())) {
+          if (sight.node->ToCanvas().Bounds(line).Intersection(sight.bounds).Overlaps(shown)) texts.insert(sight.text);
+        }
+      }
+    }
+    return texts;
+  };
+  for (const Vec2 screen : {Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{720, 1280}}) {
+    client.stage.SetScreenSize(screen);
+    const LobbyGameStamp lobby = SampleLobby(3);
+    Connection::instance->InRoom = true;
+    Receive("JoinRoom", {true, lobby.UID, lobby.Serialize()});
+    ReportLobby(*this, lobby);
+    EXPECT_THAT(covered(), IsEmpty()) << "joined, " << screen.x << " wide";
+    for (const char* key : {"NEW_ROOM_CREATED", "SETRULES_FAIL_NO_MASTER"}) {
+      menu->ShowAlert(Translator::Get(key));
+      EXPECT_THAT(covered(), IsEmpty()) << key << ", " << screen.x << " wide";
+    }
+    menu->LobbyToMain();
+    Run(1);
   }
 }
 

@@ -153,8 +153,11 @@ TEST_F(HostedFriends, AFriendIsInvitedFromTheFriendListAndFromTheSidePanel) {
   RunUntilShown("You invited Bo.");
   Click("BO");
   EXPECT_TRUE(CanPress("Already invited"));
-  PressKey(Key::Escape);
-  Run(1);
+  // One for the menu, one for the list.
+  for (int press = 0; press < 2; ++press) {
+    PressKey(Key::Escape);
+    Run(1);
+  }
 
   TopMenu& panel = *VokGame::instance->topMenu;
   panel.SetActive(true);

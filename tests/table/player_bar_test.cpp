@@ -10,11 +10,13 @@
 #include "table/bars/hand_thrower.hpp"
 #include "table/bars/qx_player_bar.hpp"
 #include "table/bars/thropies_panel.hpp"
+#include "table/overlays/game_console_window.hpp"
 #include "table/overlays/playerbarchat.hpp"
 #include "tests/harness/client_test.hpp"
 #include "tests/harness/set_up.hpp"
 #include "tests/harness/table_set_up.hpp"
 #include "theme/metrics.hpp"
+#include "widgets/qx_drop_down.hpp"
 
 namespace kib {
 namespace {
@@ -188,6 +190,20 @@ TEST_F(PlayerBar, TheNameThrowsAndOnlyTheMasterKicksABot) {
     Run(0.5);
     EXPECT_THAT(Sent("Kick"), ElementsAre(Lines{GameScene::SeatAt(2)->PlayerID}));
   }
+}
+
+TEST_F(PlayerBar, OneEscapeClosesTheKickMenuAndNothingElse) {
+  DealTable(*this);
+  GameScene::SeatAt(2)->Avatar = kBotAvatar;
+  Press(Bar(2).Avatar->GetNode());
+  Run(0.5);
+  PressKey(Key::Escape);
+  Run(1.5);
+  EXPECT_FALSE(Stage::Find<QXDropDown>());
+  EXPECT_FALSE(Stage::Find<GameConsoleWindow>()) << "the pause console";
+  PressKey(Key::Escape);
+  Run(0.5);
+  EXPECT_TRUE(Stage::Find<GameConsoleWindow>());
 }
 
 TEST_F(PlayerBar, ALongPressOpensTheReactionsAndAShortOneClosesThemOrOpensTheQuickChat) {

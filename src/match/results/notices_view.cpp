@@ -3,6 +3,7 @@
 #include "match/results/results_views.hpp"
 #include "match/results/slide.hpp"
 #include "match/results/xp_changed_window.hpp"
+#include "match/table_backgrounds.hpp"
 #include "services/sound_system.hpp"
 #include "theme/kit.hpp"
 #include "theme/layers.hpp"
@@ -17,6 +18,8 @@ constexpr float kFillBorder = 3;
 constexpr float kTrackHeight = 32;
 /// Leaves the corner to a scene's own button.
 constexpr float kCornerRoom = 156;
+/// How far up from the table's middle the played cards may reach, however they lie; the draw pile reaches less.
+constexpr float kPilesReach = 216;
 
 /// A match's end often brings both notices, so each has its own corner. They let presses through.
 void AddSlidingPanel(Node& root, Vec2 corner, float x, Color rim, const kit::Elements& content) {
@@ -92,7 +95,9 @@ kit::Element ResultNoticeView() {
       .Shadowed()
       .Pad(Metrics::WideGap, Metrics::ScreenMargin)
       .Width(620)
-      .At(Anchor::Center, {0, 60})
+      // Above the piles, and so above the own hand too, growing upwards with its text.
+      .At(Anchor::Center, {0, kTableMiddle.y + kPilesReach + Metrics::Gap})
+      .Pivot(Anchor::Bottom)
       .Hidden()
       .With([](Node& panel) {
         auto& animator = panel.Add<Animator>();

@@ -19,6 +19,7 @@
 #include "services/windows/message_box.hpp"
 #include "social/qx_friend_list.hpp"
 #include "table/overlays/playerbarchat.hpp"
+#include "widgets/qx_drop_down.hpp"
 
 namespace kib {
 namespace {
@@ -80,7 +81,9 @@ void WinnersScene::Step() {
   }
   TimeleftCaption->SetText(HaveWinnerString);
   // Escape is the only way out of a box without a button, and that box takes it.
-  if (Input::WasPressed(Key::Escape) && !MessageBox::FrontOffersNoButton()) HandleEscape();
+  if (Input::WasPressed(Key::Escape) && !QXDropDown::TakesEscape() && !MessageBox::FrontOffersNoButton()) {
+    HandleEscape();
+  }
   if (Input::WasPressed(Key{'T'}) && !Input::IsTyping()) ChatClicked();
 }
 

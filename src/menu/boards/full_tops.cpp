@@ -18,6 +18,7 @@
 #include "services/translator.hpp"
 #include "social/qx_player_profile.hpp"
 #include "theme/caption.hpp"
+#include "widgets/qx_drop_down.hpp"
 #include "widgets/simple_scroll.hpp"
 
 namespace kib {
@@ -64,7 +65,7 @@ void FullTops::Start() {
 }
 
 void FullTops::Step() {
-  if (!Input::WasPressed(Key::Escape)) return;
+  if (!Input::WasPressed(Key::Escape) || QXDropDown::TakesEscape()) return;
   if (auto* profile = Stage::Find<QXPlayerProfile>()) return profile->Close();
   CloseClicked();
 }

@@ -8,7 +8,6 @@
 namespace kib {
 namespace {
 
-constexpr float kShownY = -41.5f;
 constexpr float kRestSeconds = 3;
 
 }  // namespace

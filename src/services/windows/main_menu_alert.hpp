@@ -19,6 +19,8 @@ class MainMenuAlert : public Component {
   static constexpr int kGoodNews = 1;
   /// Where the strip's centre lies, from the top edge, while it is out of sight.
   static constexpr float kHiddenY = 46;
+  /// And while it rests.
+  static constexpr float kShownY = -41.5f;
 
   void ShowAlert(const std::string& message) { ShowAlert(kBadNews, message); }
   void ShowAlert(int colorIndex, const std::string& message);

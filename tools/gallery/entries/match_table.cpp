@@ -50,6 +50,23 @@ const GalleryEntry kColorChoice("match-table-color-choice", [](Harness& game) {
   game.Receive("ColorRequest");
 });
 
+const GalleryEntry kColorChoiceOnTheRight("match-table-color-choice-right", [](Harness& game) {
+  TestTable table = DealTable(game, {.seats = 3, .topCard = "Wild", .firstSlot = 1});
+  game.Receive(table.NextTurn(0, true));
+  game.Receive("ColorRequest");
+});
+
+GallerySetUp PaidTicket(int seats) {
+  return [seats](Harness& game) {
+    TestTable table = DealTable(game, {.seats = seats});
+    game.Receive(table.NextTurn(0, true));
+    game.Receive("PaidForGame");
+  };
+}
+
+const GalleryEntry kTwoPaidTicket("match-table-ticket-2", PaidTicket(2), 0.5);
+const GalleryEntry kEightPaidTicket("match-table-ticket-8", PaidTicket(8), 0.5);
+
 const GalleryEntry kRewards("match-table-rewards", [](Harness& game) {
   DealTable(game);
   game.Receive("PlayerWon", {0, 36, 106});
