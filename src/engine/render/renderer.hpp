@@ -29,6 +29,12 @@ class Renderer {
 
   /// Has the next submit draw the whole view, as after a change of size.
   void DrawWholeNext() { damage_.Forget(); }
+  /// Draws the last list that `Draw` built again, whole: the frame that was last shown, where the stage may have
+  /// moved on since.
+  void DrawLastWhole() {
+    damage_.Forget();
+    Submit(builder_.Built());
+  }
 
   /// What the last submitted list changed, in window pixels from the top left; none when it changed nothing.
   const std::vector<Rect>& Changed() const { return changed_; }
