@@ -199,6 +199,68 @@ TEST(Drawing, TakesPlainRectanglesOverTheWholeViewIntoTheBackground) {
   EXPECT_EQ(builder.Build(stage, view).QuadCount(), 0);
 }
 
+TEST(Drawing, WhatLiesUnderEnoughDimmersIsNotPaintedAndNotMissed) {
+  Window whole({.width = 640, .height = 360, .offscreen = true});
+  Window keeping({.width = 640, .height = 360, .offscreen = true, .keepFrames = true});
+  Renderer wholly(whole);
+  Renderer partly(keeping);
+  Stage stage;
+  stage.Background = kBlue;
+  stage.SetScreenSize(whole.View().Size());
+  AddNode(Stage::Root(), {}, {1200, 800}).Add<Picture>(Sprite::FromBytes(kRedOverBlue));
+  // Windows as the game stacks them: a dimmer over the whole view, and a panel with a caption over that.
+  const auto stack = [&](int count) {
+    for (int box = 0; box < count; ++box) {
+      Node& root = AddNode(Stage::Root(), {}, {4000, 4000});
+      AddNode(root, {}, {4000, 4000}).Add<Picture>(Color::Hex(0x080a20).WithAlpha(0.67f));
+      Node& panel = AddNode(root, {box % 2 * 200.0f, 0}, {800, 400});
+      panel.Add<Picture>(kRed, PictureStyle{.cornerRadius = 24, .shadow = {kBlack, {0, -4}, 12}});
+      panel.Add<Label>("Box", TextStyle{.size = 60}, kBlack);
+    }
+  };
+  FrameBuilder builder;
+  const auto quads = [&] { return builder.Build(stage, whole.View().Size()).QuadCount(); };
+  const auto shot = [&] {
+    stage.RunFrame(0, [&] {
+      wholly.Draw(stage);
+      partly.Draw(stage);
+    });
+    return whole.Screenshot();
+  };
+  const auto difference = [](const Bitmap& one, const Bitmap& other) {
+    int most = 0;
+    for (int y = 0; y < one.Height(); ++y) {
+      for (int x = 0; x < one.Width(); ++x) {
+        const Pixel a = one.At(x, y);
+        const Pixel b = other.At(x, y);
+        most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      }
+    }
+    return most;
+  };
+
+  stack(7);
+  const int few = quads();
+  const Bitmap cut = shot();
+  // Turned, the lowest dimmer no longer counts as a cover, and what lies under it is painted again: it adds less
+  // than a step of any colour.
+  Node& lowest = Stage::Root().Child(1).Child(0);
+  lowest.SetAngle(1);
+  EXPECT_GT(quads(), few);
+  EXPECT_LE(difference(cut, shot()), 1);
+  lowest.SetAngle(0);
+
+  stack(2000);
+  EXPECT_EQ(quads(), few);
+  shot();
+  // A window that goes shows the one below it at once, and a redraw of the tiles that changed looks like a whole one.
+  Stage::Root().Children().back()->SetActive(false);
+  EXPECT_EQ(quads(), few);
+  const Bitmap next = shot();
+  EXPECT_FALSE(partly.Changed().empty());
+  EXPECT_EQ(difference(keeping.Screenshot(), next), 0);
+}
+
 TEST(Damage, FindsTheTilesThatChangedAndMergesThemIntoFewRectangles) {
   const Vec2 view{640, 360};
   DrawList list;

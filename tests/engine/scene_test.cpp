@@ -1,3 +1,5 @@
+#include <random>
+
 #include <SDL_events.h>
 #include <gmock/gmock.h>
 
@@ -146,6 +148,79 @@ TEST_F(Scene, LookupsSeeOnlyLiveNodesDepthFirstThroughEveryChange) {
   hidden.Child(0).SetName("Z");
   EXPECT_EQ(Stage::Find("X"), nullptr);
   EXPECT_EQ(Stage::Find<LifeProbe>(), nullptr);
+}
+
+TEST_F(Scene, LookupsAgreeWithAWalkOfTheTreeAfterAnyChange) {
+  // What a walk of the whole tree finds, as lookups found it before they were indexed.
+  const auto walked = [](std::string_view name) {
+    std::vector<Node*> found;
+    Stage::Root().Find([&](Node& node) {
+      if (node.Name() == name) found.push_back(&node);
+      return false;
+    });
+    return found;
+  };
+  const auto walkedProbes = [] {
+    std::vector<Probe*> found;
+    Stage::Root().Find([&](Node& node) {
+      if (Probe* probe = node.TryGet<Probe>()) found.push_back(probe);
+      return false;
+    });
+    return found;
+  };
+  const std::string names[] = {"A", "B", "C"};
+  std::mt19937 random(7);
+  const auto pick = [&](int count) { return static_cast<int>(random() % count); };
+  std::vector<Ref<Node>> nodes{Ref<Node>(canvas)};
+  std::vector<Ref<Probe>> probes;
+  constexpr int kIndex = 79;
+  const RegisteredScene scene(kIndex, [&](Node& root) { nodes.emplace_back(root.AddChild("A").AddChild("B")); });
+  canvas.KeepAcrossScenes();
+  for (int step = 0; step < 3000; ++step) {
+    std::erase_if(nodes, [](const Ref<Node>& node) { return !node; });
+    std::erase_if(probes, [](const Ref<Probe>& probe) { return !probe; });
+    Node& node = *nodes[pick(std::ssize(nodes))];
+    Node& other = *nodes[pick(std::ssize(nodes))];
+    switch (pick(10)) {
+      case 0:
+      case 1:
+        nodes.emplace_back(node.AddChild(names[pick(3)]));
+        break;
+      case 2:
+        node.SetName(names[pick(3)]);
+        break;
+      case 3:
+        if (&node != &canvas && !other.IsWithin(node)) node.SetParent(other);
+        break;
+      case 4:
+        node.SetActive(!node.IsActive());
+        break;
+      case 5:
+        if (&node != &canvas) node.Destroy();
+        break;
+      case 6:
+        probes.emplace_back(pick(2) ? node.Add<Probe>(journal, "") : node.Add<LifeProbe>(journal, ""));
+        break;
+      case 7:
+        if (!probes.empty()) probes[pick(std::ssize(probes))]->Remove();
+        break;
+      case 8:
+        if (&node != &canvas) node.SetSiblingIndex(pick(4));
+        break;
+      case 9:
+        if (pick(20) == 0) node.KeepAcrossScenes();
+        if (pick(20) == 0) Stage::LoadScene(kIndex);
+        After(1);
+        break;
+    }
+    for (const std::string& name : names) {
+      const std::vector<Node*> expected = walked(name);
+      ASSERT_EQ(Stage::Find(name), expected.empty() ? nullptr : expected.front()) << step;
+    }
+    const std::vector<Probe*> expected = walkedProbes();
+    ASSERT_EQ(Stage::FindAll<Probe>(), expected) << step;
+    ASSERT_EQ(Stage::Find<Probe>(), expected.empty() ? nullptr : expected.front()) << step;
+  }
 }
 
 TEST_F(Scene, WhatIsMadeDuringAFrameStartsInItButStepsOnlyInTheNext) {

@@ -1,5 +1,6 @@
 #include <chrono>
 
+#include "engine/render/frame_builder.hpp"
 #include "engine/scene/stage.hpp"
 #include "engine/ui/label.hpp"
 #include "match/game_scene.hpp"
@@ -104,6 +105,29 @@ TEST_F(Flood, NoticesAndRequestsLeftWaitingDoNotSlowLaterMessages) {
   ASSERT_NE(GotafriendMessage::instance, nullptr);
   EXPECT_THAT(GotafriendMessage::instance->MessageText->Text(), testing::HasSubstr("BO0"));
   EXPECT_EQ(GotafriendMessage::instance->IgnoreAllText->Text(), fmt::format("IGNORE ALL ({})", kWaiting));
+}
+
+TEST_F(Flood, NoticesLeftWaitingDrawNoMoreThanAFewAndGoOneByOne) {
+  FrameBuilder builder;
+  const auto quads = [&] { return builder.Build(client.stage, {1920, 1080}).QuadCount(); };
+  const auto notices = [&](int count) {
+    for (int notice = 0; notice < count; ++notice) {
+      platform.fakeSocket.Receive(RJMMessage::Create("ServerMessage", {"The tables close at noon"}).Serialize());
+    }
+    Run(1);
+  };
+  notices(8);
+  const int few = quads();
+  notices(20'000);
+  EXPECT_EQ(quads(), few);
+
+  const std::vector<MessageBox*> boxes = Stage::FindAll<MessageBox>();
+  ASSERT_EQ(boxes.size(), 20'008u);
+  Press(boxes.back()->YesButton->GetNode());
+  Run(1);
+  EXPECT_EQ(Stage::FindAll<MessageBox>().size(), 20'007u);
+  EXPECT_EQ(Stage::FindAll<MessageBox>().back(), boxes[20'006]);
+  EXPECT_EQ(quads(), few);
 }
 
 TEST_F(Flood, AFriendsInvitationsComeAtAHumanPace) {

@@ -99,10 +99,13 @@ void Painter::Draw(const Mesh& mesh, Color color) {
   }
 }
 
-bool Painter::FoldIntoBackground(const Rect& rect, Color color) {
+bool Painter::CoversView(const Rect& rect) const {
   const bool upright = std::abs(toPixels_.xAxis.y) < kTolerance && std::abs(toPixels_.yAxis.x) < kTolerance;
-  const Rect covered = toPixels_.Bounds(rect);
-  if (!upright || clip_ != view_ || covered.Intersection(view_) != view_) return false;
+  return upright && clip_ == view_ && toPixels_.Bounds(rect).Intersection(view_) == view_;
+}
+
+bool Painter::FoldIntoBackground(const Rect& rect, Color color) {
+  if (!CoversView(rect)) return false;
   const float alpha = Clamp01(color.a * alpha_);
   if (alpha >= 1) {
     list_.batches.clear();

@@ -31,6 +31,8 @@ class Painter {
   /// an opaque one hides all that was painted before it, and a clear one can tint the background while nothing is
   /// painted yet. Gives whether it did; else the rectangle is for the caller to paint.
   bool FoldIntoBackground(const Rect& rect, Color color);
+  /// Whether a rectangle, upright and unclipped, covers the whole view.
+  bool CoversView(const Rect& rect) const;
   /// What shows where nothing is painted.
   Color Background() const { return background_; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/color.hpp"
 #include "engine/scene/component.hpp"
 
@@ -17,6 +19,8 @@ class Graphic : public Component {
 
   /// Draws in the node's own space.
   virtual void Paint(Painter& painter) = 0;
+  /// The one colour that it fills its node's rectangle with, when it draws nothing else.
+  virtual std::optional<Color> PlainFill() const { return std::nullopt; }
 
   /// Whether it catches the pointer, even when transparent.
   bool TakesHits = false;

@@ -32,6 +32,10 @@ bool Picture::IsPlainRectangle() const {
          style_.fillAmount >= 1 && (style_.shine <= 0 || style_.shine >= 1);
 }
 
+std::optional<Color> Picture::PlainFill() const {
+  return IsPlainRectangle() ? std::optional(GetColor()) : std::nullopt;
+}
+
 void Picture::Paint(Painter& painter) {
   const Rect rect = GetNode().LocalRect();
   if (IsPlainRectangle() && painter.FoldIntoBackground(rect, GetColor())) return;

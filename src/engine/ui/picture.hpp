@@ -29,6 +29,7 @@ class Picture : public Graphic {
   void SetShine(float position) { Change(style_.shine, position); }
 
   void Paint(Painter& painter) override;
+  std::optional<Color> PlainFill() const override;
 
  private:
   template <class T>
