@@ -11,6 +11,7 @@
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
 #include "net/scene_index.hpp"
+#include "platform/window.hpp"
 #include "services/translator.hpp"
 #include "services/windows/main_menu_alert.hpp"
 #include "services/windows/message_box.hpp"
@@ -144,8 +145,10 @@ TEST_F(MainMenuTest, AnAlertCoversNoTextOfTheLobbyScreensAndShowsItsWholeMessage
       EXPECT_THAT(covered(), IsEmpty()) << screenName << ", " << key << ", " << screen.x << " wide";
     }
   };
-  for (const Vec2 screen : {Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{720, 1280}}) {
+  // A window taller than wide shows the game letterboxed.
+  for (const Vec2 screen : {Vec2{1280, 720}, Vec2{2400, 1080}, Window::ViewIn({720, 1280}).Size()}) {
     client.stage.SetScreenSize(screen);
+    alerts("main screen", screen);
     const LobbyGameStamp lobby = SampleLobby(3);
     Connection::instance->InRoom = true;
     Receive("JoinRoom", {true, lobby.UID, lobby.Serialize()});
