@@ -43,6 +43,15 @@ double Samples::Median() const {
   return sorted.at(sorted.size() / 2);
 }
 
+double ProcessMilliseconds() {
+  rusage used{};
+  getrusage(RUSAGE_SELF, &used);
+  const auto milliseconds = [](timeval time) {
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+  };
+  return milliseconds(used.ru_utime) + milliseconds(used.ru_stime);
+}
+
 double ResidentMemory() {
   malloc_trim(0);
   return StatusMebibytes("VmRSS:");

@@ -21,6 +21,9 @@ class Samples {
   std::vector<double> values_;
 };
 
+/// The processor time of the whole process so far, every thread, in the user's and the system's time.
+double ProcessMilliseconds();
+
 /// Of this process, in MiB.
 double ResidentMemory();
 double PeakResidentMemory();

@@ -6,6 +6,7 @@
 
 #include "bench/figures.hpp"
 #include "bench/measures.hpp"
+#include "bench/window_screens.hpp"
 
 namespace kib::bench {
 namespace {
@@ -56,5 +57,6 @@ int main(int argc, char** argv) {
   using namespace kib::bench;
   if (argc == 3 && argv[1] == std::string_view(kFirstFrameOption)) ExitAtFirstFrame(argv[2]);
   if (argc == 2 && argv[1] == std::string_view(kEmptyWindowOption)) ExitAtEmptyWindow();
+  if (argc > 1 && argv[1] == std::string_view(kScreenOption)) ExitAfterScreen(ParseScreenArguments(argc, argv));
   return Run({argv + 1, argv + argc});
 }

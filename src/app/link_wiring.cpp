@@ -39,8 +39,8 @@ std::vector<Ref<MessageBox>>& StuckNotices() {
 Routine QuitOnEscape(Ref<MessageBox> box) {
   for (;;) {
     co_await NextFrame();
-    const bool onTop = Stage::FindAll<MessageBox>().back() == box.Get();
-    if (Input::WasPressed(Key::Escape) && onTop) VokGame::QuitClicked();
+    // Asked only on Escape, since every box is looked at.
+    if (Input::WasPressed(Key::Escape) && Stage::FindAll<MessageBox>().back() == box.Get()) VokGame::QuitClicked();
   }
 }
 

@@ -38,11 +38,10 @@ inline constexpr auto kLobbyCaptions = std::to_array<LobbyCaption>({
     {"TEAMPLAY_DESC"},
     {"MATCHSETTINGSCAPT"},
     {"TURN_TIME_CAPT"},
-    // A slider's own text already shows its value with the unit, so the hints below the turn time and the hand say
-    // what the rule does and what its usual value is, and never stand beside the value as a second, stale one.
-    {"TURN_TIME_HINT", 10},
+    // The usual turn time and hand, which end the hints below those sliders.
+    {"TURN_TIME_DESC_SECONDS", 10},
     {"CARDCOUNT_TITLE"},
-    {"CARDCOUNT_HINT", 7},
+    {"CARDCOUNT_DESC", 7},
     {"POINTS_CAPT"},
     {"POINTS_COUNT_DESC", 100},
     {"CLC_SPECIAL_CARDS"},

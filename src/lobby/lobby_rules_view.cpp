@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "engine/ui/label.hpp"
 #include "lobby/create_lobby_content.hpp"
@@ -61,12 +62,31 @@ Element RuleSwitch(Screen& screen, std::string_view key) {
   return Toggling(row.Named(std::string(key)), {.lobbyKey = std::string(key)});
 }
 
+/// The sliders whose hint leads into their usual value, and the key that words it.
+constexpr std::pair<std::string_view, const char*> kUsualValues[] = {
+    {"TurnTime", "TURN_TIME_DESC_SECONDS"},
+    {"CardCount", "CARDCOUNT_DESC"},
+};
+
+/// A blank between the hint and the usual value that goes on its sentence.
+constexpr float kWordSpace = TypeScale::Hint / 4;
+
+Element SliderHint(Screen& screen, const RuleCaption& rule) {
+  // The usual values are written by the translation of the screen.
+  const auto* usual = std::ranges::find(kUsualValues, rule.Key, &std::pair<std::string_view, const char*>::first);
+  if (usual != std::end(kUsualValues)) {
+    return Row({Hint(Tr(rule.Description)).OneLine(), Listed(screen, Hint(), usual->second).OneLine()})
+        .Gap(kWordSpace)
+        .Named("Hint");
+  }
+  const bool listed = LobbyCaptionPlace(rule.Description).has_value();
+  return Listed(screen, listed ? Hint() : Hint(Tr(rule.Description)), rule.Description).OneLine();
+}
+
 Element RuleSlider(Screen& screen, std::string_view key) {
   const RuleCaption& rule = CaptionOfRule(key);
   const int initial = LobbyRules::Get(key).Default;
-  // A hint with the rule's usual value in it is written by the translation of the screen.
-  const bool listed = LobbyCaptionPlace(rule.Description).has_value();
-  const Element hint = Listed(screen, listed ? Hint() : Hint(Tr(rule.Description)), rule.Description).OneLine();
+  const Element hint = SliderHint(screen, rule);
   const Element slider = LabelledSlider(Tr(rule.Title), {.range = rule.Range(), .lobbyKey = std::string(key)})
                              .Children({hint})
                              .With([&screen, &rule](Node& node) {

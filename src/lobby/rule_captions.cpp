@@ -61,8 +61,6 @@ constexpr RuleCaption kCaptions[] = {
 
 }  // namespace
 
-std::string RuleCaption::Explanation() const { return Translator::Get(Description, LobbyRules::Get(Key).Default); }
-
 std::string RuleCaption::SliderFormat() const { return *Unit ? Translator::Get(Unit, "%n") : UISlider::kTimeFormat; }
 
 SliderRange RuleCaption::Range() const {

@@ -9,8 +9,6 @@ namespace kib {
 
 /// How a rule of "model/lobby_rules.hpp" is presented, in the lobby and in the match's rules editor.
 struct RuleCaption {
-  /// The translated explanation; a slider's may name the rule's default.
-  std::string Explanation() const;
   /// The translated `UISlider::displayformat` of a slider.
   std::string SliderFormat() const;
   SliderRange Range() const;

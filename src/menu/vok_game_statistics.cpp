@@ -45,14 +45,15 @@ Action ReadSidePanelRow(const Ref<TopMenu>& panel, std::string_view line) {
   };
 }
 
-/// Whether the count written just before `at` (perhaps in bold, then a space) is the whole number one: not 11, 2,001
-/// or 2.1.
+/// Whether the count written just before `at` (perhaps in bold, then a space) is the whole number one, as 1 and 01
+/// are, and not 11, 2,001, 1.0 or 2.1.
 bool CountBeforeIsOne(std::string_view text, std::size_t at) {
   std::string_view before = text.substr(0, at);
   while (before.ends_with(' ')) before.remove_suffix(1);
   if (before.ends_with("</b>")) before.remove_suffix(4);
   if (!before.ends_with('1')) return false;
   before.remove_suffix(1);
+  while (before.ends_with('0')) before.remove_suffix(1);
   if (before.empty()) return true;
   const char previous = before.back();
   return std::isdigit(static_cast<unsigned char>(previous)) == 0 && previous != ',' && previous != '.';

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include <fcntl.h>
@@ -109,10 +110,13 @@ void ReplaceFile(const std::string& path, std::string_view bytes, Survives survi
 }
 
 void KeepToOwner(const std::string& path) {
-  const Descriptor file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  // Opened only to be named, so that a file that its owner may not read is kept from the others all the same.
+  const Descriptor file(open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
   struct stat status{};
   if (!file.IsOpen() || fstat(file.Get(), &status) != 0) return;
-  if (S_ISREG(status.st_mode) && status.st_nlink == 1) fchmod(file.Get(), S_IRUSR | S_IWUSR);
+  if (!S_ISREG(status.st_mode) || status.st_nlink != 1) return;
+  // This name leads to the file that was opened, and to no link.
+  chmod(("/proc/self/fd/" + std::to_string(file.Get())).c_str(), S_IRUSR | S_IWUSR);
 }
 
 void RemoveDrafts(const std::string& path) {

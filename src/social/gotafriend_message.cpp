@@ -1,6 +1,6 @@
 #include "social/gotafriend_message.hpp"
 
-#include <algorithm>
+#include <cmath>
 
 #include "base/text.hpp"
 #include "engine/scene/layering.hpp"
@@ -29,8 +29,7 @@ constexpr double kPollHeadStartSeconds = 8;
 }  // namespace
 
 void GotafriendMessage::FriendRequestReceived(const FriendRequestData& data) {
-  if (std::ranges::count(ignoredPlayers, data.PlayerID) > 0) return;
-  ignoredPlayers.push_back(data.PlayerID);
+  if (!ignoredPlayers.insert(data.PlayerID).second) return;
   friendRequests.push_back(data);
   if (instance) return instance->RefreshIgnoreAll();
   instance = ResourceCache::Create<GotafriendMessage>("GotAFriendMessage", Stage::Get("Canvas"));

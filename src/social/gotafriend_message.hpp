@@ -2,7 +2,7 @@
 
 #include <deque>
 #include <string>
-#include <vector>
+#include <unordered_set>
 
 #include "engine/scene/component.hpp"
 #include "model/friend_request_data.hpp"
@@ -49,7 +49,7 @@ class GotafriendMessage final : public Component {
   Routine AlphaAnim(float target);
 
   static inline std::deque<FriendRequestData> friendRequests;
-  static inline std::vector<std::string> ignoredPlayers;
+  static inline std::unordered_set<std::string> ignoredPlayers;
 
   FriendRequestData actualRequest;
   RoutineHandle flagDownloader;

@@ -40,6 +40,14 @@ Element Row(Elements children) {
   return Element().Named("Row").Attach<StackLayout>(Axis::Horizontal, style).Children(std::move(children));
 }
 
+Element RowFromRight(Elements children) {
+  const LayoutStyle style{.spacing = kSpacing, .vertical = Align::Center};
+  return Element()
+      .Named("Row")
+      .Attach<StackLayout>(Axis::Horizontal, style, StackLayout::Order::FromEnd)
+      .Children(std::move(children));
+}
+
 Element Column(Elements children) {
   const LayoutStyle style{.spacing = kSpacing};
   return Element().Named("Column").Attach<StackLayout>(Axis::Vertical, style).Children(std::move(children));

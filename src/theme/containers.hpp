@@ -11,6 +11,8 @@ namespace kib::kit {
 Element Box(Elements children = {});
 /// From the left, centred in height.
 Element Row(Elements children = {});
+/// Centred in height, its children from right to left: the first child stands rightmost.
+Element RowFromRight(Elements children = {});
 /// From the top, each child as wide as the column.
 Element Column(Elements children = {});
 Element Grid(const GridCells& cells, Elements children = {});

@@ -14,6 +14,8 @@ namespace {
 constexpr Color kRed{1, 0, 0};
 constexpr Color kBlue{0, 0, 1};
 constexpr Color kBlack{0, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kWhite{1, 1, 1};
 constexpr std::string_view kRedOverBlue = R"(<svg stroke-width="9" viewBox="0 0 10 20">
   <rect width="10" height="10" fill="#f00"/><rect y="10" width="10" height="10" fill="#00f"/></svg>)";
 /// 16 by 8 pixels, red on the left and blue on the right.
@@ -256,15 +258,43 @@ TEST(Damage, FindsTheTilesThatChangedAndMergesThemIntoFewRectangles) {
   EXPECT_TRUE(damage.Update(list, {641, 360}).size() == 1 && damage.IsWhole());
 }
 
-TEST(Drawing, DrawsOnlyWhatChangedAndThatLooksTheSameAsAWholeFrame) {
-  // Letterboxed, so that the view lies below the window's top.
-  Window keeping({.width = 480, .height = 401, .offscreen = true, .keepFrames = true});
-  Window whole({.width = 480, .height = 401, .offscreen = true});
-  Renderer partly(keeping);
-  Renderer wholly(whole);
+/// One stage in a window that keeps its frames and in one that draws them whole. Letterboxed, so that the view lies
+/// below the window's top.
+struct PartlyAndWholly {
+  PartlyAndWholly() {
+    stage.Background = kBlue;
+    stage.SetScreenSize(keeping.View().Size());
+  }
+  void Frame() {
+    stage.RunFrame(0, [&] {
+      partly.Draw(stage);
+      wholly.Draw(stage);
+    });
+  }
+  int Differing() const {
+    const Bitmap shown = keeping.Screenshot();
+    const Bitmap expected = whole.Screenshot();
+    int differing = 0;
+    for (int y = 0; y < shown.Height(); ++y) {
+      for (int x = 0; x < shown.Width(); ++x) differing += shown.At(x, y) != expected.At(x, y);
+    }
+    return differing;
+  }
+  float Changed() const {
+    float changed = 0;
+    for (const Rect& part : partly.Changed()) changed += part.width * part.height;
+    return changed;
+  }
+
+  Window keeping{{.width = 480, .height = 401, .offscreen = true, .keepFrames = true}};
+  Window whole{{.width = 480, .height = 401, .offscreen = true}};
+  Renderer partly{keeping};
+  Renderer wholly{whole};
   Stage stage;
-  stage.Background = kBlue;
-  stage.SetScreenSize(keeping.View().Size());
+};
+
+TEST(Drawing, DrawsOnlyWhatChangedAndThatLooksTheSameAsAWholeFrame) {
+  PartlyAndWholly windows;
   Node& root = Stage::Root();
   AddNode(root, {-500, 200}, {600, 300})
       .Add<Picture>(kRed, PictureStyle{.cornerRadius = 60, .shadow = {kBlack, {0, -8}, 20}});
@@ -273,32 +303,40 @@ TEST(Drawing, DrawsOnlyWhatChangedAndThatLooksTheSameAsAWholeFrame) {
   Node& clipped = AddNode(root, {400, -200}, {300, 300});
   clipped.Add<Clip>();
   auto& label = AddNode(clipped, {100, 100}, {400, 400}).Add<Label>("Ab", TextStyle{.size = 200}, kBlack);
-  const auto frame = [&] {
-    stage.RunFrame(0, [&] {
-      partly.Draw(stage);
-      wholly.Draw(stage);
-    });
-  };
 
-  frame();
-  EXPECT_EQ(partly.Changed(), (std::vector{Rect{0, 0, 480, 401}}));
+  windows.Frame();
+  EXPECT_EQ(windows.partly.Changed(), (std::vector{Rect{0, 0, 480, 401}}));
   moving.SetAnchoredPosition({300, -100});
   label.SetColor(kRed);
-  frame();
-  ASSERT_FALSE(partly.Changed().empty());
-  float changed = 0;
-  for (const Rect& part : partly.Changed()) changed += part.width * part.height;
-  EXPECT_LT(changed, 480 * 270 / 2);
-  const Bitmap shown = keeping.Screenshot();
-  const Bitmap expected = whole.Screenshot();
-  int differing = 0;
-  for (int y = 0; y < shown.Height(); ++y) {
-    for (int x = 0; x < shown.Width(); ++x) differing += shown.At(x, y) != expected.At(x, y);
-  }
-  EXPECT_EQ(differing, 0);
+  windows.Frame();
+  ASSERT_FALSE(windows.partly.Changed().empty());
+  EXPECT_LT(windows.Changed(), 480 * 270 / 2);
+  EXPECT_EQ(windows.Differing(), 0);
 
-  frame();
-  EXPECT_TRUE(partly.Changed().empty());
+  windows.Frame();
+  EXPECT_TRUE(windows.partly.Changed().empty());
+}
+
+TEST(Drawing, DrawsWhatMovesOverAKeptPictureOfWhatStaysAndThatLooksTheSameAsAWholeFrame) {
+  PartlyAndWholly windows;
+  Node& root = Stage::Root();
+  // Layers over the whole view that stay, under a disc that moves every frame and a shape over it.
+  for (const Color color : {kRed.WithAlpha(0.4f), kGreen.WithAlpha(0.3f), kWhite.WithAlpha(0.2f)}) {
+    AddNode(root, {}, {1900, 1060}).Add<Picture>(color, PictureStyle{.cornerRadius = 90});
+  }
+  Node& moving = AddNode(root, {}, {150, 150});
+  moving.Add<Picture>(kWhite.WithAlpha(0.7f), PictureStyle{.cornerRadius = kFullyRound});
+  Node& over = AddNode(root, {200, 50}, {300, 300});
+  over.Add<Picture>(kBlack.WithAlpha(0.5f), PictureStyle{.cornerRadius = 40});
+  for (int frame = 0; frame < 24; ++frame) {
+    moving.SetAnchoredPosition({frame * 37.3f - 400, frame * 13.1f - 150});
+    // Then what was kept is no longer what lies beneath.
+    if (frame == 18) over.SetSiblingIndex(0);
+    windows.Frame();
+    ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
+    // Beside the first frame, the one that keeps the picture and the one that drops it.
+    if (frame != 0 && frame != 9 && frame != 18) EXPECT_LT(windows.Changed(), 480 * 270 / 2) << "frame " << frame;
+  }
 }
 
 TEST(Drawing, SpritesThatAreNoLongerShownLeaveTheAtlas) {

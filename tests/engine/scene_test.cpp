@@ -101,6 +101,53 @@ TEST_F(Scene, AComponentIsShownStartedSteppedAndDestroyedInOrder) {
   EXPECT_FALSE(probe);
 }
 
+TEST_F(Scene, LookupsSeeOnlyLiveNodesDepthFirstThroughEveryChange) {
+  // Each probe is named after its node, so that what is found reads as a list of names.
+  const auto probe = [&](Node& node) { return node.Add<Probe>(journal, node.Name()), &node; };
+  Node& a = *probe(canvas.AddChild("A"));
+  Node& a1 = *probe(a.AddChild("X"));
+  Node& b = canvas.AddChild("X");
+  b.Add<LifeProbe>(journal, "b");
+  Node& hidden = canvas.AddChild("Hidden");
+  probe(hidden.AddChild("X"));
+  hidden.SetActive(false);
+  Node& doomed = *probe(canvas.AddChild("X"));
+  doomed.Destroy();
+  // A second probe on a node is not seen again.
+  a.Add<Probe>(journal, "again");
+
+  const auto probes = [] {
+    std::vector<std::string> names;
+    for (const Probe* each : Stage::FindAll<Probe>()) names.push_back(each->GetNode().Name());
+    return names;
+  };
+  using testing::ElementsAre;
+  EXPECT_EQ(Stage::Find("X"), &a1);
+  EXPECT_THAT(probes(), ElementsAre("A", "X", "X"));
+  EXPECT_EQ(&Stage::Find<Probe>()->GetNode(), &a);
+  EXPECT_EQ(&Stage::Find<LifeProbe>()->GetNode(), &b);
+
+  b.SetSiblingIndex(0);
+  EXPECT_EQ(Stage::Find("X"), &b);
+  a1.SetName("Y");
+  EXPECT_EQ(Stage::Find("Y"), &a1);
+  EXPECT_EQ(Stage::Find("X"), &b);
+  b.SetParent(a1);
+  EXPECT_EQ(Stage::Find("X"), &b);
+  EXPECT_THAT(probes(), ElementsAre("A", "Y", "X"));
+  hidden.SetActive(true);
+  EXPECT_THAT(probes(), ElementsAre("A", "Y", "X", "X"));
+
+  a.Destroy();
+  EXPECT_EQ(Stage::Find("X"), &hidden.Child(0));
+  EXPECT_EQ(Stage::Find("Y"), nullptr);
+  After(1);
+  EXPECT_THAT(probes(), ElementsAre("X"));
+  hidden.Child(0).SetName("Z");
+  EXPECT_EQ(Stage::Find("X"), nullptr);
+  EXPECT_EQ(Stage::Find<LifeProbe>(), nullptr);
+}
+
 TEST_F(Scene, WhatIsMadeDuringAFrameStartsInItButStepsOnlyInTheNext) {
   const Template window("Window", [&](Node& root) {
     root.Add<LifeProbe>(journal, "w");

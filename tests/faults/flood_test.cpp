@@ -1,9 +1,13 @@
 #include <chrono>
 
 #include "engine/scene/stage.hpp"
+#include "engine/ui/label.hpp"
 #include "match/game_scene.hpp"
+#include "match/results/xp_changed_window.hpp"
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
+#include "services/windows/message_box.hpp"
+#include "social/gotafriend_message.hpp"
 #include "social/invite_toast.hpp"
 #include "standin/host/world.hpp"
 #include "tests/faults/fault_test.hpp"
@@ -77,6 +81,29 @@ TEST_F(Flood, AnInvitationBurstCostsAShortFrameAndShowsWhatFits) {
     Run(10);
     EXPECT_EQ(Stage::Find<InviteToast>(), nullptr);
   }
+}
+
+TEST_F(Flood, NoticesAndRequestsLeftWaitingDoNotSlowLaterMessages) {
+  constexpr int kWaiting = 20'000;
+  for (int count = 0; count < kWaiting; ++count) {
+    platform.fakeSocket.Receive(RJMMessage::Create("ServerMessage", {fmt::format("Notice {}", count)}).Serialize());
+    const auto request = RJMMessage::Create("FriendRequestReceived",
+                                            {fmt::format("id-{}", count), fmt::format("Bo{}", count), "", 1, 2500});
+    platform.fakeSocket.Receive(request.Serialize());
+  }
+  Run(1);
+  for (int count = 0; count < 5'000; ++count) {
+    platform.fakeSocket.Receive(RJMMessage::Create("XPProgress", {count, count + 40, false}).Serialize());
+  }
+  EXPECT_LT(LongestFrame(), 0.25);
+
+  // Nothing was lost on the way: a box for each notice, one notice of experience, and every request in the queue.
+  EXPECT_EQ(Stage::FindAll<MessageBox>().size(), kWaiting);
+  EXPECT_EQ(Stage::FindAll<XPChangedWindow>().size(), 1u);
+  EXPECT_EQ(Stage::Find<XPChangedWindow>()->CaptionText->Text(), "+40 XP");
+  ASSERT_NE(GotafriendMessage::instance, nullptr);
+  EXPECT_THAT(GotafriendMessage::instance->MessageText->Text(), testing::HasSubstr("BO0"));
+  EXPECT_EQ(GotafriendMessage::instance->IgnoreAllText->Text(), fmt::format("IGNORE ALL ({})", kWaiting));
 }
 
 TEST_F(Flood, AFriendsInvitationsComeAtAHumanPace) {

@@ -14,7 +14,6 @@ namespace kib {
 namespace {
 
 constexpr char kTitle[] = "KIB!";
-constexpr char kNoDisplay[] = "Xvfb is not installed, so no window can be shown";
 constexpr char kFullScreen[] = "_NET_WM_STATE_FULLSCREEN";
 constexpr char kMaximisedAcross[] = "_NET_WM_STATE_MAXIMIZED_HORZ";
 constexpr char kMaximisedDown[] = "_NET_WM_STATE_MAXIMIZED_VERT";
@@ -24,11 +23,18 @@ struct Size {
   int height;
 };
 
+/// Where the tests run for a change, a program that is missing fails the test rather than letting it pass unseen.
+void Missing(const std::string& program) {
+  const std::string why = program + " is not installed, so the window cannot be seen";
+  if (std::getenv("CI")) FAIL() << why;
+  GTEST_SKIP() << why;
+}
+
 /// The game in a real window on a display of its own, where the processor draws the pixels.
 class WindowTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (!VirtualDisplay::IsInstalled()) GTEST_SKIP() << kNoDisplay;
+    if (!VirtualDisplay::IsInstalled()) return Missing("Xvfb");
     display_.emplace();
     shownOn_.emplace("DISPLAY", display_->Name());
     const char* leakOptions = std::getenv("LSAN_OPTIONS");
@@ -37,8 +43,6 @@ class WindowTest : public testing::Test {
                                           leakOptions ? leakOptions : "", leakOptions ? ":" : "", KIB_SOURCE_DIR));
     player_.Start({"--on-screen", "--window", "1280x720"});
     player_.WaitFor("Choose your name");
-    // The first screen settles before the window changes size.
-    player_.Do("run 2");
   }
 
   /// After a few frames the game still runs, and the display shows the frame as drawing it whole gives it.
@@ -66,6 +70,8 @@ class WindowTest : public testing::Test {
 };
 
 TEST_F(WindowTest, GrownAndShrunkShowsTheWholeCurrentFrameAtEachSize) {
+  // The first screen fades in meanwhile.
+  ExpectWholeFrame({1280, 720}, "opened");
   for (const Size size : {Size{1300, 740}, {1920, 1080}, {800, 600}, {1280, 720}}) {
     const std::string step = fmt::format("{}x{}", size.width, size.height);
     display_->Place(kTitle, size.width, size.height);
@@ -87,7 +93,7 @@ TEST_F(WindowTest, OutlastsACornerDraggedAllOverTheScreen) {
 }
 
 TEST_F(WindowTest, EntersAndLeavesFullScreenAndIsMaximisedAndRestoredByAWindowManager) {
-  if (!VirtualDisplay::HasWindowManager()) GTEST_SKIP() << "openbox is not installed";
+  if (!VirtualDisplay::HasWindowManager()) return Missing("openbox");
   display_->StartWindowManager();
   const auto shownAt = [&](const std::string& step) {
     const auto [width, height] = display_->SizeOf(kTitle);

@@ -14,6 +14,7 @@
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
 #include "platform/platform.hpp"
+#include "services/extensions.hpp"
 #include "services/sound_system.hpp"
 #include "services/translator.hpp"
 #include "tests/harness/client_test.hpp"
@@ -143,6 +144,36 @@ TEST_F(OwnLobbyTest, AChangeOfLanguageRewritesEveryCaptionOfTheScreen) {
     ASSERT_TRUE(label) << caption.key;
     EXPECT_THAT(Saying(screen->GetNode(), {label->Text()}), Not(IsEmpty())) << caption.key;
     EXPECT_EQ(label->Text(), shown(caption)) << caption.key;
+  }
+}
+
+TEST_F(OwnLobbyTest, TheTurnTimeAndHandHintsEndInTheirUsualValueBesideTheSlidersOwn) {
+  lobby.Properties.Set("TurnTime", "25");
+  lobby.Properties.Set("CardCount", "9");
+  Report();
+  struct Case {
+    const char* rule;
+    const char* value;
+    const char* sentence;
+    const char* usual;
+  };
+  const Case cases[] = {
+      {"TurnTime", "25 SECONDS", "WHEN YOUR TIME RUNS OUT, YOU DRAW AND THE TURN ENDS. USUALLY", "10 SECONDS"},
+      {"CardCount", "9 CARDS", "THE CARDS THAT EACH PLAYER IS DEALT. USUALLY", "7 IN HAND"},
+  };
+  for (const Case& test : cases) {
+    Node& tile = Rule(test.rule);
+    EXPECT_EQ(tile.FindBelow<UISlider>()->display->Text(), test.value);
+    const Node* line = Extensions::FindDeepChild(tile, "Hint");
+    ASSERT_TRUE(line) << test.rule;
+    ASSERT_EQ(line->ChildCount(), 2);
+    const Node& sentence = line->Child(0);
+    const Node& usual = line->Child(1);
+    EXPECT_EQ(sentence.Get<Label>().Text(), test.sentence);
+    EXPECT_EQ(usual.Get<Label>().Text(), test.usual);
+    const Rect before = sentence.CanvasBounds();
+    EXPECT_NEAR(usual.CanvasBounds().y, before.y, 1) << test.rule << " on one line";
+    EXPECT_GT(usual.CanvasBounds().x, before.x + before.width) << test.rule;
   }
 }
 

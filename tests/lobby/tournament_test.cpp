@@ -124,6 +124,52 @@ TEST_F(TournamentTest, ABetStaysWithinTheCoinsUntilItIsConfirmedAndLeavingWarnsO
   RunUntilShown("Could not leave the match", 6);
 }
 
+TEST_F(TournamentTest, ABracketMadeAfreshWarnsOfTheBetTheHostHoldsForThisPlayer) {
+  struct Case {
+    int myBet;
+    int othersBet;
+    bool finished;
+    const char* button;
+    const char* caption;
+    const char* message;
+  };
+  const Case cases[] = {
+      {0, 20, false, "GIVE UP YOUR PLACE", "THE TOURNAMENT IS NOT OVER",
+       "LEAVE THE TOURNAMENT? <COLOR=#DF5A70>THE TOURNAMENT IS NOT OVER</COLOR>"},
+      {15, 20, false, "YOU LOSE 15 COINS", "THE TOURNAMENT IS NOT OVER",
+       "LEAVE THE TOURNAMENT? <COLOR=#DF5A70>YOU WILL LOSE THE 15 COINS YOU BET.</COLOR>"},
+      {15, 20, true, "BACK TO THE MAIN MENU", "LEAVE THE MATCH", "LEAVE THE TOURNAMENT?"},
+  };
+  for (const Case& each : cases) {
+    Open();
+    auto mine = SamplePlace("0x0", 0, Playing, each.myBet);
+    mine.PlayerID = Connection::MyAccount->PlayerID;
+    ReportPlaces(*this, {mine, SamplePlace("0x1", 1, Playing, each.othersBet)}, 0, each.finished);
+    EXPECT_EQ(Screen().LeaveButtonDescription->Text(), each.button);
+    PressKey(Key::Escape);
+    RunUntilShown("Leave the tournament?");
+    const auto& box = *Ref(Stage::Find<MessageBox>());
+    EXPECT_EQ(box.Caption->Text(), each.caption);
+    EXPECT_EQ(box.Message->Text(), each.message);
+    EXPECT_TRUE(CanPress("Yes") && CanPress("No"));
+    Press("Yes");
+    RunFrames(1);
+    Connection::HideLoading();
+  }
+}
+
+TEST_F(TournamentTest, WhileBettingTheHostsRecordDoesNotOverrideTheClicks) {
+  Receive("TournamentStarted", {"Tr7kQ", SampleBracket({{2}})});
+  Receive("TournamentBettingStart");
+  Run(4);
+  Press("More");
+  auto late = SamplePlace("0x0", 0, Created, 20);
+  late.PlayerID = Connection::MyAccount->PlayerID;
+  ReportPlaces(*this, {late});
+  Press("More");
+  EXPECT_THAT(Sent("TournamentPlaceBet"), ElementsAre(Lines{"5"}, Lines{"10"}));
+}
+
 TEST_F(TournamentTest, WindowsOpenInFrontAndTheNoticeBlocksRejoining) {
   Open();
   Press("Menu");

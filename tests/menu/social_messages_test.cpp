@@ -45,6 +45,12 @@ TEST_F(MenuSocialMessages, AStatisticsLabelAfterTheWholeNumberOneIsSingular) {
       {"1 HOURS SPENT\n0 POINTS EARNED", "1 " + Text("STATS_HOURS_SPENT_ONE") + "\n0 " + Text("STATS_POINTS")},
       {"<b>2.1</b> HOURS SPENT", "<b>2.1</b> " + Text("STATS_HOURS_SPENT")},
       {"0.1 HOURS SPENT", "0.1 " + Text("STATS_HOURS_SPENT")},
+      {"<b>1.0</b> HOURS SPENT", "<b>1.0</b> " + Text("STATS_HOURS_SPENT")},
+      {"<b>01</b> GAMES FINISHED", "<b>01</b> " + Text("STATS_MATCHES_ONE")},
+      {"<b>101</b> POINTS EARNED", "<b>101</b> " + Text("STATS_POINTS")},
+      {"<b>1,000</b> POINTS EARNED", "<b>1,000</b> " + Text("STATS_POINTS")},
+      {"<b>1</b> GAMES CREATED\n<b>1</b> ROUNDS PLAYED",
+       "<b>1</b> " + Text("STATS_GAMES_ONE") + "\n<b>1</b> " + Text("STATS_ROUNDS_ONE")},
   };
   for (const auto& [statistics, shown] : cases) {
     Receive("GetChatAndStats", {"", "", statistics, 0});

@@ -1,7 +1,10 @@
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <grp.h>
@@ -37,14 +40,13 @@ std::map<std::string, std::string> Survey(const std::string& folder) {
   return found;
 }
 
-/// What `work` gives in a child process that may not write the folder. Mode bits stop no write by root, so there the
-/// child becomes a user without privileges, who owns the folder and its files but may not write it.
-std::string WithoutWriting(const TempFolder& root, const std::string& folder,
-                           const std::function<std::string()>& work) {
+/// What `work` writes to standard error in a child process that runs inside the folder and may not write it. Mode bits
+/// stop no write by root, so there the child becomes a user without privileges, who owns the folder and its files but
+/// may not write it. It reaches nothing through the folders above, which need not let that user in.
+std::string WithoutWriting(const std::string& folder, const std::function<void()>& work) {
   constexpr uid_t kNobody = 65534;
   const bool asRoot = geteuid() == 0;
   if (asRoot) {
-    fs::permissions(root.Path(), fs::perms::owner_all | fs::perms::others_exec);
     EXPECT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
       EXPECT_EQ(lchown(entry.path().c_str(), kNobody, kNobody), 0);
@@ -57,20 +59,22 @@ std::string WithoutWriting(const TempFolder& root, const std::string& folder,
   const pid_t child = fork();
   if (child == 0) {
     close(ends[0]);
+    if (dup2(ends[1], STDERR_FILENO) < 0 || chdir(folder.c_str()) != 0) _exit(3);
     if (asRoot && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
     prctl(PR_SET_DUMPABLE, 1);
-    const std::string result = work();
-    _exit(write(ends[1], result.data(), result.size()) == static_cast<ssize_t>(result.size()) ? 0 : 3);
+    work();
+    _exit(std::fflush(stderr) == 0 ? 0 : 4);
   }
   close(ends[1]);
-  std::string result;
+  std::string told;
   char block[4096];
-  for (ssize_t count; (count = read(ends[0], block, sizeof block)) > 0;) result.append(block, count);
+  for (ssize_t count; (count = read(ends[0], block, sizeof block)) > 0;) told.append(block, count);
   close(ends[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  return result;
+  // 2: root could not become another user.
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << told;
+  return told;
 }
 
 TEST(Desktop, RunsWithoutSoundAndKeepsItsFilesInTheDataFolder) {
@@ -111,40 +115,56 @@ TEST(Desktop, StartsWithAWarningWhereTheSettingsCannotBeKept) {
 
 TEST(Desktop, LinksInTheDataFolderChangeNothingOutsideIt) {
   const ScopedVariable noSound("ALSOFT_DRIVERS", "wave");
-  const TempFolder folder;
-  const std::string outside = folder / "outside";
-  const std::string data = folder / "data";
-  fs::create_directories(outside + "/media/Cards");
-  fs::create_directory(data);
-  ReplaceFile(outside + "/media/Cards/0.bytes", "theirs");
-  for (const auto& [name, target] : {std::pair{"settings.json", "settings"},
+  for (const bool hard : {false, true}) {
+    const TempFolder folder;
+    const std::string outside = folder / "outside";
+    const std::string data = folder / "data";
+    fs::create_directories(outside + "/media/Cards");
+    fs::create_directories(data + (hard ? "/media/Cards" : ""));
+    ReplaceFile(outside + "/media/Cards/0.bytes", "theirs");
+    // Only a file can have a second name.
+    using Links = std::vector<std::pair<std::string, std::string>>;
+    const Links links = hard ? Links{{"settings.json", "settings"},
                                      {"settings.json.draft-abcdef", "draft"},
                                      {"kib.log", "log"},
-                                     {"media", "media"}}) {
-    if (!fs::exists(outside + '/' + target)) ReplaceFile(outside + '/' + target, "theirs");
-    fs::create_symlink(outside + '/' + target, data + '/' + name);
-  }
-  for (const auto& entry : fs::recursive_directory_iterator(outside)) {
-    if (entry.is_regular_file()) fs::permissions(entry.path(), kReadableByAll);
-  }
-  const auto before = Survey(outside);
+                                     {"media/Cards/0.bytes", "media/Cards/0.bytes"}}
+                             : Links{{"settings.json", "settings"},
+                                     {"settings.json.draft-abcdef", "draft"},
+                                     {"kib.log", "log"},
+                                     {"media", "media"}};
+    for (const auto& [name, target] : links) {
+      if (!fs::exists(outside + '/' + target)) ReplaceFile(outside + '/' + target, "theirs");
+      hard ? fs::create_hard_link(outside + '/' + target, data + '/' + name)
+           : fs::create_symlink(outside + '/' + target, data + '/' + name);
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(outside)) {
+      if (entry.is_regular_file()) fs::permissions(entry.path(), kReadableByAll);
+    }
+    const auto before = Survey(outside);
 
-  testing::internal::CaptureStderr();
-  {
-    const auto platform = MakeDesktopPlatform({.dataDir = data});
-    Settings().SetString("MyToken", "key");
-    Settings().Save();
-    EXPECT_FALSE(Files().HasFolder("Cards"));
-    EXPECT_EQ(Files().Read("Cards/0.bytes"), std::nullopt);
-    EXPECT_THROW(Files().Write("Cards/0.bytes", "ours"), std::system_error);
-    Files().Delete("Cards/0.bytes");
+    testing::internal::CaptureStderr();
+    {
+      const auto platform = MakeDesktopPlatform({.dataDir = data});
+      Settings().SetString("MyToken", "key");
+      Settings().Save();
+      EXPECT_EQ(Files().HasFolder("Cards"), hard);
+      EXPECT_EQ(Files().Read("Cards/0.bytes"), hard ? std::optional<std::string>("theirs") : std::nullopt);
+      if (hard) {
+        Files().Write("Cards/0.bytes", "ours");
+        EXPECT_EQ(Files().Read("Cards/0.bytes"), "ours");
+      } else {
+        EXPECT_THROW(Files().Write("Cards/0.bytes", "ours"), std::system_error);
+      }
+      Files().Delete("Cards/0.bytes");
+    }
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Survey(outside), before) << hard;
+    EXPECT_THAT(told, HasSubstr("The log cannot be kept in")) << hard;
+    const fs::file_type aside = fs::symlink_status(data + "/settings.json.unreadable").type();
+    EXPECT_EQ(aside, hard ? fs::file_type::regular : fs::file_type::symlink);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(data + "/settings.json.draft-abcdef")));
+    EXPECT_THAT(ReadFile(data + "/settings.json"), HasSubstr(R"("MyToken": "key")"));
   }
-  const std::string told = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(Survey(outside), before);
-  EXPECT_THAT(told, HasSubstr("The log cannot be kept in"));
-  EXPECT_TRUE(fs::is_symlink(data + "/settings.json.unreadable"));
-  EXPECT_FALSE(fs::exists(fs::symlink_status(data + "/settings.json.draft-abcdef")));
-  EXPECT_THAT(ReadFile(data + "/settings.json"), HasSubstr(R"("MyToken": "key")"));
 }
 
 TEST(Desktop, ADataFolderThatCannotBeWrittenStillGivesItsSettingsForTheRun) {
@@ -154,20 +174,18 @@ TEST(Desktop, ADataFolderThatCannotBeWrittenStillGivesItsSettingsForTheRun) {
     const std::string data = folder / (content.ends_with('}') ? "good" : "bad");
     fs::create_directory(data);
     ReplaceFile(data + "/settings.json", content);
-    const std::string result = WithoutWriting(folder, data, [&] {
-      testing::internal::CaptureStderr();
+    const auto told = WithoutWriting(data, [] {
       std::string seen;
       {
-        const auto platform = MakeDesktopPlatform({.dataDir = data});
-        seen = Settings().GetString("MyToken");
+        const auto platform = MakeDesktopPlatform({.dataDir = "."});
         Settings().SetInt("Rated", 1);
         Settings().Save();
-        seen += fmt::format(" {}\n", Settings().GetInt("Rated"));
+        seen = fmt::format("\nkey={:?} rated={}\n", Settings().GetString("MyToken"), Settings().GetInt("Rated"));
       }
-      return seen + testing::internal::GetCapturedStderr();
+      std::fputs(seen.c_str(), stderr);
     });
-    EXPECT_THAT(result, testing::StartsWith(content.ends_with('}') ? "key 1\n" : " 1\n")) << result;
-    EXPECT_THAT(result, HasSubstr("cannot be written (Permission denied), so the settings will not be kept")) << result;
+    EXPECT_THAT(told, testing::EndsWith(content.ends_with('}') ? "\nkey=\"key\" rated=1\n" : "\nkey=\"\" rated=1\n"));
+    EXPECT_THAT(told, HasSubstr("cannot be written (Permission denied), so the settings will not be kept"));
     EXPECT_EQ(ReadFile(data + "/settings.json"), content);
     EXPECT_THAT(ListFiles(data), testing::ElementsAre("settings.json"));
   }

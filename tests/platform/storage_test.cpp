@@ -120,9 +120,11 @@ TEST_F(Storage, AnOddValueLeavesOutOnlyItsOwnSetting) {
 }
 
 TEST_F(Storage, AnUndecodableEntryIsLeftOutWithOneWarningUnlessItIsThePlayerKey) {
+  using namespace std::string_literals;
   const std::string undecodable =
       "\"Motto\": \"caf\xc3\", \"Name\": \"Ann\x01\", \"Quoted\": \"a\\qb\", "
-      "\"Half\": \"\\ud800\", \"Bad\xfe\": 3, \"Banned\": [\"\xff\", {\"\xff\": 1}]";
+      "\"Half\": \"\\ud800\", \"Long\": \"\xc0\xaf\", \"Nul\": \"a\0b\", \"Bad\xfe\": 3, "
+      "\"Banned\": [\"\xff\", {\"\xff\": 1}]"s;
   ReplaceFile(path, fmt::format(R"({{"MyToken": "key", {}, "Sort": -2, "MyName": "Žofia"}})", undecodable));
   {
     const SettingsFile settings(path);
@@ -132,8 +134,9 @@ TEST_F(Storage, AnUndecodableEntryIsLeftOutWithOneWarningUnlessItIsThePlayerKey)
     EXPECT_EQ(settings.All().size(), 3u);
   }
   ASSERT_EQ(warnings.size(), 2u);
-  EXPECT_THAT(warnings[0], AllOf(HasSubstr("could not be decoded"), HasSubstr(R"("Motto", "Name", "Quoted", "Half")"),
-                                 HasSubstr("Bad"), Not(HasSubstr("caf")), Not(HasSubstr("Ann"))));
+  EXPECT_THAT(warnings[0],
+              AllOf(HasSubstr("could not be decoded"), HasSubstr(R"("Motto", "Name", "Quoted", "Half", "Long", "Nul")"),
+                    HasSubstr("Bad"), Not(HasSubstr("caf")), Not(HasSubstr("Ann"))));
   EXPECT_THAT(warnings[1], AllOf(HasSubstr("odd kind"), HasSubstr("Banned")));
   EXPECT_FALSE(FileExists(path + ".unreadable"));
 

@@ -1,10 +1,14 @@
+#include <cmath>
+
 #include "base/text.hpp"
 #include "catalogue/props.hpp"
+#include "engine/scene/graphic.hpp"
 #include "engine/text/rich_text.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
 #include "engine/ui/text_input.hpp"
 #include "model/chat_record.hpp"
+#include "services/extensions.hpp"
 #include "social/chat/chat_queue.hpp"
 #include "social/chat/menu_chat.hpp"
 #include "social/chat/menu_chat_item.hpp"
@@ -231,6 +235,28 @@ TEST_F(Chat, EveryStyleDrawsTheColoursThatItIsBoughtFor) {
     EXPECT_THAT(DrawnInks(*inWindow.MessageText), ElementsAre(window + "99"s)) << styleName;
     EXPECT_THAT(DrawnInks(*onPanel.NameText), ElementsAre(name + "FF"s)) << styleName;
     EXPECT_THAT(DrawnInks(*onPanel.MessageText), ElementsAre(line + "FF"s)) << styleName;
+  }
+}
+
+TEST_F(Chat, AWindowRowsFlagStandsOutWhereItLies) {
+  const auto luminance = [](Color color) {
+    const auto linear = [](float value) {
+      return value <= 0.04045f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b) + 0.05f;
+  };
+  OpenPhone();
+  // White on pale turquoise, on a gradient that ends in light grey, and on dark blue.
+  for (const int style : {9, 18, 12}) {
+    ChatRecord record = Pinned(style);
+    record.Style = style;
+    Hear(record);
+    RunFrames(2);
+    const Color flag = Newest<PhoneChatItem>(Phone()).PinnedIcon->Get<Graphic>().GetColor();
+    const std::string background = Props::GetChatBarStyle(style).BackgroundColor;
+    const Color underFlag = Extensions::ToColor(background.substr(background.find('/') + 1));
+    const float contrast = luminance(flag) / luminance(underFlag);
+    EXPECT_GE(std::max(contrast, 1 / contrast), 4.5f) << style;
   }
 }
 

@@ -1,4 +1,5 @@
-#include <limits>
+#include <algorithm>
+#include <utility>
 
 #include "base/text.hpp"
 #include "catalogue/name_tags.hpp"
@@ -81,14 +82,18 @@ TEST_F(ConsoleTest, EachAvatarStandsInTheOrderOfTheNames) {
     seated.push_back(AvatarSprite(seat->Avatar));
   }
   ASSERT_EQ(console.PlayersDescText->Text(), Join(names, ", "));
-  std::vector<Sprite> shown;
-  float left = -std::numeric_limits<float>::infinity();
+  ASSERT_GT(seated.size(), 2);
+  // Each avatar was put first, so the last seat's leads the row, which runs from the right.
+  std::vector<std::pair<float, Sprite>> shown;
   for (const Node* avatar : console.AvatarsTransform->Children()) {
-    shown.push_back(avatar->Get<Picture>().GetSprite());
-    EXPECT_GT(avatar->CanvasPosition().x, left);
-    left = avatar->CanvasPosition().x;
+    shown.emplace_back(avatar->CanvasPosition().x, avatar->Get<Picture>().GetSprite());
   }
-  EXPECT_EQ(shown, seated);
+  ASSERT_EQ(shown.size(), seated.size());
+  EXPECT_EQ(shown.front().second, seated.back());
+  std::ranges::sort(shown, {}, &std::pair<float, Sprite>::first);
+  std::vector<Sprite> leftToRight;
+  for (const auto& [x, sprite] : shown) leftToRight.push_back(sprite);
+  EXPECT_EQ(leftToRight, seated);
 }
 
 TEST_F(ConsoleTest, WordsTheRoundTime) {

@@ -137,9 +137,16 @@ struct Driver::Commands {
     DrawWhole().SavePng(files[1]);
   }
 
+  /// On screen, the frame that the window was last given, drawn whole, which leaves the frame that the window keeps as
+  /// it is shown: the stage moves on at the end of a frame, after drawing. Off screen, where frames are not drawn, the
+  /// stage as it is now.
   Bitmap DrawWhole() {
-    driver.renderer_.DrawWholeNext();
-    driver.renderer_.Draw(driver.client_.stage);
+    if (driver.onScreen_) {
+      driver.renderer_.DrawLastWhole();
+    } else {
+      driver.renderer_.DrawWholeNext();
+      driver.renderer_.Draw(driver.client_.stage);
+    }
     return driver.window_.Screenshot();
   }
 

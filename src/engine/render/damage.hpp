@@ -11,9 +11,9 @@ namespace kib {
 /// anything drawn over it, or the order of it, is not as it was.
 class Damage {
  public:
-  static constexpr int kTile = 32;
+  static constexpr int kTile = 16;
   /// More rectangles than this are merged into coarser ones, since each costs a pass over the list.
-  static constexpr int kMostRects = 64;
+  static constexpr int kMostRects = 256;
 
   /// Where `list` differs from the list given last, in pixels of a view of that size from its top left corner. The
   /// whole view the first time, after `Forget`, when the size or the background changes and when pixels go into the

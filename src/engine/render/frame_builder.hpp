@@ -12,6 +12,8 @@ class FrameBuilder {
  public:
   /// The list is good until the next call. Each carries only the pixels that earlier ones did not.
   const DrawList& Build(Stage& stage, Vec2 viewSize);
+  /// The list that the last call built.
+  const DrawList& Built() const { return list_; }
 
  private:
   Atlas atlas_;

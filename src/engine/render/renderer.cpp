@@ -1,5 +1,6 @@
 #include "engine/render/renderer.hpp"
 
+#include <cstring>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -11,6 +12,32 @@ namespace kib {
 namespace {
 
 constexpr std::array kQuadIndices = {0, 1, 2, 0, 2, 3};
+/// The first quads are kept as a picture once they have stayed as they were for this many frames, and when they cover
+/// the view at least this many times over: less costs more to keep than to draw again.
+constexpr int kSteadyFrames = 8;
+constexpr float kViewsWorthKeeping = 1;
+
+bool SameState(const DrawList::Batch& a, const DrawList::Batch& b) {
+  return a.page == b.page && a.additive == b.additive && a.clip == b.clip && a.firstQuad == b.firstQuad;
+}
+
+/// How many of the list's first quads are those given, in batches of the same state.
+int CommonQuads(const DrawList& list, const std::vector<Quad>& quads, const std::vector<DrawList::Batch>& batches) {
+  int common = 0;
+  for (std::size_t i = 0; i < std::min(list.batches.size(), batches.size()); ++i) {
+    const DrawList::Batch& batch = list.batches[i];
+    if (!SameState(batch, batches[i])) break;
+    const int most = std::min(batch.quads, batches[i].quads);
+    int same = 0;
+    while (same < most &&
+           std::memcmp(&list.quads[batch.firstQuad + same], &quads[batch.firstQuad + same], sizeof(Quad)) == 0) {
+      ++same;
+    }
+    common = batch.firstQuad + same;
+    if (same < batch.quads || same < batches[i].quads) break;
+  }
+  return common;
+}
 
 SDL_Rect ToSdl(const Rect& rect) {
   return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
@@ -67,8 +94,13 @@ void Renderer::Submit(const DrawList& list) {
   }
 
   const std::vector<Rect>& parts = damage_.Update(list, view.Size());
-  if (damage_.IsWhole()) {
-    SubmitWhole(list);
+  FollowSteadyQuads(list);
+  // New pixels in the atlas, a new background or a new size may show through what was kept.
+  if (damage_.IsWhole() || steadyQuads_ < kept_.quads || kept_.size != view.Size()) kept_.quads = 0;
+  // A frame that is drawn whole anyway keeps the picture on the way; else it is kept once the quads have stayed.
+  const bool keep = (damage_.IsWhole() || (!kept_.quads && !parts.empty())) && WorthKeeping(view.Size());
+  if (keep || damage_.IsWhole()) {
+    SubmitWhole(list, keep ? steadyQuads_ : 0);
     changed_.push_back(Rect::Between({}, size));
     return;
   }
@@ -76,43 +108,100 @@ void Renderer::Submit(const DrawList& list) {
   const SDL_Rect viewport = ToSdl(view);
   SDL_RenderSetViewport(renderer, &viewport);
   for (const Rect& part : parts) {
-    SubmitPart(list, part);
+    SubmitPart(list, part, kept_.quads);
     changed_.push_back({part.x + view.x, part.y + view.y, part.width, part.height});
   }
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_RenderSetViewport(renderer, nullptr);
 }
 
-void Renderer::SubmitWhole(const DrawList& list) {
+bool Renderer::WorthKeeping(Vec2 viewSize) const {
+  if (steadyFrames_ < kSteadyFrames) return false;
+  const std::vector<Rect>& bounds = damage_.QuadBounds();
+  float area = 0;
+  for (int quad = 0; quad < steadyQuads_; ++quad) area += bounds[quad].width * bounds[quad].height;
+  return area >= kViewsWorthKeeping * viewSize.x * viewSize.y;
+}
+
+void Renderer::FollowSteadyQuads(const DrawList& list) {
+  const int common = CommonQuads(list, lastQuads_, lastBatches_);
+  steadyFrames_ = common == steadyQuads_ ? steadyFrames_ + 1 : 0;
+  steadyQuads_ = common;
+  lastQuads_.assign(list.quads.begin(), list.quads.begin() + list.QuadCount());
+  lastBatches_ = list.batches;
+}
+
+void Renderer::SubmitWhole(const DrawList& list, int keptQuads) {
   SDL_Renderer* renderer = window_.NativeRenderer();
   const SDL_Rect view = ToSdl(window_.View());
   SDL_SetRenderDrawColor(renderer, list.background.r, list.background.g, list.background.b, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer);
   PaintLetterbox(renderer, window_);
   SDL_RenderSetViewport(renderer, &view);
-  for (const DrawList::Batch& batch : list.batches) {
-    const SDL_Rect clip = ToSdl(batch.clip);
-    SDL_RenderSetClipRect(renderer, &clip);
-    DrawQuads(batch, &list.quads[batch.firstQuad][0], batch.quads);
+  if (keptQuads > 0) {
+    DrawBatches(list, 0, keptQuads);
+    KeepPicture(keptQuads);
   }
+  DrawBatches(list, keptQuads, list.QuadCount());
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_RenderSetViewport(renderer, nullptr);
 }
 
-/// The quads that reach into the part, each clipped to it, over the background.
-void Renderer::SubmitPart(const DrawList& list, const Rect& part) {
+/// Reads back what has been drawn, so that drawing from the picture gives the very same pixels.
+void Renderer::KeepPicture(int quads) {
+  SDL_Renderer* renderer = window_.NativeRenderer();
+  const SDL_Rect view = ToSdl(window_.View());
+  const Vec2 size{static_cast<float>(view.w), static_cast<float>(view.h)};
+  if (kept_.size != size) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, view.w, view.h);
+    if (!texture) throw std::runtime_error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    kept_ = {{texture, SDL_DestroyTexture}, size};
+  }
+  // Kept from picture to picture: the background can change every few frames, and fresh memory costs its faults.
+  std::vector<Pixel>& pixels = kept_.pixels;
+  pixels.resize(static_cast<std::size_t>(view.w) * view.h);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), view.w * sizeof(Pixel)) == 0 &&
+      SDL_UpdateTexture(kept_.texture.get(), nullptr, pixels.data(), view.w * sizeof(Pixel)) == 0) {
+    kept_.quads = quads;
+  }
+}
+
+void Renderer::DrawBatches(const DrawList& list, int firstQuad, int endQuad) {
+  SDL_Renderer* renderer = window_.NativeRenderer();
+  for (const DrawList::Batch& batch : list.batches) {
+    const int first = std::max(firstQuad, batch.firstQuad);
+    const int end = std::min(endQuad, batch.firstQuad + batch.quads);
+    if (first >= end) continue;
+    const SDL_Rect clip = ToSdl(batch.clip);
+    SDL_RenderSetClipRect(renderer, &clip);
+    DrawQuads(batch, &list.quads[first][0], end - first);
+  }
+}
+
+/// The quads from `firstQuad` on that reach into the part, each clipped to it, over the background and the kept
+/// picture of the quads before.
+void Renderer::SubmitPart(const DrawList& list, const Rect& part, int firstQuad) {
   SDL_Renderer* renderer = window_.NativeRenderer();
   const SDL_Rect area = ToSdl(part);
   SDL_RenderSetClipRect(renderer, &area);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, list.background.r, list.background.g, list.background.b, SDL_ALPHA_OPAQUE);
-  SDL_RenderFillRect(renderer, &area);
+  if (firstQuad > 0) {
+    SDL_RenderCopy(renderer, kept_.texture.get(), &area, &area);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, list.background.r, list.background.g, list.background.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(renderer, &area);
+  }
   const std::vector<Rect>& bounds = damage_.QuadBounds();
   for (const DrawList::Batch& batch : list.batches) {
+    if (batch.firstQuad + batch.quads <= firstQuad) continue;
     const Rect clip = batch.clip.Intersection(part);
     if (clip.IsEmpty()) continue;
     picked_.clear();
-    for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quads; ++quad) {
+    for (int quad = std::max(firstQuad, batch.firstQuad); quad < batch.firstQuad + batch.quads; ++quad) {
       if (bounds[quad].Overlaps(part)) picked_.push_back(list.quads[quad]);
     }
     if (picked_.empty()) continue;

@@ -5,6 +5,7 @@
 
 #include "engine/render/damage.hpp"
 #include "engine/render/frame_builder.hpp"
+#include "platform/bitmap.hpp"
 
 struct SDL_Texture;
 
@@ -14,7 +15,8 @@ class Stage;
 class Window;
 
 /// Draws a stage into a window, which must outlive it. Follow `Draw` with the window's `Present` or `Screenshot`.
-/// Where the window keeps its frames, only what changed is drawn again.
+/// Where the window keeps its frames, only what changed is drawn again. What lies beneath everything that moves, and
+/// has stayed so for a while, is then kept as a picture, so that a changed part is drawn from it and what lies above.
 class Renderer {
  public:
   explicit Renderer(Window& window) : window_(window) {}
@@ -27,6 +29,12 @@ class Renderer {
 
   /// Has the next submit draw the whole view, as after a change of size.
   void DrawWholeNext() { damage_.Forget(); }
+  /// Draws the last list that `Draw` built again, whole: the frame that was last shown, where the stage may have
+  /// moved on since.
+  void DrawLastWhole() {
+    damage_.Forget();
+    Submit(builder_.Built());
+  }
 
   /// What the last submitted list changed, in window pixels from the top left; none when it changed nothing.
   const std::vector<Rect>& Changed() const { return changed_; }
@@ -36,11 +44,26 @@ class Renderer {
     std::shared_ptr<SDL_Texture> texture;
     Vec2 size;
   };
+  /// The background and the first quads of the list, drawn over the whole view.
+  struct Kept {
+    std::shared_ptr<SDL_Texture> texture;
+    Vec2 size;
+    /// None while no picture is kept.
+    int quads = 0;
+    std::vector<Pixel> pixels;
+  };
 
   void UpdatePages(const DrawList& list);
-  void SubmitWhole(const DrawList& list);
-  void SubmitPart(const DrawList& list, const Rect& part);
+  /// Keeps a picture of the background and the first quads on the way, unless none are to be kept.
+  void SubmitWhole(const DrawList& list, int keptQuads = 0);
+  void SubmitPart(const DrawList& list, const Rect& part, int firstQuad);
+  void KeepPicture(int quads);
+  void DrawBatches(const DrawList& list, int firstQuad, int endQuad);
   void DrawQuads(const DrawList::Batch& batch, const Vertex* first, int quads);
+  /// Whether the quads that stayed are steady and cover enough of the view to be kept as a picture.
+  bool WorthKeeping(Vec2 viewSize) const;
+  /// Compares the list with the one before, and keeps this one for the next.
+  void FollowSteadyQuads(const DrawList& list);
 
   Window& window_;
   FrameBuilder builder_;
@@ -50,6 +73,12 @@ class Renderer {
   std::vector<int> indices_;
   std::vector<Quad> picked_;
   std::vector<Rect> changed_;
+  Kept kept_;
+  std::vector<Quad> lastQuads_;
+  std::vector<DrawList::Batch> lastBatches_;
+  /// How many of the first quads are as they were in the list before, and for how many frames that has held.
+  int steadyQuads_ = 0;
+  int steadyFrames_ = 0;
 };
 
 }  // namespace kib

@@ -8,7 +8,9 @@ namespace kib {
 
 Component::Component() = default;
 
-Component::~Component() = default;
+Component::~Component() {
+  if (typeSlot_ >= 0) Stage::Current().lookups_.RemoveComponent(*this);
+}
 
 void Component::SetEnabled(bool enabled) {
   if (std::exchange(enabled_, enabled) == enabled || !node_) return;

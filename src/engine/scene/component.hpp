@@ -88,6 +88,7 @@ class Component : public Tracked {
  private:
   friend class GraphicList;
   friend class Input;
+  friend class LookupIndex;
   friend class Node;
   friend class Pointer;
   friend class Stage;
@@ -101,6 +102,9 @@ class Component : public Tracked {
   bool started_ = false;
   bool finished_ = false;
   bool ownsRoutines_ = false;
+  // Where the stage's lookups keep it.
+  int type_ = -1;
+  int typeSlot_ = -1;
 };
 
 }  // namespace kib

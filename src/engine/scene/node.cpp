@@ -14,12 +14,24 @@ namespace kib {
 Node::Node(Node* parent, std::string name)
     : name_(std::move(name)), parent_(parent), activeInScene_(!parent || parent->activeInScene_) {}
 
-Node::~Node() { Expire(); }
+Node::~Node() {
+  Expire();
+  if (indexSlot_ >= 0) Stage::Current().lookups_.RemoveNode(*this);
+}
+
+void Node::SetName(std::string name) {
+  if (name == name_) return;
+  LookupIndex& lookups = Stage::Current().lookups_;
+  lookups.RemoveNode(*this);
+  name_ = std::move(name);
+  lookups.AddNode(*this);
+}
 
 std::string Node::Path() const { return parent_ && parent_->parent_ ? parent_->Path() + '/' + name_ : name_; }
 
 Node& Node::AddChild(std::string name) {
   Node& child = *children_.emplace_back(new Node(this, std::move(name)));
+  Stage::Current().lookups_.AddNode(child);
   child.RefreshRect();
   InvalidateLayout();
   return child;
@@ -153,6 +165,7 @@ void Node::KeepAcrossScenes() {
 Component& Node::Adopt(Component* component) {
   components_.emplace_back(component);
   component->node_ = this;
+  Stage::Current().lookups_.AddComponent(*component);
   InvalidateLayout();
   component->RefreshShown();
   return *component;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,7 +45,7 @@ class Node final : public Tracked {
   ~Node();
 
   const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name);
   /// The names from the top level down to this node, joined by "/".
   std::string Path() const;
 
@@ -189,6 +190,7 @@ class Node final : public Tracked {
  private:
   friend class Component;
   friend class GraphicList;
+  friend class LookupIndex;
   friend class Pointer;
   friend class Stage;
 
@@ -226,6 +228,11 @@ class Node final : public Tracked {
   bool activeInScene_ = true;
   bool doomed_ = false;
   bool kept_ = false;
+
+  // Where the stage's lookups keep it, and when one last met it.
+  int indexSlot_ = -1;
+  std::uint64_t foundRound_ = 0;
+  std::uint64_t wayRound_ = 0;
 };
 
 }  // namespace kib

@@ -30,6 +30,7 @@ Stage::Stage()
       root_(new Node(nullptr, "")) {
   if (current) throw std::logic_error("There is a stage already");
   current = this;
+  lookups_.AddNode(*root_);
   root_->SetSize(kReferenceCanvasSize);
 }
 
@@ -58,7 +59,9 @@ Node& Stage::AddCanvas(std::string name, int order) {
 }
 
 Node* Stage::Find(std::string_view name) {
-  return Root().Find([name](Node& node) { return node.Name() == name; });
+  const std::vector<Node*>& named = Current().lookups_.Named(name);
+  const std::vector<Node*> found = InTreeOrder({named.begin(), named.end()}, 1);
+  return found.empty() ? nullptr : found.front();
 }
 
 Node& Stage::Get(std::string_view name) {
@@ -210,6 +213,33 @@ void Stage::LoadRequestedScene() {
   loadedScene_ = index;
   // Guarded inside, so that what a failing builder has made by then is still shown.
   Build([&] { Guard([&] { Scenes().at(index)(*root_); }); });
+}
+
+std::vector<Node*> Stage::InTreeOrder(std::vector<Node*> nodes, std::size_t most) {
+  // What a walk of the whole tree would meet: nothing in or below a node that is inactive or doomed.
+  std::erase_if(nodes, [](const Node* node) { return !node->activeInScene_ || node->IsDoomed(); });
+  if (nodes.size() <= 1) return nodes;
+
+  // Walk only the branches that lead to them: each is marked as found, and the nodes above it as on the way.
+  const std::uint64_t round = ++Current().lookupRound_;
+  for (Node* node : nodes) {
+    node->foundRound_ = round;
+    for (Node* above = node->parent_; above && above->wayRound_ != round; above = above->parent_) {
+      above->wayRound_ = round;
+    }
+  }
+  std::vector<Node*> ordered;
+  const auto walk = [&](const auto& self, Node& node) -> void {
+    if (node.foundRound_ == round) ordered.push_back(&node);
+    if (node.wayRound_ != round) return;
+    for (const auto& child : node.children_) {
+      if (ordered.size() >= most) return;
+      if (child->foundRound_ == round || child->wayRound_ == round) self(self, *child);
+    }
+  };
+  walk(walk, Root());
+  if (ordered.size() > most) ordered.resize(most);
+  return ordered;
 }
 
 RegisteredScene::RegisteredScene(int index, std::function<void(Node& root)> builder) {

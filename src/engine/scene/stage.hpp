@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/graphic_list.hpp"
+#include "engine/scene/lookup_index.hpp"
 #include "engine/scene/node.hpp"
 #include "platform/input_event.hpp"
 
@@ -33,22 +34,21 @@ class Stage {
   /// A top-level node that covers the screen.
   static Node& AddCanvas(std::string name, int order = 0);
 
-  /// Lookups see only active nodes that are not about to be destroyed, depth first.
+  /// Lookups see only active nodes that are not about to be destroyed, depth first. They cost what they find, not
+  /// the size of the tree.
   static Node* Find(std::string_view name);
   /// Throws when there is none.
   static Node& Get(std::string_view name);
   template <class T>
   static T* Find() {
-    Node* node = Root().Find([](Node& each) { return each.TryGet<T>() != nullptr; });
-    return node ? node->TryGet<T>() : nullptr;
+    const std::vector<Node*> found = InTreeOrder(Current().lookups_.NodesWith<T>(), 1);
+    return found.empty() ? nullptr : found.front()->TryGet<T>();
   }
+  /// The first component of each node that has one.
   template <class T>
   static std::vector<T*> FindAll() {
     std::vector<T*> all;
-    Root().Find([&](Node& each) {
-      if (T* component = each.TryGet<T>()) all.push_back(component);
-      return false;
-    });
+    for (Node* node : InTreeOrder(Current().lookups_.NodesWith<T>())) all.push_back(node->TryGet<T>());
     return all;
   }
 
@@ -93,10 +93,15 @@ class Stage {
   void DestroyDoomed();
   void Finish(const std::vector<Component*>& components);
   void LoadRequestedScene();
+  /// Those of `nodes` that lookups see, each once, depth first, and no more than `most`.
+  static std::vector<Node*> InTreeOrder(std::vector<Node*> nodes, std::size_t most = SIZE_MAX);
 
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<Input> input_;
   std::unique_ptr<Pointer> pointer_;
+  // Before the root, which leaves it as it goes.
+  LookupIndex lookups_;
+  std::uint64_t lookupRound_ = 0;
   std::unique_ptr<Node> root_;
   GraphicList graphics_;
 

@@ -1,5 +1,7 @@
 #include "engine/ui/stack_layout.hpp"
 
+#include <algorithm>
+
 namespace kib {
 
 std::optional<float> StackLayout::MeasureWidth() const {
@@ -25,6 +27,7 @@ void StackLayout::PlaceChildren() {
   const Vec2 room = Room();
   std::vector<Claim> claims = Claims(room.x);
   const float spare = Share(claims, IsRow() ? room.x : room.y);
+  if (order_ == Order::FromEnd) std::ranges::reverse(claims);
   const Align align = IsRow() ? Style().horizontal : Style().vertical;
 
   float start = align == Align::Stretch ? 0 : Lead(align, spare);

@@ -4,11 +4,15 @@
 
 namespace kib {
 
-/// A row, from the left, or a column, from the top. Children of a fixed size get that; those that grow share what the
-/// others leave; when there is too little room, those with a measured size give way.
+/// A row, from the left, or a column, from the top; in the order `FromEnd` the children run the other way, the first
+/// one last. Children of a fixed size get that; those that grow share what the others leave; when there is too little
+/// room, those with a measured size give way.
 class StackLayout final : public Layout {
  public:
-  explicit StackLayout(Axis axis, const LayoutStyle& style = {}) : Layout(style), axis_(axis) {}
+  enum class Order { FromStart, FromEnd };
+
+  explicit StackLayout(Axis axis, const LayoutStyle& style = {}, Order order = Order::FromStart)
+      : Layout(style), axis_(axis), order_(order) {}
 
   bool IsRow() const { return axis_ == Axis::Horizontal; }
 
@@ -32,6 +36,7 @@ class StackLayout final : public Layout {
   float Share(std::vector<Claim>& claims, float room) const;
 
   Axis axis_;
+  Order order_;
 };
 
 }  // namespace kib

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/layering.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
@@ -10,6 +11,7 @@
 #include "match/match_exit.hpp"
 #include "menu/vok_game.hpp"
 #include "model/tournament_hierarchy.hpp"
+#include "model/tournament_player_bar_record.hpp"
 #include "model/value_packs.hpp"
 #include "net/connection.hpp"
 #include "net/scene_index.hpp"
@@ -28,7 +30,6 @@ constexpr int kLeavingTimeout = 5;
 }  // namespace
 
 void TournamentLayout::Start() {
-  if (keptBetTournament == TournamentUID) SetBet(keptBet);
   RefreshLeaveButtonLayout();
   Show();
 }
@@ -133,11 +134,19 @@ void TournamentLayout::UpdateBarRecordsFromBase64(std::string_view text, int act
   for (const std::string& item : items) {
     const TournamentPlayerBarRecord record(item);
     if (auto* bar = GetBarFromPosition(record.BlockPosition)) bar->UpdateState(record);
+    TakeHostsBet(record);
   }
   IsFinished = finished;
   ChangeBackgroundIndex(actualStage);
   RefreshLeaveButtonLayout();
   ReconnectButton->SetActive(ongoingMatch && VokGame::LoadedLevel() == SceneIndex::kMenu);
+}
+
+void TournamentLayout::TakeHostsBet(const TournamentPlayerBarRecord& record) {
+  // A screen made after a match has no bet of its own: the host's word is what the coins are lost by. While the
+  // player is still choosing, the clicks lead.
+  const bool isMine = Connection::MyAccount && record.PlayerID == Connection::MyAccount->PlayerID;
+  if (isMine && record.BetValue > 0 && !BettingGroup->IsActive()) actualBet = record.BetValue;
 }
 
 void TournamentLayout::ChangeBackgroundIndex(int index) {
@@ -171,8 +180,6 @@ void TournamentLayout::LeaveClicked() {
 }
 
 void TournamentLayout::Abandon() {
-  keptBet = 0;
-  keptBetTournament.clear();
   Connection::Send("TournamentAbandon");
   if (VokGame::LoadedLevel() == SceneIndex::kMatch) {
     GameScene::instance->StartLeaving();

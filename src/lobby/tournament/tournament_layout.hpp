@@ -15,6 +15,7 @@ class Fade;
 class Label;
 class Picture;
 class TournamentPlayerBar;
+class TournamentPlayerBarRecord;
 class TournamentStage;
 
 /// The tournament's screen: the bracket, which it keeps up to date by polling, the betting panel, and the notice
@@ -98,10 +99,6 @@ class TournamentLayout final : public Component {
  private:
   static constexpr int kBetStep = 5;
 
-  /// The screen does not live through a match, and the bet must: these are the last bet and its tournament.
-  static inline int keptBet = 0;
-  static inline std::string keptBetTournament;
-
   void OnShown() override { last = this; }
   void Start() override;
   void Step() override;
@@ -110,6 +107,8 @@ class TournamentLayout final : public Component {
   void CheckLayoutHierarchy();
   void AddGroup(Node& column, const TournamentStage& stage, int firstPlace, int places);
   void RefreshLeaveButtonLayout();
+  /// The screen does not live through a match, and the bet must: the host's own record of it brings it back.
+  void TakeHostsBet(const TournamentPlayerBarRecord& record);
   void Abandon();
 
   Routine FadeInOverBracket(Ref<Fade> group);

@@ -101,8 +101,6 @@ void TournamentLayout::OnBetConfirmed(int myBet) {
 
 void TournamentLayout::SetBet(int coins) {
   actualBet = coins;
-  keptBet = coins;
-  keptBetTournament = TournamentUID;
   ActualBetText->SetText(std::to_string(coins));
 }
 

@@ -28,12 +28,15 @@ std::string MakeDataFolder(const fs::path& folder) {
   return {};
 }
 
-/// False when the log cannot go to that file, which only a regular file or none at all lets it do. A link is neither,
-/// so that the log never writes to a file outside the data folder.
+/// False when the log cannot go to that file, which only a regular file with no other name or none at all lets it do.
+/// A link is neither, and a file with a second name may be named outside the data folder, so that the log never adds
+/// to a file there.
 bool LogToFile(const fs::path& file) try {
-  std::error_code ignored;
-  const fs::file_status status = fs::symlink_status(file, ignored);
-  if (fs::exists(status) && !fs::is_regular_file(status)) return false;
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(file, error);
+  if (fs::exists(status) && (!fs::is_regular_file(status) || fs::hard_link_count(file, error) != 1)) {
+    return false;
+  }
   Log::WriteToFile(file);
   return true;
 } catch (const std::exception&) {

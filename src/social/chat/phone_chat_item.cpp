@@ -75,7 +75,8 @@ void PhoneChatItem::PaintBackground(const std::string& background) {
   ChatBar bar = ChatBar::Parse(background);
   if (!bar.right) bar = {Lerp(bar.color, Palette::Row, kLeanToRowColor), bar.color};
   bar.Paint(*Gradient);
-  PinnedIcon->Get<Graphic>().SetColor(NickNameText->GetColor());
+  // The flag's colour is not the style's to give; it only has to stand out on the row's right end, where it lies.
+  PinnedIcon->Get<Graphic>().SetColor(Palette::InkOn(*bar.right));
 }
 
 void PhoneChatItem::RefreshWidth() {

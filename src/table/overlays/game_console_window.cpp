@@ -129,9 +129,10 @@ void GameConsoleWindow::PaintModes(const LobbyGameStamp& lobby) {
 
 void GameConsoleWindow::PaintPlayers() {
   std::vector<std::string> names;
-  // In the order of the names beside them, so that each avatar reads as its player's.
+  // Each avatar goes first, and the row runs from the right, so the avatars stand in the order of the names.
   for (const SeatPtr& seat : Connection::PlayerSessions.Values()) {
     auto& avatar = AvatarItemTemplate.Instantiate<Picture>(*AvatarsTransform);
+    avatar.GetNode().SendToBack();
     PaintAvatar(avatar, seat->Avatar);
     names.push_back(QXPlayerBar::ShownName(*seat));
   }

@@ -61,7 +61,7 @@ kit::Element Modes(Console& console) {
 kit::Element Players(Console& console) {
   return kit::Tile({
                        kit::Text().FontSize(TypeScale::Hint).Height(kIconSize).Grow().Into(console.PlayersDescText),
-                       kit::Row().Gap(-Metrics::Gap).Into(console.AvatarsTransform),
+                       kit::RowFromRight().Gap(-Metrics::Gap).Into(console.AvatarsTransform),
                    })
       .Grow();
 }

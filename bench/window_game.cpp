@@ -1,0 +1,322 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "app/client.hpp"
+#include "app/frame_pacer.hpp"
+#include "app/options.hpp"
+#include "base/text.hpp"
+#include "bench/figures.hpp"
+#include "bench/measures.hpp"
+#include "bench/window_screens.hpp"
+#include "engine/render/renderer.hpp"
+#include "match/game_scene.hpp"
+#include "net/scene_index.hpp"
+#include "platform/device.hpp"
+#include "platform/platform.hpp"
+#include "platform/window.hpp"
+#include "tools/screen/screen.hpp"
+
+namespace kib::bench {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+/// As the game's own loop has it: after a stall, animations move on by no more than this.
+constexpr float kLongestStep = 1.0f / 3;
+/// How long a step of the way to a screen may take before the run is given up.
+constexpr double kPatience = 90;
+/// What a press is left to start before the next step.
+constexpr double kSettle = 0.6;
+/// In canvas units a frame; a target that moves more is still on its way.
+constexpr float kLargestDrift = 2;
+/// A card of the hand, at 1280 × 720.
+constexpr Vec2 kCardPixels{120, 180};
+
+double Since(SteadyClock::time_point start) {
+  return std::chrono::duration<double>(SteadyClock::now() - start).count();
+}
+
+Configuration Configure(const std::string& dataDir, Vec2 size) {
+  const std::string window = fmt::format("{}x{}", size.x, size.y);
+  const char* const arguments[] = {"kib", "--data-dir", dataDir.c_str(), "--window", window.c_str()};
+  ParsedOptions options = ParseOptions(static_cast<int>(std::size(arguments)), arguments);
+  if (!options.configuration) throw std::runtime_error("The game's options are refused: " + options.message);
+  return *options.configuration;
+}
+
+double SteadySeconds() { return std::chrono::duration<double>(SteadyClock::now().time_since_epoch()).count(); }
+
+/// Counts the processor time of the whole process, every thread, the driver's too, in the user's and the system's
+/// time, and the wall's time between frames as the player sees them.
+class FrameCount {
+ public:
+  void Frame(double gapSeconds) {
+    ++frames_;
+    longest_ = std::max(longest_, gapSeconds);
+  }
+  ScreenFigures Result() const {
+    return {.milliseconds = (ProcessMilliseconds() - processor_) / frames_,
+            .framesPerSecond = frames_ / Since(wall_),
+            .longest = longest_ * 1e3,
+            .peakMebibytes = PeakResidentMemory()};
+  }
+
+ private:
+  double processor_ = ProcessMilliseconds();
+  SteadyClock::time_point wall_ = SteadyClock::now();
+  int frames_ = 0;
+  double longest_ = 0;
+};
+
+/// The real game, run as its own program runs it, and the eyes and hands of a player who takes it to a screen.
+class Player {
+ public:
+  Player(Vec2 size, const std::string& dataDir)
+      : configuration_(Configure(dataDir, size)),
+        window_({.title = "KIB!", .width = configuration_.windowWidth, .height = configuration_.windowHeight}),
+        platform_(MakeDesktopPlatform(configuration_)),
+        renderer_(window_) {
+    client_.Start();
+  }
+
+  void Frame() {
+    const int asked = ThisDevice().targetFrameRate;
+    const float gap = pacer_.WaitForNext(asked > 0 ? asked : kFramesPerSecond);
+    if (count_) count_->Frame(gap);
+    window_.SetMultiTouch(ThisDevice().multiTouchEnabled);
+    for (InputEvent& event : window_.PollEvents()) client_.stage.Feed(std::move(event));
+    client_.stage.SetScreenSize(window_.View().Size());
+    client_.RunFrame(std::min(gap, kLongestStep), [&] {
+      if (window_.IsMinimized()) return;
+      renderer_.Draw(client_.stage);
+      window_.Present(renderer_.Changed());
+      if (!firstFrame_) firstFrame_ = SteadySeconds();
+    });
+    if (ThisDevice().IsQuitRequested() || window_.CloseRequested()) throw std::runtime_error("The game has ended");
+  }
+
+  void Run(double seconds) {
+    for (const auto start = SteadyClock::now(); Since(start) < seconds;) Frame();
+  }
+
+  /// Runs frames while `work` is done between them, and counts them.
+  ScreenFigures Count(double seconds, FunctionRef<void()> work = [] {}) {
+    count_.emplace();
+    for (const auto start = SteadyClock::now(); Since(start) < seconds;) {
+      Frame();
+      work();
+    }
+    const ScreenFigures counted = count_->Result();
+    count_.reset();
+    return counted;
+  }
+
+  bool Shows(std::string_view text) {
+    const std::string wanted = ToLower(text);
+    return std::ranges::any_of(LookAtScreen(),
+                               [&](const Sight& sight) { return Contains(ToLower(sight.text), wanted); });
+  }
+
+  /// Presses a target that is still, as a player would.
+  bool TryPress(std::string_view target) {
+    const Ref<Node> node = FindTarget(target);
+    if (!node) return false;
+    const std::optional<Vec2> point = ReachablePoint(*node);
+    if (!point) return false;
+    Frame();
+    const std::optional<Vec2> later = node ? ReachablePoint(*node) : std::nullopt;
+    if (!later || Distance(*later, *point) > kLargestDrift) return false;
+    client_.stage.Feed(PointerMoved{Stage::CanvasToScreen(*later)});
+    client_.stage.Feed(ButtonChanged{PointerButton::Primary, true});
+    Frame();
+    client_.stage.Feed(ButtonChanged{PointerButton::Primary, false});
+    Frame();
+    return true;
+  }
+
+  bool CanPress(std::string_view target) {
+    const Node* node = FindTarget(target);
+    return node && ReachablePoint(*node);
+  }
+
+  void WaitUntil(std::string_view what, FunctionRef<bool()> condition) {
+    for (const auto start = SteadyClock::now(); !condition(); Frame()) {
+      if (Since(start) < kPatience) continue;
+      std::vector<std::string> texts;
+      for (const Sight& sight : LookAtScreen()) {
+        if (!sight.text.empty()) texts.push_back(sight.text);
+      }
+      throw std::runtime_error(fmt::format("Waited in vain for {}, and sees: {}", what, Join(texts, " | ")));
+    }
+  }
+
+  void Press(std::string_view target) {
+    WaitUntil(fmt::format("{:?} to press", target), [&] { return TryPress(target); });
+    Run(kSettle);
+  }
+
+  void Type(const std::string& text) {
+    client_.stage.Feed(TextTyped{text});
+    Frame();
+  }
+
+  /// Presses what a player would to be rid of a question that is in the way.
+  bool DismissAny(std::initializer_list<std::string_view> targets) {
+    return std::ranges::any_of(targets, [&](std::string_view target) { return TryPress(target); });
+  }
+
+  int Scene() const { return Stage::LoadedScene(); }
+  double FirstFrame() const { return firstFrame_; }
+
+ private:
+  Configuration configuration_;
+  Window window_;
+  std::unique_ptr<Platform> platform_;
+  Renderer renderer_;
+  Client client_;
+  FramePacer pacer_;
+  std::optional<FrameCount> count_;
+  double firstFrame_ = 0;
+};
+
+/// Clears, draws one card-sized rectangle and presents, as the least that a game can do.
+ScreenFigures CountBareWindow(Vec2 size, const Timing& timing) {
+  Window window({.title = "kib-bench", .width = static_cast<int>(size.x), .height = static_cast<int>(size.y)});
+  SDL_Renderer* renderer = window.NativeRenderer();
+  const Vec2 card = kCardPixels * (window.PixelSize().y / 720);
+  const SDL_FRect rect{card.x, card.y, card.x, card.y};
+  FramePacer pacer;
+  std::optional<FrameCount> count;
+  double firstFrame = 0;
+  for (const auto start = SteadyClock::now(); Since(start) < timing.warmUp + timing.counted;) {
+    if (!count && Since(start) >= timing.warmUp) count.emplace();
+    const float gap = pacer.WaitForNext(kFramesPerSecond);
+    if (count) count->Frame(gap);
+    window.PollEvents();
+    SDL_SetRenderDrawColor(renderer, 24, 26, 60, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawColor(renderer, 230, 60, 80, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRectF(renderer, &rect);
+    SDL_RenderPresent(renderer);
+    if (!firstFrame) firstFrame = SteadySeconds();
+  }
+  ScreenFigures counted = count->Result();
+  counted.firstFrame = firstFrame;
+  return counted;
+}
+
+void MakeProfile(Player& player) {
+  player.Press("NickName");
+  player.Type("Bench");
+  player.Press("Continue");
+  player.Press("Avatar 7");
+  player.WaitUntil("the profile", [&] { return player.Shows("Your profile is ready"); });
+  player.Press("OK");
+}
+
+void AwaitMenu(Player& player) {
+  player.WaitUntil("the menu", [&] {
+    // A player is asked now and then to rate the game.
+    return !player.DismissAny({"Later", "Not now"}) && player.CanPress("PhoneMainButtons/Options");
+  });
+}
+
+/// Each screen has a new player, whom no lobby or match of an earlier run holds.
+void ReachMenu(Player& player) {
+  MakeProfile(player);
+  AwaitMenu(player);
+}
+
+void ReachLobby(Player& player) {
+  ReachMenu(player);
+  player.Press("Create");
+  player.WaitUntil("the own lobby", [&] { return !player.DismissAny({"Understood"}) && player.CanPress("Start"); });
+}
+
+void ReachShop(Player& player) {
+  ReachMenu(player);
+  player.WaitUntil("the shop", [&] {
+    if (player.Scene() == SceneIndex::kShop && player.Shows("Card backs")) return true;
+    player.TryPress("Row/Shop");
+    return false;
+  });
+}
+
+bool IsOwnTurn(Player& player) { return player.Scene() == SceneIndex::kMatch && player.CanPress("VokButton"); }
+
+void ReachTable(Player& player) {
+  ReachMenu(player);
+  player.Press("Quick game");
+  player.WaitUntil("the own turn", [&] { return !player.DismissAny({"No", "Understood"}) && IsOwnTurn(player); });
+}
+
+/// Plays the own turn as soon as it comes, with the first card that fits, or draws.
+void TakeAnyTurn(Player& player) {
+  if (player.DismissAny({"Colors/Red", "Random", "Understood", "Frame"})) return;
+  if (!IsOwnTurn(player)) return;
+  if (!player.TryPress("CardPile")) player.TryPress("SkipTurnButton");
+}
+
+}  // namespace
+
+void ExitAfterScreen(const ScreenRun& run) {
+  try {
+    ScreenFigures counted;
+    if (run.screen == WindowScreen::Bare) {
+      counted = CountBareWindow(run.size, run.timing);
+    } else {
+      Player player(run.size, run.dataDir);
+      switch (run.screen) {
+        case WindowScreen::Profile:
+          ReachMenu(player);
+          player.Run(1);
+          break;
+        case WindowScreen::First:
+          break;
+        case WindowScreen::Menu:
+          ReachMenu(player);
+          break;
+        case WindowScreen::Lobby:
+          ReachLobby(player);
+          break;
+        case WindowScreen::Shop:
+          ReachShop(player);
+          break;
+        case WindowScreen::TableWaiting:
+        case WindowScreen::TablePlaying:
+          ReachTable(player);
+          break;
+        case WindowScreen::IntoMenu:
+        case WindowScreen::Bare:
+          break;
+      }
+      if (run.screen == WindowScreen::IntoMenu) {
+        player.Run(run.timing.warmUp);
+        player.Press("Play");
+        counted = player.Count(run.timing.counted);
+        AwaitMenu(player);
+      } else if (run.screen == WindowScreen::TablePlaying) {
+        player.Run(run.timing.warmUp);
+        counted = player.Count(run.timing.counted, [&] { TakeAnyTurn(player); });
+      } else if (run.screen != WindowScreen::Profile) {
+        player.Run(run.timing.warmUp);
+        counted = player.Count(run.timing.counted);
+      }
+      counted.firstFrame = player.FirstFrame();
+    }
+    counted.Write(run.resultFile);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "kib-bench: {}\n", error.what());
+    std::_Exit(EXIT_FAILURE);
+  }
+  std::fflush(stdout);
+  std::_Exit(EXIT_SUCCESS);
+}
+
+}  // namespace kib::bench
