@@ -14,6 +14,8 @@ constexpr float kSideMargin = (MenuLayout::kRoom.x - kLobbyRowSize.x) / 2;
 constexpr float kToolbarHeight = 73;
 constexpr float kListTop = Metrics::WideGap + kToolbarHeight + Metrics::SmallGap;
 constexpr float kSearchButtonX = -104;
+/// The hint stands low in the toolbar, below where the menu's alerts come to rest, so that they leave it in sight.
+constexpr float kHintDrop = 12;
 constexpr int kLongestSearch = 32;
 
 Element SearchBox(MainMenu& menu) {
@@ -45,7 +47,7 @@ Element Toolbar(LobbiesContent& browser, MainMenu& menu) {
   return Box({
                  Row({Icon("south", 30).Tint(Palette::Hint), Hint(Tr("LOBBIES_PULL_HINT"))})
                      .Gap(Metrics::SmallGap)
-                     .At(Anchor::Left),
+                     .At(Anchor::Left, {0, -kHintDrop}),
                  SearchBox(menu),
                  searchToggle(RoundButton("search", Tone::Quiet, Metrics::Target).Named("Search"), true)
                      .Into(menu.SearchButton),

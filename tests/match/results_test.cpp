@@ -9,9 +9,11 @@
 #include "model/value_packs.hpp"
 #include "net/scene_index.hpp"
 #include "platform/platform.hpp"
+#include "services/windows/esc_menu.hpp"
 #include "tests/harness/set_up.hpp"
 #include "tests/match/table_test.hpp"
 #include "theme/metrics.hpp"
+#include "widgets/qx_drop_down.hpp"
 
 namespace kib {
 namespace {
@@ -184,6 +186,19 @@ TEST_F(Results, LeavesWithoutWaitingForTheServer) {
   EXPECT_THAT(Sent("LeaveGame"), ElementsAre(Lines{"0"}));
   RunUntilScene(SceneIndex::kReset, 6);
   EXPECT_EQ(Settings().GetInt("ForceLogin"), 1);
+}
+
+TEST_F(Results, OneEscapeClosesAnOpenMenuAndTheNextOneOpensTheEscapeMenu) {
+  EndRound({});
+  QXDropDown::Show(Stage::Get("Canvas"), [](const std::string&) {}, {"Mute"});
+  Run(0.5);
+  PressKey(Key::Escape);
+  Run(1.5);
+  EXPECT_FALSE(Stage::Find<QXDropDown>());
+  EXPECT_FALSE(Stage::Find<ESCMenu>());
+  PressKey(Key::Escape);
+  Run(0.5);
+  EXPECT_TRUE(Stage::Find<ESCMenu>());
 }
 
 TEST_F(Results, ASpectatorQueuesWithThePassword) {

@@ -26,6 +26,7 @@
 #include "tests/harness/client_test.hpp"
 #include "tests/harness/local_hosts.hpp"
 #include "tests/harness/set_up.hpp"
+#include "widgets/qx_drop_down.hpp"
 
 namespace kib {
 namespace {
@@ -286,6 +287,26 @@ TEST_F(BoardsAndStandIn, EscapeClosesAProfileBeforeTheLeaderboard) {
   Run(1);
   PressKey(Key::Escape);
   Run(1);
+  EXPECT_FALSE(Stage::Find<QXPlayerProfile>());
+  EXPECT_TRUE(Menu().FullTop->IsActive());
+}
+
+TEST_F(BoardsAndStandIn, EachEscapeClosesOneThingFromAProfilesMenuBackToTheLeaderboard) {
+  Press("PhoneMainButtons/Leaderboard");
+  RunUntil([] { return Menu().FullTop->Get<FullTops>().Loaded; }, 3);
+  const auto escape = [this] {
+    PressKey(Key::Escape);
+    Run(1.5);
+  };
+  Press("Viewport/Row");
+  RunUntil([] { return Stage::Find<QXPlayerProfile>(); }, 3);
+  Run(1);
+  Stage::Find<QXPlayerProfile>()->OptionsButtonClicked();
+  Run(0.5);
+  escape();
+  EXPECT_FALSE(Stage::Find<QXDropDown>());
+  EXPECT_TRUE(Stage::Find<QXPlayerProfile>());
+  escape();
   EXPECT_FALSE(Stage::Find<QXPlayerProfile>());
   EXPECT_TRUE(Menu().FullTop->IsActive());
 }

@@ -11,6 +11,7 @@
 #include "menu/vok_game.hpp"
 #include "net/connection.hpp"
 #include "net/scene_index.hpp"
+#include "platform/window.hpp"
 #include "services/translator.hpp"
 #include "services/windows/main_menu_alert.hpp"
 #include "services/windows/message_box.hpp"
@@ -111,14 +112,21 @@ TEST_F(MainMenuTest, AnAlertKeepsToOneLineAndLeavesTheTitleAndTheBarsInSight) {
   }
 }
 
-TEST_F(MainMenuTest, AnAlertCoversNoTextOfTheOwnLobbyFromTheJoinToItsLastFrame) {
-  // The texts drawn under the strip that it lies over, in all the frames of its slide down, its rest and its slide up.
+TEST_F(MainMenuTest, AnAlertCoversNoTextOfTheLobbyScreensAndShowsItsWholeMessage) {
+  // The texts drawn under the strip that it lies over, in all the frames of its slide down, its rest and its slide up;
+  // and a message that did not fit, as the strip showed it.
   const auto covered = [this] {
     std::set<std::string> texts;
+    int cutFrames = 0;
     for (int frame = 0; frame < 5 * 90; ++frame) {
       RunFrames(1);
       const Node& strip = menu->menuAlert->GetNode();
       if (!strip.IsActiveInScene()) continue;
+      const Label& message = *menu->menuAlert->MessageText;
+      // The strip takes its width a frame after its text; the text may shrink, but not be cut.
+      const float least = message.MeasureWidth().value_or(0) * message.Style().minSize / message.Style().size;
+      cutFrames = least > message.GetNode().Size().x + 1 ? cutFrames + 1 : 0;
+      if (cutFrames > 1) texts.insert("cut: " + message.Text());
       const Rect shown = strip.CanvasBounds().Intersection(strip.Parent().CanvasBounds());
       for (const Sight& sight : LookAtScreen()) {
         if (sight.node->IsWithin(strip)) break;
@@ -131,18 +139,28 @@ TEST_F(MainMenuTest, AnAlertCoversNoTextOfTheOwnLobbyFromTheJoinToItsLastFrame) 
     }
     return texts;
   };
-  for (const Vec2 screen : {Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{720, 1280}}) {
+  const auto alerts = [&](const char* screenName, Vec2 screen) {
+    for (const char* key : {"NEW_ROOM_CREATED", "SETRULES_FAIL_NO_MASTER"}) {
+      menu->ShowAlert(Translator::Get(key));
+      EXPECT_THAT(covered(), IsEmpty()) << screenName << ", " << key << ", " << screen.x << " wide";
+    }
+  };
+  // A window taller than wide shows the game letterboxed.
+  for (const Vec2 screen : {Vec2{1280, 720}, Vec2{2400, 1080}, Window::ViewIn({720, 1280}).Size()}) {
     client.stage.SetScreenSize(screen);
+    alerts("main screen", screen);
     const LobbyGameStamp lobby = SampleLobby(3);
     Connection::instance->InRoom = true;
     Receive("JoinRoom", {true, lobby.UID, lobby.Serialize()});
     ReportLobby(*this, lobby);
     EXPECT_THAT(covered(), IsEmpty()) << "joined, " << screen.x << " wide";
-    for (const char* key : {"NEW_ROOM_CREATED", "SETRULES_FAIL_NO_MASTER"}) {
-      menu->ShowAlert(Translator::Get(key));
-      EXPECT_THAT(covered(), IsEmpty()) << key << ", " << screen.x << " wide";
-    }
+    alerts("own lobby", screen);
     menu->LobbyToMain();
+    Run(1);
+
+    BrowseLobbies(*this, {CompactLobby("a1", {"Mila", "Theo"}, "0,InLobby,,0,40")});
+    alerts("lobby browser", screen);
+    menu->LobbiesToMain();
     Run(1);
   }
 }
