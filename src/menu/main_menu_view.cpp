@@ -166,7 +166,8 @@ float ReachBesideTexts(std::span<const Node* const> screens, const Rect& band, f
 
 /// Where the alerts come down. While a screen's title bar is in sight it is everything below that bar, so that an
 /// alert never hides the title; otherwise it is the top edge between the player's bar and the coins. It narrows
-/// further where texts of the screen lie beside the alert's way down, so that it covers none of them. It cuts off
+/// further where texts of the menu's own screens lie beside the alert's way down, so that it covers none of them, but
+/// never so far that its message is cut. It cuts off
 /// what lies above it, so that an alert comes out from under the title bar.
 class AlertRoom final : public Component {
  public:
@@ -198,7 +199,6 @@ class AlertRoom final : public Component {
       const float lowest = roomTop + (MainMenuAlert::kShownY - alert.Size().y / 2) * unit;
       const Rect band = Rect::Between({canvas.x, lowest}, {canvas.Max().x, roomTop});
       const std::array<const Node*, 3> screens{&menu_.GetNode(), menu_.FullTop.Get(), menu_.FullAchievements.Get()};
-      // Never so narrow that the message would be cut.
       const float whole = (alert.Get<MainMenuAlert>().LeastWidth() / 2 + Metrics::SmallGap) * unit;
       const float reach =
           std::max(ReachBesideTexts(screens, band, canvas.width / 2), std::min(whole, canvas.width / 2));
