@@ -23,11 +23,9 @@ struct Size {
   int height;
 };
 
-/// Where the tests run for a change, a program that is missing fails the test rather than letting it pass unseen.
+/// A program that is missing fails the test rather than letting it pass unseen; scripts/install-packages brings it.
 void Missing(const std::string& program) {
-  const std::string why = program + " is not installed, so the window cannot be seen";
-  if (std::getenv("CI")) FAIL() << why;
-  GTEST_SKIP() << why;
+  FAIL() << program << " is not installed, so the window cannot be seen; scripts/install-packages installs it";
 }
 
 /// The game in a real window on a display of its own, where the processor draws the pixels.
