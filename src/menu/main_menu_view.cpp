@@ -1,6 +1,8 @@
 #include "menu/main_menu_view.hpp"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "engine/scene/graphic_list.hpp"
 #include "engine/scene/stage.hpp"
@@ -140,12 +142,15 @@ void BuildMenu(MainMenu& menu, VokGame& game) {
 
 constexpr float kFaintestText = 0.05f;
 
-/// How far from the middle of `band` the alert may reach without lying over a text that is drawn before it. A text
-/// across the middle narrows nothing, since nothing would be left.
-float ReachBesideTexts(const Node& room, const Rect& band, float reach) {
+/// How far from the middle of `band` the alert may reach without lying over a text of the menu's own `screens` that
+/// is drawn before it. A text across the middle narrows nothing, since nothing would be left. Windows open over the
+/// menu narrow nothing either: the alert lies over them whole.
+float ReachBesideTexts(std::span<const Node* const> screens, const Rect& band, float reach) {
   const float middle = band.Center().x;
   for (const PlacedGraphic& placed : Stage::Graphics()) {
-    if (placed.graphic->GetNode().IsWithin(room)) break;
+    const Node& node = placed.graphic->GetNode();
+    if (std::ranges::none_of(screens, [&node](const Node* screen) { return screen && node.IsWithin(*screen); }))
+      continue;
     const auto* label = dynamic_cast<const Label*>(placed.graphic);
     if (!label || placed.alpha * label->Alpha() < kFaintestText) continue;
     for (const Rect& line : label->SelectionRects(0, label->CharacterCount())) {
@@ -161,7 +166,8 @@ float ReachBesideTexts(const Node& room, const Rect& band, float reach) {
 
 /// Where the alerts come down. While a screen's title bar is in sight it is everything below that bar, so that an
 /// alert never hides the title; otherwise it is the top edge between the player's bar and the coins. It narrows
-/// further where texts of the screen lie beside the alert's way down, so that it covers none of them. It cuts off
+/// further where texts of the menu's own screens lie beside the alert's way down, so that it covers none of them, but
+/// never so far that its message is cut. It cuts off
 /// what lies above it, so that an alert comes out from under the title bar.
 class AlertRoom final : public Component {
  public:
@@ -192,7 +198,11 @@ class AlertRoom final : public Component {
       const float roomTop = canvas.Max().y - top;
       const float lowest = roomTop + (MainMenuAlert::kShownY - alert.Size().y / 2) * unit;
       const Rect band = Rect::Between({canvas.x, lowest}, {canvas.Max().x, roomTop});
-      side = std::max(side, canvas.width / 2 - ReachBesideTexts(room, band, canvas.width / 2));
+      const std::array<const Node*, 3> screens{&menu_.GetNode(), menu_.FullTop.Get(), menu_.FullAchievements.Get()};
+      const float whole = (alert.Get<MainMenuAlert>().LeastWidth() / 2 + Metrics::SmallGap) * unit;
+      const float reach =
+          std::max(ReachBesideTexts(screens, band, canvas.width / 2), std::min(whole, canvas.width / 2));
+      side = std::max(side, canvas.width / 2 - reach);
     }
     const Vec2 min{side / unit, 0};
     const Vec2 max{-side / unit, -top / unit};

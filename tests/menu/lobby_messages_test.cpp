@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/scene/stage.hpp"
 #include "engine/ui/text_input.hpp"
 #include "match/game_scene.hpp"
@@ -59,6 +61,52 @@ TEST_F(LobbyMessages, JoiningALobbyLeavesAHalfWrittenPrivateMessageOpen) {
   EXPECT_TRUE(messages->SendToPage->IsActiveInScene());
   EXPECT_EQ(messages->NewMessageInputField->Text(), "See you at the");
   EXPECT_EQ(PrivateMessagesWindow::ReceiverID, "bob-id");
+}
+
+TEST_F(LobbyMessages, TakingAnInvitationOverAHalfWrittenMessageShowsTheWholeJoinAlert) {
+  client.stage.SetScreenSize({1280, 720});
+  Receive("MyMessages", {"-1", 0});
+  PrivateMessagesWindow::ReceiverID = "bernadette-id";
+  PrivateMessagesWindow::ReceiverName = "BERNADETTE";
+  Connection::OpenMyMessagesCanvas();
+  Run(0.5);
+  Press("Field");
+  Type("See you at the");
+  Receive("GotInvited", {"CODE", "Bernadette"});
+  Run(1);
+  Press("Accept");
+  EXPECT_THAT(Sent("JoinDirectly"), ElementsAre(Lines{"CODE"}));
+  Receive("JoinDirectly", {true});
+  const std::vector players{Player("Bernadette"), Connection::MyAccount};
+  Receive("JoinRoom", {true, "room-1", LobbyText(players)});
+
+  // The narrowest the strip is from its slide down to its slide up; its message may shrink, but not be cut.
+  const auto narrowest = [this] {
+    const Node& strip = Menu().menuAlert->GetNode();
+    const Label& message = *Menu().menuAlert->MessageText;
+    float width = std::numeric_limits<float>::max();
+    int cutFrames = 0;
+    for (int frame = 0; frame < 5 * 90; ++frame) {
+      RunFrames(1);
+      if (!strip.IsActiveInScene()) continue;
+      width = std::min(width, strip.Size().x);
+      // The strip takes its width a frame after its text.
+      const float least = message.MeasureWidth().value_or(0) * message.Style().minSize / message.Style().size;
+      cutFrames = least > message.GetNode().Size().x + 1 ? cutFrames + 1 : 0;
+      EXPECT_LE(cutFrames, 1) << message.Text() << " in " << message.GetNode().Size().x;
+    }
+    return width;
+  };
+  const float overWindows = narrowest();
+  EXPECT_EQ(Alert(), Text("JOIN_SUCCESS_MESSAGE", "Bernadette"));
+  const auto* messages = Stage::Find<PrivateMessagesWindow>();
+  ASSERT_TRUE(messages);
+  EXPECT_EQ(messages->NewMessageInputField->Text(), "See you at the");
+
+  Stage::Find<PrivateMessagesWindow>()->Close();
+  Run(1);
+  Menu().ShowAlert(MainMenuAlert::kGoodNews, Translator::Get("JOIN_SUCCESS_MESSAGE", "Bernadette"));
+  EXPECT_NEAR(overWindows, narrowest(), 1);
 }
 
 TEST_F(LobbyMessages, ARunningLobbyIsRejoinedAtTheTableButNotDuringAQuickMatch) {

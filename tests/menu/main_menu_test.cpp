@@ -165,6 +165,19 @@ TEST_F(MainMenuTest, AnAlertCoversNoTextOfTheLobbyScreensAndShowsItsWholeMessage
   }
 }
 
+TEST_F(MainMenuTest, AMessageTooLongForTheRoomBesideTheLobbysTextsCoversThemRatherThanBeCut) {
+  client.stage.SetScreenSize({1280, 720});
+  const LobbyGameStamp lobby = SampleLobby(3);
+  Connection::instance->InRoom = true;
+  Receive("JoinRoom", {true, lobby.UID, lobby.Serialize()});
+  ReportLobby(*this, lobby);
+  menu->ShowAlert(Translator::Get("STARTFAIL_PLAYER_OUT_LOBBY", "Bartholomew Maximilian Fairweather"));
+  Run(1);
+  const MainMenuAlert& alert = *menu->menuAlert;
+  EXPECT_LE(alert.LeastWidth(), alert.GetNode().Size().x + 1);
+  EXPECT_EQ(alert.MessageText->LineCount(), 1);
+}
+
 TEST_F(MainMenuTest, InterruptedTransitionsLeaveNothingBehind) {
   menu->MainToLobby();
   Run(1);

@@ -18,6 +18,15 @@ void MainMenuAlert::ShowAlert(int colorIndex, const std::string& message) {
   RestartRoutine(actualAlert, Slide());
 }
 
+float MainMenuAlert::LeastWidth() const {
+  const Node& text = MessageText->GetNode();
+  // What is beside the message in the strip: its padding, and a button that it may have.
+  const float beside = GetNode().Size().x - text.Size().x;
+  const TextStyle& style = MessageText->Style();
+  const float shrunk = style.minSize > 0 ? style.minSize / style.size : 1;
+  return MessageText->MeasureWidth().value_or(0) * shrunk + beside;
+}
+
 Routine MainMenuAlert::Slide() {
   GetNode().SetAnchoredPosition({0, kHiddenY});
   co_await SlideTo(kShownY);

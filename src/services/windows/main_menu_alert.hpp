@@ -24,6 +24,8 @@ class MainMenuAlert : public Component {
 
   void ShowAlert(const std::string& message) { ShowAlert(kBadNews, message); }
   void ShowAlert(int colorIndex, const std::string& message);
+  /// The narrowest the strip can be and still show its whole message on one line, in its smallest letters.
+  float LeastWidth() const;
 
   Ref<Label> MessageText;
   Ref<Picture> BackgroundShape;
