@@ -401,42 +401,6 @@ TEST(Drawing, DrawsWhatMovesOverAKeptPictureOfWhatStaysAndThatLooksTheSameAsAWho
   }
 }
 
-TEST(Drawing, APageOfTheAtlasThatGrowsKeepsWhatItHeldAndMovesNothing) {
-  Window window({.width = 960, .height = 540, .offscreen = true});
-  Renderer renderer(window);
-  Stage stage;
-  stage.SetScreenSize(window.View().Size());
-  Node& root = Stage::Root();
-  AddNode(root, {-600, 250}, {300, 300}).Add<Picture>(kRed, PictureStyle{.cornerRadius = kFullyRound});
-  AddNode(root, {-150, 250}, {500, 400}).Add<Label>("Kb", TextStyle{.size = 300}, kBlue);
-  stage.RunFrame(0, [&] { renderer.Draw(stage); });
-  const Vec2 before = renderer.List(stage).pageSizes.at(0);
-
-  // Glyphs that need more rows than the page has, in a frame that paints what was on it first.
-  AddNode(root, {0, -250}, {1900, 400})
-      .Add<Label>("ABCDEFGHIJKLMNOPQRSTUVWXYZ", TextStyle{.size = 360, .wrap = false}, kGreen);
-  stage.RunFrame(0, [&] { renderer.Draw(stage); });
-  const Vec2 after = renderer.List(stage).pageSizes.at(0);
-  ASSERT_EQ(after.x, before.x);
-  ASSERT_GT(after.y, before.y);
-
-  const Bitmap shot = window.Screenshot();
-  for (const auto& [point, color] : {std::pair<Vec2, Color>{{-600, 250}, kRed}, {{-690, 160}, kRed}}) {
-    const Vec2 pixel = window.FromView(Stage::CanvasToScreen(point));
-    EXPECT_THAT(shot.At(pixel.x, pixel.y), Looks(color)) << point.x << ", " << point.y;
-  }
-  // The same frame drawn by a renderer that never saw the smaller page.
-  Window fresh({.width = 960, .height = 540, .offscreen = true});
-  Renderer freshRenderer(fresh);
-  stage.RunFrame(0, [&] { freshRenderer.Draw(stage); });
-  const Bitmap expected = fresh.Screenshot();
-  int differing = 0;
-  for (int y = 0; y < shot.Height(); ++y) {
-    for (int x = 0; x < shot.Width(); ++x) differing += shot.At(x, y) != expected.At(x, y);
-  }
-  EXPECT_EQ(differing, 0);
-}
-
 TEST(Drawing, SpritesThatAreNoLongerShownLeaveTheAtlas) {
   Stage stage;
   FrameBuilder builder;

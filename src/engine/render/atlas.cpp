@@ -32,11 +32,6 @@ Bitmap WithMargin(const Bitmap& bitmap) {
   return padded;
 }
 
-std::uint32_t NextGeneration() {
-  static std::uint32_t generations = 0;
-  return ++generations;
-}
-
 }  // namespace
 
 Quad AtlasRegion::QuadAt(const Rect& rect, Color color) const {
@@ -72,47 +67,25 @@ void Atlas::EndFrame(DrawList& list) {
 }
 
 void Atlas::Reset(int pageSide) {
-  generation_ = NextGeneration();
+  static std::uint32_t generations = 0;
+  generation_ = ++generations;
   pageSide_ = pageSide;
   age_ = 0;
   regions_.clear();
   shelves_.clear();
   uploads_.clear();
   pageSizes_.clear();
-  shelved_.clear();
-  shelves_.push_back({.page = AddShelfPage()});
+  shelves_.push_back({.page = AddPage(pageSide, pageSide)});
 }
 
-/// What the pages can hold, pages of shelves counted at the height they may grow to.
 float Atlas::Area() const {
   float area = 0;
-  for (std::size_t page = 0; page < pageSizes_.size(); ++page) {
-    area += pageSizes_[page].x * (shelved_[page] ? static_cast<float>(pageSide_) : pageSizes_[page].y);
-  }
+  for (const Vec2 size : pageSizes_) area += size.x * size.y;
   return area;
-}
-
-int Atlas::AddShelfPage() {
-  const int page = AddPage(pageSide_, pageSide_ / kFirstHeightShare);
-  shelved_[page] = true;
-  return page;
-}
-
-void Atlas::GrowPage(int page) {
-  Vec2& size = pageSizes_[page];
-  // Twice the height halves every region's share of it, which is exact, so a region samples the same texels as before.
-  size.y *= 2;
-  for (auto& [key, region] : regions_) {
-    if (region.page != page) continue;
-    region.uv.y /= 2;
-    region.uv.height /= 2;
-  }
-  generation_ = NextGeneration();
 }
 
 int Atlas::AddPage(int width, int height) {
   pageSizes_.push_back({static_cast<float>(width), static_cast<float>(height)});
-  shelved_.push_back(false);
   return static_cast<int>(pageSizes_.size()) - 1;
 }
 
@@ -127,8 +100,7 @@ DrawList::Upload Atlas::Place(Bitmap bitmap) {
   });
   if (shelf == shelves_.end()) {
     Shelf next{shelves_.back().page, shelves_.back().y + shelves_.back().height, shelfHeight};
-    if (next.y + shelfHeight > pageSide_) next = {AddShelfPage(), 0, shelfHeight};
-    while (next.y + shelfHeight > pageSizes_[next.page].y) GrowPage(next.page);
+    if (next.y + shelfHeight > pageSide_) next = {AddPage(pageSide_, pageSide_), 0, shelfHeight};
     shelf = shelves_.insert(shelves_.end(), next);
   }
   return {shelf->page, std::exchange(shelf->used, shelf->used + width), shelf->y, std::move(bitmap)};

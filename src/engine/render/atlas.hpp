@@ -39,9 +39,7 @@ struct AtlasRegion {
 };
 
 /// Packs glyphs, shapes and sprites into a few large pages, so that they can be drawn together. It keeps no pixels,
-/// and makes room by starting afresh. A page of shelves starts low and doubles its height as it fills, so that the
-/// memory for pixels that nothing uses is never asked for; the rows it had keep their place, and the renderer keeps
-/// their pixels.
+/// and makes room by starting afresh.
 class Atlas {
  public:
   Atlas() { Reset(kSmallPage); }
@@ -51,8 +49,7 @@ class Atlas {
   /// Hands the new pixels over to the finished list.
   void EndFrame(DrawList& list);
 
-  /// Changes whenever the regions given out so far stop being valid: when the atlas starts afresh, and when a page
-  /// grows, which moves the regions on it. What was drawn with them in that frame must be drawn again.
+  /// Changes whenever the regions given out so far stop being valid.
   std::uint32_t Generation() const { return generation_; }
   const AtlasRegion& Get(const AtlasKey& key, FunctionRef<PlacedBitmap()> draw);
   /// A white point.
@@ -60,8 +57,6 @@ class Atlas {
 
  private:
   static constexpr int kSmallPage = 2048;
-  /// A page of shelves starts this many times lower than it is wide.
-  static constexpr int kFirstHeightShare = 8;
 
   struct Shelf {
     int page = 0;
@@ -75,16 +70,11 @@ class Atlas {
 
   void Reset(int pageSide);
   int AddPage(int width, int height);
-  int AddShelfPage();
-  /// Doubles the height of a page of shelves.
-  void GrowPage(int page);
   DrawList::Upload Place(Bitmap bitmap);
   float Area() const;
 
   std::unordered_map<AtlasKey, AtlasRegion, KeyHash> regions_;
   std::vector<Vec2> pageSizes_;
-  /// Which pages hold shelves, and may grow.
-  std::vector<bool> shelved_;
   std::vector<Shelf> shelves_;
   std::vector<DrawList::Upload> uploads_;
   std::uint32_t generation_ = 0;

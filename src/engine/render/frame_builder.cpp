@@ -36,21 +36,17 @@ std::size_t FirstSeen(const std::vector<PlacedGraphic>& graphics, Painter& paint
 }  // namespace
 
 const DrawList& FrameBuilder::Build(Stage& stage, Vec2 viewSize) {
+  list_.batches.clear();
   atlas_.BeginFrame(viewSize.y);
-  // A page of the atlas that grows moves what was drawn from it before, and the frame is painted again.
-  for (std::uint32_t generation = 0; generation != atlas_.Generation();) {
-    generation = atlas_.Generation();
-    list_.batches.clear();
-    Painter painter(list_, atlas_, viewSize, viewSize.y / kReferenceCanvasSize.y, stage.Background.WithAlpha(1));
-    const std::vector<PlacedGraphic>& graphics = Stage::Graphics();
-    for (std::size_t index = FirstSeen(graphics, painter); index < graphics.size(); ++index) {
-      const PlacedGraphic& placed = graphics[index];
-      if (placed.alpha <= 0) continue;
-      painter.Begin(placed.toCanvas, placed.alpha, placed.clip);
-      Guard([&] { placed.graphic->Paint(painter); });
-    }
-    list_.background = Pixel::From(painter.Background());
+  Painter painter(list_, atlas_, viewSize, viewSize.y / kReferenceCanvasSize.y, stage.Background.WithAlpha(1));
+  const std::vector<PlacedGraphic>& graphics = Stage::Graphics();
+  for (std::size_t index = FirstSeen(graphics, painter); index < graphics.size(); ++index) {
+    const PlacedGraphic& placed = graphics[index];
+    if (placed.alpha <= 0) continue;
+    painter.Begin(placed.toCanvas, placed.alpha, placed.clip);
+    Guard([&] { placed.graphic->Paint(painter); });
   }
+  list_.background = Pixel::From(painter.Background());
   atlas_.EndFrame(list_);
   return list_;
 }

@@ -63,33 +63,16 @@ void Renderer::UpdatePages(const DrawList& list) {
   for (std::size_t i = 0; i < pages_.size(); ++i) {
     const Vec2 size = list.pageSizes[i];
     if (pages_[i].size == size) continue;
-    SDL_Texture* texture = SDL_CreateTexture(window_.NativeRenderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+    SDL_Texture* texture = SDL_CreateTexture(window_.NativeRenderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                              static_cast<int>(size.x), static_cast<int>(size.y));
     if (!texture) throw std::runtime_error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    // A page that grew keeps the pixels of its rows, which the atlas does not send again.
-    if (const Page& old = pages_[i]; old.texture && old.size.x == size.x && old.size.y < size.y) {
-      CopyPage(old, texture);
-    }
     pages_[i] = {{texture, SDL_DestroyTexture}, size};
     damage_.Forget();
   }
   for (const auto& [page, x, y, bitmap] : list.uploads) {
     const SDL_Rect place{x, y, bitmap.Width(), bitmap.Height()};
     SDL_UpdateTexture(pages_[page].texture.get(), &place, bitmap.Data(), bitmap.Width() * sizeof(Pixel));
-  }
-}
-
-void Renderer::CopyPage(const Page& from, SDL_Texture* to) {
-  SDL_Renderer* renderer = window_.NativeRenderer();
-  SDL_Texture* const target = SDL_GetRenderTarget(renderer);
-  SDL_Texture* const texture = from.texture.get();
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-  const SDL_Rect area = ToSdl(Rect::Between({}, from.size));
-  if (SDL_SetRenderTarget(renderer, to) != 0 || SDL_RenderCopy(renderer, texture, &area, &area) != 0 ||
-      SDL_SetRenderTarget(renderer, target) != 0) {
-    throw std::runtime_error(fmt::format("Cannot copy a page of the atlas: {}", SDL_GetError()));
   }
 }
 

@@ -54,7 +54,6 @@ class Renderer {
   };
 
   void UpdatePages(const DrawList& list);
-  void CopyPage(const Page& from, SDL_Texture* to);
   /// Keeps a picture of the background and the first quads on the way, unless none are to be kept.
   void SubmitWhole(const DrawList& list, int keptQuads = 0);
   void SubmitPart(const DrawList& list, const Rect& part, int firstQuad);
