@@ -16,10 +16,15 @@
 #include "bench/window_screens.hpp"
 #include "engine/render/renderer.hpp"
 #include "match/game_scene.hpp"
+#include "model/lobby_game_stamp.hpp"
+#include "model/player_session.hpp"
+#include "net/connection.hpp"
 #include "net/scene_index.hpp"
 #include "platform/device.hpp"
 #include "platform/platform.hpp"
 #include "platform/window.hpp"
+#include "table/qx_card.hpp"
+#include "table/qx_card_holder.hpp"
 #include "tools/screen/screen.hpp"
 
 namespace kib::bench {
@@ -31,6 +36,12 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr float kLongestStep = 1.0f / 3;
 /// How long a step of the way to a screen may take before the run is given up.
 constexpr double kPatience = 90;
+/// A round of a quick game takes a minute or two, and longer when the machine is busy.
+constexpr double kRoundPatience = 360;
+/// How many cards of the hand the scripted player tries in a turn before it draws.
+constexpr int kTriesBeforeDrawing = 3;
+/// How many frames a card may move before the next one is tried.
+constexpr int kAttemptsForACard = 30;
 /// What a press is left to start before the next step.
 constexpr double kSettle = 0.6;
 /// In canvas units a frame; a target that moves more is still on its way.
@@ -61,10 +72,12 @@ class FrameCount {
     longest_ = std::max(longest_, gapSeconds);
   }
   ScreenFigures Result() const {
+    if (frames_ == 0) throw std::runtime_error("No frame was counted");
     return {.milliseconds = (ProcessMilliseconds() - processor_) / frames_,
             .framesPerSecond = frames_ / Since(wall_),
             .longest = longest_ * 1e3,
-            .peakMebibytes = PeakResidentMemory()};
+            .peakMebibytes = PeakResidentMemory(),
+            .seconds = Since(wall_)};
   }
 
  private:
@@ -105,10 +118,10 @@ class Player {
     for (const auto start = SteadyClock::now(); Since(start) < seconds;) Frame();
   }
 
-  /// Runs frames while `work` is done between them, and counts them.
-  ScreenFigures Count(double seconds, FunctionRef<void()> work = [] {}) {
+  /// Runs frames while `work` is done between them, and counts them, until the time is up or `over` holds.
+  ScreenFigures Count(double seconds, FunctionRef<void()> work = [] {}, FunctionRef<bool()> over = [] { return false; }) {
     count_.emplace();
-    for (const auto start = SteadyClock::now(); Since(start) < seconds;) {
+    for (const auto start = SteadyClock::now(); Since(start) < seconds && !over();) {
       Frame();
       work();
     }
@@ -125,8 +138,12 @@ class Player {
 
   /// Presses a target that is still, as a player would.
   bool TryPress(std::string_view target) {
-    const Ref<Node> node = FindTarget(target);
-    if (!node) return false;
+    Node* found = FindTarget(target);
+    return found && TryPress(*found);
+  }
+
+  bool TryPress(Node& target) {
+    const Ref<Node> node(target);
     const std::optional<Vec2> point = ReachablePoint(*node);
     if (!point) return false;
     Frame();
@@ -145,9 +162,9 @@ class Player {
     return node && ReachablePoint(*node);
   }
 
-  void WaitUntil(std::string_view what, FunctionRef<bool()> condition) {
+  void WaitUntil(std::string_view what, FunctionRef<bool()> condition, double patience = kPatience) {
     for (const auto start = SteadyClock::now(); !condition(); Frame()) {
-      if (Since(start) < kPatience) continue;
+      if (Since(start) < patience) continue;
       std::vector<std::string> texts;
       for (const Sight& sight : LookAtScreen()) {
         if (!sight.text.empty()) texts.push_back(sight.text);
@@ -250,17 +267,144 @@ void ReachShop(Player& player) {
 
 bool IsOwnTurn(Player& player) { return player.Scene() == SceneIndex::kMatch && player.CanPress("VokButton"); }
 
-void ReachTable(Player& player) {
-  ReachMenu(player);
-  player.Press("Quick game");
+void AwaitOwnTurn(Player& player) {
   player.WaitUntil("the own turn", [&] { return !player.DismissAny({"No", "Understood"}) && IsOwnTurn(player); });
 }
 
-/// Plays the own turn as soon as it comes, with the first card that fits, or draws.
-void TakeAnyTurn(Player& player) {
-  if (player.DismissAny({"Colors/Red", "Random", "Understood", "Frame"})) return;
-  if (!IsOwnTurn(player)) return;
-  if (!player.TryPress("CardPile")) player.TryPress("SkipTurnButton");
+void ReachTable(Player& player) {
+  ReachMenu(player);
+  player.Press("Quick game");
+  AwaitOwnTurn(player);
+}
+
+/// The own lobby filled with bots to every seat, and its match started.
+void ReachFullTable(Player& player) {
+  ReachLobby(player);
+  player.WaitUntil("a full lobby", [&] {
+    if (Connection::MyLobby && std::ssize(Connection::MyLobby->Players) >= kMaxSeats) return true;
+    player.DismissAny({"Understood"});
+    player.TryPress("Add a bot");
+    return false;
+  });
+  player.Press("Start");
+  AwaitOwnTurn(player);
+}
+
+/// Plays the own turn as soon as it comes: a few cards of the hand in turn, of which the host takes the first that
+/// fits, and else a card from the pile, and else the turn is passed.
+class ScriptedTurns {
+ public:
+  explicit ScriptedTurns(Player& player) : player_(player) {}
+
+  void Take() {
+    if (player_.DismissAny({"Colors/Red", "Random", "Understood", "Frame"})) return;
+    if (!IsOwnTurn(player_)) {
+      tries_ = 0;
+      attempts_ = 0;
+      return;
+    }
+    if (tries_ < kTriesBeforeDrawing) return TryCard();
+    if (player_.TryPress("CardPile") || player_.TryPress("SkipTurnButton")) player_.Run(kSettle);
+  }
+
+ private:
+  /// A card that moves is tried again in the next frame; one that the host refuses goes back into the hand.
+  void TryCard() {
+    const Ref<QXCardHolder> hand = GameScene::HolderAt(Connection::MySessionSlot);
+    if (!hand || hand->Cards.empty()) {
+      ++tries_;
+      return;
+    }
+    const Ref<QXCard> card = hand->Cards[tries_ % hand->Cards.size()];
+    if (!card) return;
+    ++attempts_;
+    if (player_.TryPress(card->GetNode()) || attempts_ > kAttemptsForACard) {
+      ++tries_;
+      attempts_ = 0;
+      player_.Run(kSettle);
+    }
+  }
+
+  Player& player_;
+  int tries_ = 0;
+  int attempts_ = 0;
+};
+
+void ReachResults(Player& player) {
+  ReachTable(player);
+  ScriptedTurns turns(player);
+  player.WaitUntil(
+      "the results",
+      [&] {
+        turns.Take();
+        return player.Scene() == SceneIndex::kResults && player.CanPress("LeaveButton");
+      },
+      kRoundPatience);
+}
+
+/// Takes the player where the screen is, and gives what its counted frames cost.
+ScreenFigures PlayScreen(Player& player, const ScreenRun& run) {
+  const Timing& timing = run.timing;
+  const auto settleAndCount = [&] {
+    player.Run(timing.warmUp);
+    return player.Count(timing.counted);
+  };
+  switch (run.screen) {
+    case WindowScreen::Profile:
+      ReachMenu(player);
+      player.Run(1);
+      return {};
+    case WindowScreen::First:
+      return settleAndCount();
+    case WindowScreen::Menu:
+      ReachMenu(player);
+      return settleAndCount();
+    case WindowScreen::Lobby:
+      ReachLobby(player);
+      return settleAndCount();
+    case WindowScreen::Shop:
+      ReachShop(player);
+      return settleAndCount();
+    case WindowScreen::TableWaiting:
+      ReachTable(player);
+      return settleAndCount();
+    case WindowScreen::FullTable:
+      ReachFullTable(player);
+      return settleAndCount();
+    case WindowScreen::TablePlaying: {
+      ReachTable(player);
+      ScriptedTurns turns(player);
+      player.Run(timing.warmUp);
+      return player.Count(timing.counted, [&] { turns.Take(); });
+    }
+    case WindowScreen::Results: {
+      ReachResults(player);
+      // The results stay for some seconds only, and their countdown has its own frames.
+      player.Run(timing.warmUp);
+      ScreenFigures counted =
+          player.Count(timing.counted, [] {}, [&] { return player.Scene() != SceneIndex::kResults; });
+      if (counted.seconds < timing.counted / 2) throw std::runtime_error("The results went before they were counted");
+      return counted;
+    }
+    case WindowScreen::WholeGame: {
+      ReachTable(player);
+      ScriptedTurns turns(player);
+      ScreenFigures counted =
+          player.Count(timing.counted, [&] { turns.Take(); }, [&] { return player.Scene() == SceneIndex::kMenu; });
+      counted.ended = player.Scene() == SceneIndex::kMenu;
+      return counted;
+    }
+    case WindowScreen::IntoMenu: {
+      player.Run(timing.warmUp);
+      player.Press("Play");
+      const ScreenFigures counted = player.Count(timing.counted);
+      AwaitMenu(player);
+      return counted;
+    }
+    case WindowScreen::Bare:
+      break;
+  }
+  throw std::logic_error("A bare window has no game");
 }
 
 }  // namespace
@@ -272,42 +416,7 @@ void ExitAfterScreen(const ScreenRun& run) {
       counted = CountBareWindow(run.size, run.timing);
     } else {
       Player player(run.size, run.dataDir);
-      switch (run.screen) {
-        case WindowScreen::Profile:
-          ReachMenu(player);
-          player.Run(1);
-          break;
-        case WindowScreen::First:
-          break;
-        case WindowScreen::Menu:
-          ReachMenu(player);
-          break;
-        case WindowScreen::Lobby:
-          ReachLobby(player);
-          break;
-        case WindowScreen::Shop:
-          ReachShop(player);
-          break;
-        case WindowScreen::TableWaiting:
-        case WindowScreen::TablePlaying:
-          ReachTable(player);
-          break;
-        case WindowScreen::IntoMenu:
-        case WindowScreen::Bare:
-          break;
-      }
-      if (run.screen == WindowScreen::IntoMenu) {
-        player.Run(run.timing.warmUp);
-        player.Press("Play");
-        counted = player.Count(run.timing.counted);
-        AwaitMenu(player);
-      } else if (run.screen == WindowScreen::TablePlaying) {
-        player.Run(run.timing.warmUp);
-        counted = player.Count(run.timing.counted, [&] { TakeAnyTurn(player); });
-      } else if (run.screen != WindowScreen::Profile) {
-        player.Run(run.timing.warmUp);
-        counted = player.Count(run.timing.counted);
-      }
+      counted = PlayScreen(player, run);
       counted.firstFrame = player.FirstFrame();
     }
     counted.Write(run.resultFile);

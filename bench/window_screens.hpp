@@ -8,7 +8,20 @@
 namespace kib::bench {
 
 /// What the window measure shows in a process of its own. A profile is made once, for the screens after it.
-enum class WindowScreen { Bare, Profile, First, Menu, Lobby, Shop, TableWaiting, TablePlaying, IntoMenu };
+enum class WindowScreen {
+  Bare,
+  Profile,
+  First,
+  Menu,
+  Lobby,
+  Shop,
+  TableWaiting,
+  FullTable,
+  TablePlaying,
+  Results,
+  WholeGame,
+  IntoMenu,
+};
 
 /// In seconds of the wall's clock.
 struct Timing {
@@ -39,6 +52,9 @@ struct ScreenFigures {
   double peakMebibytes = 0;
   /// When the first frame was shown, in seconds of the steady clock, which all processes share.
   double firstFrame = 0;
+  /// How long the frames were counted, in seconds; and whether a whole game ended meanwhile.
+  double seconds = 0;
+  bool ended = false;
 };
 
 /// The window measure runs this program again with this option, so that a faked clock can be put under it.
