@@ -23,6 +23,7 @@
 #include "platform/device.hpp"
 #include "platform/platform.hpp"
 #include "platform/window.hpp"
+#include "table/drag_drop_card_indicator.hpp"
 #include "table/qx_card.hpp"
 #include "table/qx_card_holder.hpp"
 #include "tools/screen/screen.hpp"
@@ -38,14 +39,18 @@ constexpr float kLongestStep = 1.0f / 3;
 constexpr double kPatience = 90;
 /// A round of a quick game takes a minute or two, and longer when the machine is busy.
 constexpr double kRoundPatience = 360;
-/// How many cards of the hand the scripted player tries in a turn before it draws.
-constexpr int kTriesBeforeDrawing = 3;
+/// How many cards of the hand the scripted player tries in a turn before it draws, and how long it waits for the
+/// host's answer to a card.
+constexpr int kMostCardsTried = 8;
+constexpr double kAnswerTime = 0.3;
 /// How many frames a card may move before the next one is tried.
 constexpr int kAttemptsForACard = 30;
 /// What a press is left to start before the next step.
 constexpr double kSettle = 0.6;
 /// In canvas units a frame; a target that moves more is still on its way.
 constexpr float kLargestDrift = 2;
+/// How many frames a card takes to be dragged from the hand to the pile.
+constexpr int kDragFrames = 8;
 /// A card of the hand, at 1280 × 720.
 constexpr Vec2 kCardPixels{120, 180};
 
@@ -143,15 +148,28 @@ class Player {
   }
 
   bool TryPress(Node& target) {
-    const Ref<Node> node(target);
-    const std::optional<Vec2> point = ReachablePoint(*node);
+    const std::optional<Vec2> point = StillPoint(target);
     if (!point) return false;
-    Frame();
-    const std::optional<Vec2> later = node ? ReachablePoint(*node) : std::nullopt;
-    if (!later || Distance(*later, *point) > kLargestDrift) return false;
-    client_.stage.Feed(PointerMoved{Stage::CanvasToScreen(*later)});
+    client_.stage.Feed(PointerMoved{Stage::CanvasToScreen(*point)});
     client_.stage.Feed(ButtonChanged{PointerButton::Primary, true});
     Frame();
+    client_.stage.Feed(ButtonChanged{PointerButton::Primary, false});
+    Frame();
+    return true;
+  }
+
+  /// Drags a target that is still to where `end` says, as a player plays a card.
+  bool TryDrag(Node& target, FunctionRef<Vec2()> end) {
+    const std::optional<Vec2> point = StillPoint(target);
+    if (!point) return false;
+    client_.stage.Feed(PointerMoved{Stage::CanvasToScreen(*point)});
+    client_.stage.Feed(ButtonChanged{PointerButton::Primary, true});
+    Frame();
+    for (int step = 1; step <= kDragFrames; ++step) {
+      const float along = static_cast<float>(step) / kDragFrames;
+      client_.stage.Feed(PointerMoved{Stage::CanvasToScreen(*point + (end() - *point) * along)});
+      Frame();
+    }
     client_.stage.Feed(ButtonChanged{PointerButton::Primary, false});
     Frame();
     return true;
@@ -192,6 +210,17 @@ class Player {
   double FirstFrame() const { return firstFrame_; }
 
  private:
+  /// A point on the target where a press reaches it, if it moved no more than a still target does in a frame.
+  std::optional<Vec2> StillPoint(Node& target) {
+    const Ref<Node> node(target);
+    const std::optional<Vec2> point = ReachablePoint(*node);
+    if (!point) return std::nullopt;
+    Frame();
+    const std::optional<Vec2> later = node ? ReachablePoint(*node) : std::nullopt;
+    if (!later || Distance(*later, *point) > kLargestDrift) return std::nullopt;
+    return later;
+  }
+
   Configuration configuration_;
   Window window_;
   std::unique_ptr<Platform> platform_;
@@ -290,8 +319,8 @@ void ReachFullTable(Player& player) {
   AwaitOwnTurn(player);
 }
 
-/// Plays the own turn as soon as it comes: a few cards of the hand in turn, of which the host takes the first that
-/// fits, and else a card from the pile, and else the turn is passed.
+/// Plays the own turn as soon as it comes: drags each card of the hand in turn to the pile, of which the host takes the
+/// first that fits; else draws a card, tries each card again, and passes.
 class ScriptedTurns {
  public:
   explicit ScriptedTurns(Player& player) : player_(player) {}
@@ -299,35 +328,57 @@ class ScriptedTurns {
   void Take() {
     if (player_.DismissAny({"Colors/Red", "Random", "Understood", "Frame"})) return;
     if (!IsOwnTurn(player_)) {
-      tries_ = 0;
-      attempts_ = 0;
+      if (turn_.tries > 0) ++firstCard_;
+      turn_ = {};
       return;
     }
-    if (tries_ < kTriesBeforeDrawing) return TryCard();
-    if (player_.TryPress("CardPile") || player_.TryPress("SkipTurnButton")) player_.Run(kSettle);
+    const std::vector<QXCard*> cards = CardsInHand();
+    if (turn_.tries < std::min<int>(std::ssize(cards), kMostCardsTried)) return TryCard(cards);
+    if (player_.TryPress(turn_.drew ? "SkipTurnButton" : "CardPile")) {
+      turn_ = {.drew = !turn_.drew};
+      player_.Run(kAnswerTime);
+    }
   }
 
  private:
-  /// A card that moves is tried again in the next frame; one that the host refuses goes back into the hand.
-  void TryCard() {
-    const Ref<QXCardHolder> hand = GameScene::HolderAt(Connection::MySessionSlot);
-    if (!hand || hand->Cards.empty()) {
-      ++tries_;
-      return;
+  struct Turn {
+    int tries = 0;
+    int attempts = 0;
+    bool drew = false;
+  };
+
+  /// The middle of the place where a dragged card is played, which shows once a drag begins, over the pile.
+  static Vec2 DropPoint() {
+    const Ref<Node>& zone = DragDropCardIndicator::Rect;
+    if (!zone || !zone->IsActiveInScene()) return Stage::Root().LocalRect().Center();
+    return zone->ToCanvas().Apply(zone->LocalRect().Center());
+  }
+
+  static std::vector<QXCard*> CardsInHand() {
+    std::vector<QXCard*> cards;
+    if (const Ref<QXCardHolder> hand = GameScene::HolderAt(Connection::MySessionSlot)) {
+      for (const Ref<QXCard>& card : hand->Cards) {
+        if (card && card->IsInHand()) cards.push_back(card.Get());
+      }
     }
-    const Ref<QXCard> card = hand->Cards[tries_ % hand->Cards.size()];
-    if (!card) return;
-    ++attempts_;
-    if (player_.TryPress(card->GetNode()) || attempts_ > kAttemptsForACard) {
-      ++tries_;
-      attempts_ = 0;
-      player_.Run(kSettle);
+    return cards;
+  }
+
+  /// A card that moves is tried again in the next frame; one that the host refuses goes back into the hand.
+  void TryCard(const std::vector<QXCard*>& cards) {
+    ++turn_.attempts;
+    // A long hand is tried from another card each turn.
+    QXCard& card = *cards[(firstCard_ + turn_.tries) % cards.size()];
+    if (player_.TryDrag(card.GetNode(), [] { return DropPoint(); }) || turn_.attempts > kAttemptsForACard) {
+      ++turn_.tries;
+      turn_.attempts = 0;
+      player_.Run(kAnswerTime);
     }
   }
 
   Player& player_;
-  int tries_ = 0;
-  int attempts_ = 0;
+  Turn turn_;
+  std::size_t firstCard_ = 0;
 };
 
 void ReachResults(Player& player) {
