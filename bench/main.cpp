@@ -28,8 +28,7 @@ constexpr Measure kMeasures[] = {
 };
 
 int PrintUsage() {
-  fmt::print(stderr,
-             "Usage: kib-bench [--brief] [MEASURE...] [WINDOW OPTION VALUE...]\nMeasures:");
+  fmt::print(stderr, "Usage: kib-bench [--brief] [MEASURE...] [WINDOW OPTION VALUE...]\nMeasures:");
   for (const Measure& measure : kMeasures) fmt::print(stderr, " {}", measure.name);
   fmt::print(stderr,
              "\nWindow options, each with a comma-separated list:\n"

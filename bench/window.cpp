@@ -309,7 +309,8 @@ void PrintCase(const Case& each, std::size_t column, const std::vector<std::vect
       figure += ended.values.Median() > 0.5 ? fmt::format(", the whole game: {:.1f} min", minutes.values.Median())
                                             : fmt::format(", its first {:.1f} min", minutes.values.Median());
     }
-    PrintRow(measure, reach, figure + ratio.Missing(count), !each.kind->reach || ratio.values.Median() <= *each.kind->reach);
+    PrintRow(measure, reach, figure + ratio.Missing(count),
+             !each.kind->reach || ratio.values.Median() <= *each.kind->reach);
   }
 
   const std::size_t largest = sizes.size() - 1;
@@ -320,7 +321,8 @@ void PrintCase(const Case& each, std::size_t column, const std::vector<std::vect
       const double smaller = at(0, round).figures->counted.milliseconds;
       larger.Add(at(largest, round), [&](const Figures& figures) { return figures.counted.milliseconds / smaller; });
     }
-    const std::string measure = fmt::format("The same at {}, against at {}", SizeName(sizes[largest]), SizeName(sizes[0]));
+    const std::string measure =
+        fmt::format("The same at {}, against at {}", SizeName(sizes[largest]), SizeName(sizes[0]));
     const std::string reach = fmt::format("{:.1f} ×", kLargerReach);
     if (larger.count == 0) {
       PrintUnreached(measure, reach, larger);
@@ -473,6 +475,13 @@ void MeasureWindow(Effort effort) {
   if (!display || !*display) {
     PrintRow("The whole game in a window, against a bare window", "a display", "none: DISPLAY is not set", true);
     return;
+  }
+  // The game finds its pictures and texts beside the program; a copy of the program alone shows an empty view, on
+  // which every screen would be waited for in vain.
+  const std::filesystem::path files = std::filesystem::path(ProgramFolder()).parent_path() / "share" / "kib";
+  if (!std::filesystem::is_directory(files) || !std::filesystem::exists(ProgramFolder() + "/kib-standin")) {
+    throw std::runtime_error(
+        fmt::format("The game's files ({}) or the stand-in are not beside this program", files.string()));
   }
   const bool full = effort == Effort::Full;
   // A brief run needs only one size and month to show that the measure works.

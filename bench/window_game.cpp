@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <stdexcept>
 
@@ -124,7 +125,8 @@ class Player {
   }
 
   /// Runs frames while `work` is done between them, and counts them, until the time is up or `over` holds.
-  ScreenFigures Count(double seconds, FunctionRef<void()> work = [] {}, FunctionRef<bool()> over = [] { return false; }) {
+  ScreenFigures Count(
+      double seconds, FunctionRef<void()> work = [] {}, FunctionRef<bool()> over = [] { return false; }) {
     count_.emplace();
     for (const auto start = SteadyClock::now(); Since(start) < seconds && !over();) {
       Frame();
@@ -187,7 +189,8 @@ class Player {
       for (const Sight& sight : LookAtScreen()) {
         if (!sight.text.empty()) texts.push_back(sight.text);
       }
-      throw std::runtime_error(fmt::format("Waited in vain for {}, and sees: {}", what, Join(texts, " | ")));
+      throw std::runtime_error(
+          fmt::format("Waited in vain for {}, and sees: {}{}", what, Join(texts, " | "), FirstLoggedError()));
     }
   }
 
@@ -210,6 +213,15 @@ class Player {
   double FirstFrame() const { return firstFrame_; }
 
  private:
+  /// The game's first error in its log, which often tells why a screen did not come.
+  std::string FirstLoggedError() const {
+    std::ifstream log(configuration_.dataDir + "/kib.log");
+    for (std::string line; std::getline(log, line);) {
+      if (Contains(line, " error: ")) return "; the game's first error: " + line;
+    }
+    return "";
+  }
+
   /// A point on the target where a press reaches it, if it moved no more than a still target does in a frame.
   std::optional<Vec2> StillPoint(Node& target) {
     const Ref<Node> node(target);
