@@ -2,8 +2,10 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <stdexcept>
 
@@ -41,11 +43,9 @@ constexpr char kFakeClockLibrary[] = "/usr/lib/x86_64-linux-gnu/faketime/libfake
 /// Long enough for the snow to fill the view: a flake takes up to 12 s to fall through it.
 constexpr Timing kSnowTiming{.warmUp = 14, .counted = 3};
 constexpr Timing kTiming{.warmUp = 4, .counted = 3};
-/// The results stay for 9 s from the round's end, of which the curtain takes the first.
-constexpr Timing kResultsTiming{.warmUp = 1.5, .counted = 3};
 constexpr Timing kBriefTiming{.warmUp = 0.3, .counted = 0.3};
-/// A whole quick game is counted for at most this long, unless asked otherwise.
-constexpr double kGameMinutes = 4;
+/// A whole quick game is counted for at most this long, unless asked otherwise; its first round takes a few minutes.
+constexpr double kGameMinutes = 10;
 
 struct Kind {
   WindowScreen screen;
@@ -69,7 +69,7 @@ constexpr Kind kKinds[] = {
     {WindowScreen::TableWaiting, "table", "A quick game's table, waiting for the own turn,", kIdleReach, false},
     {WindowScreen::FullTable, "table8", "A table of 8, waiting for the own turn,", kIdleReach, false},
     {WindowScreen::TablePlaying, "play", "A quick game's table while the bots play", kBusyReach, false},
-    {WindowScreen::Results, "results", "The results of a quick game's round", kBusyReach, false},
+    {WindowScreen::Results, "results", "The results of a quick game's first round", kBusyReach, false},
     {WindowScreen::WholeGame, "game", "A quick game on average, played from its first turn", kBusyReach, false},
     {WindowScreen::IntoMenu, "change", "The scene change from the welcome window into the menu", std::nullopt, true},
 };
@@ -143,8 +143,9 @@ struct Figures {
   double startSeconds = 0;
 };
 
-/// Runs the screen in a program of its own, under a clock that reads `date`. Throws with the reason it gave.
-Figures RunScreen(ScreenRun run, const char* date) {
+/// Runs the screen in a program of its own, under a clock that reads `date`, or the true clock without one. Throws
+/// with the reason it gave.
+std::vector<Figures> RunScreen(ScreenRun run, const char* date) {
   const TempFolder results;
   run.resultFile = results / "figures";
   const std::vector<std::string> arguments = ScreenArguments(run);
@@ -157,10 +158,12 @@ Figures RunScreen(ScreenRun run, const char* date) {
       std::vector<char*> pointers;
       for (const std::string& argument : arguments) pointers.push_back(const_cast<char*>(argument.c_str()));
       pointers.push_back(nullptr);
-      setenv("LD_PRELOAD", kFakeClockLibrary, 1);
-      setenv("FAKETIME", fmt::format("@{}", date).c_str(), 1);
-      // The frames are paced on the steady clock, which stays true.
-      setenv("FAKETIME_DONT_FAKE_MONOTONIC", "1", 1);
+      if (date) {
+        setenv("LD_PRELOAD", kFakeClockLibrary, 1);
+        setenv("FAKETIME", fmt::format("@{}", date).c_str(), 1);
+        // The frames are paced on the steady clock, which stays true.
+        setenv("FAKETIME_DONT_FAKE_MONOTONIC", "1", 1);
+      }
       execv("/proc/self/exe", pointers.data());
       throw std::runtime_error("Cannot start the program again");
     });
@@ -172,8 +175,11 @@ Figures RunScreen(ScreenRun run, const char* date) {
     }
     throw std::runtime_error(reason);
   }
-  const ScreenFigures counted = ScreenFigures::Read(run.resultFile);
-  return {counted, counted.firstFrame - start};
+  std::vector<Figures> figures;
+  for (const ScreenFigures& counted : ScreenFigures::Read(run.resultFile)) {
+    figures.push_back({counted, counted.firstFrame - start});
+  }
+  return figures;
 }
 
 struct Case {
@@ -186,18 +192,27 @@ struct Case {
   bool HasSnow() const { return kind->snowy && december; }
   Timing TimingFor(Effort effort) const {
     if (effort == Effort::Brief) return kBriefTiming;
-    if (kind->screen == WindowScreen::Results) return kResultsTiming;
-    if (kind->screen == WindowScreen::WholeGame) return {.counted = Chosen().gameMinutes * 60};
+    // The results are counted within a whole game.
+    if (kind->screen == WindowScreen::WholeGame || kind->screen == WindowScreen::Results) {
+      return {.counted = Chosen().gameMinutes * 60};
+    }
     return HasSnow() ? kSnowTiming : kTiming;
   }
 };
+
+bool IsDecemberNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local.tm_mon == 11;
+}
 
 std::vector<Case> Cases(Effort effort) {
   const Choice& choice = Chosen();
   std::vector<Case> cases;
   for (const Kind& kind : kKinds) {
     if (effort == Effort::Brief) {
-      if (kind.brief) cases.push_back({&kind, true});
+      if (kind.brief) cases.push_back({&kind, IsDecemberNow()});
       continue;
     }
     if (!choice.kinds.empty() && std::ranges::count(choice.kinds, &kind) == 0) continue;
@@ -219,28 +234,48 @@ struct Outcome {
 /// Every outcome of one size in one round: the bare window's first, then each case's.
 using Round = std::vector<Outcome>;
 
+/// What a process gave, or why it failed twice.
+struct Given {
+  std::vector<Figures> figures;
+  std::string failure;
+};
+
+/// The processes that give a case's figures: most have one of their own, the results are counted within a whole game.
+WindowScreen ProcessOf(const Case& each) {
+  return each.kind->screen == WindowScreen::Results ? WindowScreen::WholeGame : each.kind->screen;
+}
+
 Round TimeRound(Effort effort, const std::vector<Case>& cases, Vec2 size, const Hosts& hosts) {
-  const Timing bareTiming = effort == Effort::Full ? kTiming : kBriefTiming;
-  Round round{{RunScreen({.screen = WindowScreen::Bare, .size = size, .timing = bareTiming}, kDecember), ""}};
+  const bool full = effort == Effort::Full;
+  // A brief run keeps the true clock: the faked one fails under the sanitizers' allocator, as CI builds the bench.
+  const auto clock = [full](bool december) -> const char* {
+    if (!full) return nullptr;
+    return december ? kDecember : kJune;
+  };
+  const Timing bareTiming = full ? kTiming : kBriefTiming;
+  Round round{{RunScreen({.screen = WindowScreen::Bare, .size = size, .timing = bareTiming}, clock(true)).at(0), ""}};
+  // What each process gave, so that one that gives two cases runs once.
+  std::map<WindowScreen, Given> given;
   for (const Case& each : cases) {
+    const WindowScreen process = ProcessOf(each);
+    auto& [figures, failure] = given[process];
     // A new player each time, whom no lobby or match of an earlier run holds; once more if the way failed.
-    Outcome outcome;
-    for (int attempt = 0; attempt < 2 && !outcome.figures; ++attempt) {
+    for (int attempt = 0; attempt < 2 && figures.empty() && (attempt == 0) == failure.empty(); ++attempt) {
       hosts.CheckAlive();
       const TempFolder data;
       try {
-        if (each.kind->screen == WindowScreen::IntoMenu) {
-          RunScreen({.screen = WindowScreen::Profile, .size = size, .dataDir = data.Path()}, kJune);
+        if (process == WindowScreen::IntoMenu) {
+          RunScreen({.screen = WindowScreen::Profile, .size = size, .dataDir = data.Path()}, clock(false));
         }
-        outcome.figures = RunScreen(
-            {.screen = each.kind->screen, .size = size, .dataDir = data.Path(), .timing = each.TimingFor(effort)},
-            each.december ? kDecember : kJune);
+        figures = RunScreen({.screen = process, .size = size, .dataDir = data.Path(), .timing = each.TimingFor(effort)},
+                            clock(each.december));
       } catch (const std::exception& error) {
-        outcome.failure = error.what();
+        failure = error.what();
         fmt::print(stderr, "kib-bench: {} at {} × {}: {}\n", each.Name(), size.x, size.y, error.what());
       }
     }
-    round.push_back(std::move(outcome));
+    const std::size_t index = each.kind->screen == WindowScreen::Results ? 1 : 0;
+    round.push_back(index < figures.size() ? Outcome{figures[index], ""} : Outcome{std::nullopt, failure});
   }
   return round;
 }
@@ -393,21 +428,23 @@ double LoadAverage() {
 
 }  // namespace
 
-void ScreenFigures::Write(const std::string& file) const {
-  std::ofstream(file) << fmt::format("{} {} {} {} {} {} {}\n", milliseconds, framesPerSecond, longest, peakMebibytes,
-                                     firstFrame, seconds, ended ? 1 : 0);
+void ScreenFigures::Write(const std::string& file, const std::vector<ScreenFigures>& all) {
+  std::ofstream out(file);
+  for (const ScreenFigures& figures : all) {
+    out << fmt::format("{} {} {} {} {} {} {}\n", figures.milliseconds, figures.framesPerSecond, figures.longest,
+                       figures.peakMebibytes, figures.firstFrame, figures.seconds, figures.ended ? 1 : 0);
+  }
 }
 
-ScreenFigures ScreenFigures::Read(const std::string& file) {
+std::vector<ScreenFigures> ScreenFigures::Read(const std::string& file) {
   std::ifstream in(file);
-  ScreenFigures figures;
-  int ended = 0;
-  if (!(in >> figures.milliseconds >> figures.framesPerSecond >> figures.longest >> figures.peakMebibytes >>
-        figures.firstFrame >> figures.seconds >> ended)) {
-    throw std::runtime_error("A screen's process gave no figures");
+  std::vector<ScreenFigures> all;
+  for (ScreenFigures figures; in >> figures.milliseconds >> figures.framesPerSecond >> figures.longest >>
+                              figures.peakMebibytes >> figures.firstFrame >> figures.seconds >> figures.ended;) {
+    all.push_back(figures);
   }
-  figures.ended = ended != 0;
-  return figures;
+  if (all.empty()) throw std::runtime_error("A screen's process gave no figures");
+  return all;
 }
 
 std::vector<std::string> ScreenArguments(const ScreenRun& run) {

@@ -38,12 +38,14 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr float kLongestStep = 1.0f / 3;
 /// How long a step of the way to a screen may take before the run is given up.
 constexpr double kPatience = 90;
-/// A round of a quick game takes a minute or two, and longer when the machine is busy.
-constexpr double kRoundPatience = 360;
+/// The results stay for 9 s from the round's end, of which the curtain takes the first.
+constexpr double kResultsWarmUp = 1.5;
+constexpr double kResultsCounted = 3;
 /// How many cards of the hand the scripted player tries in a turn before it draws, and how long it waits for the
 /// host's answer to a card.
 constexpr int kMostCardsTried = 8;
 constexpr double kAnswerTime = 0.3;
+constexpr std::size_t kCallAtCards = 2;
 /// How many frames a card may move before the next one is tried.
 constexpr int kAttemptsForACard = 30;
 /// What a press is left to start before the next step.
@@ -107,7 +109,7 @@ class Player {
   void Frame() {
     const int asked = ThisDevice().targetFrameRate;
     const float gap = pacer_.WaitForNext(asked > 0 ? asked : kFramesPerSecond);
-    if (count_) count_->Frame(gap);
+    for (FrameCount& count : counts_) count.Frame(gap);
     window_.SetMultiTouch(ThisDevice().multiTouchEnabled);
     for (InputEvent& event : window_.PollEvents()) client_.stage.Feed(std::move(event));
     client_.stage.SetScreenSize(window_.View().Size());
@@ -124,16 +126,17 @@ class Player {
     for (const auto start = SteadyClock::now(); Since(start) < seconds;) Frame();
   }
 
-  /// Runs frames while `work` is done between them, and counts them, until the time is up or `over` holds.
+  /// Runs frames while `work` is done between them, and counts them, until the time is up or `over` holds. The work
+  /// may count a part of those frames again on its own.
   ScreenFigures Count(
       double seconds, FunctionRef<void()> work = [] {}, FunctionRef<bool()> over = [] { return false; }) {
-    count_.emplace();
+    counts_.emplace_back();
     for (const auto start = SteadyClock::now(); Since(start) < seconds && !over();) {
       Frame();
       work();
     }
-    const ScreenFigures counted = count_->Result();
-    count_.reset();
+    const ScreenFigures counted = counts_.back().Result();
+    counts_.pop_back();
     return counted;
   }
 
@@ -182,9 +185,9 @@ class Player {
     return node && ReachablePoint(*node);
   }
 
-  void WaitUntil(std::string_view what, FunctionRef<bool()> condition, double patience = kPatience) {
+  void WaitUntil(std::string_view what, FunctionRef<bool()> condition) {
     for (const auto start = SteadyClock::now(); !condition(); Frame()) {
-      if (Since(start) < patience) continue;
+      if (Since(start) < kPatience) continue;
       std::vector<std::string> texts;
       for (const Sight& sight : LookAtScreen()) {
         if (!sight.text.empty()) texts.push_back(sight.text);
@@ -239,7 +242,7 @@ class Player {
   Renderer renderer_;
   Client client_;
   FramePacer pacer_;
-  std::optional<FrameCount> count_;
+  std::vector<FrameCount> counts_;
   double firstFrame_ = 0;
 };
 
@@ -345,9 +348,14 @@ class ScriptedTurns {
       return;
     }
     const std::vector<QXCard*> cards = CardsInHand();
+    // With two cards left a player calls before laying one.
+    if (cards.size() == kCallAtCards && !turn_.called && player_.TryPress("VokButton")) {
+      turn_.called = true;
+      return player_.Run(kAnswerTime);
+    }
     if (turn_.tries < std::min<int>(std::ssize(cards), kMostCardsTried)) return TryCard(cards);
     if (player_.TryPress(turn_.drew ? "SkipTurnButton" : "CardPile")) {
-      turn_ = {.drew = !turn_.drew};
+      turn_ = {.drew = !turn_.drew, .called = turn_.called};
       player_.Run(kAnswerTime);
     }
   }
@@ -357,6 +365,7 @@ class ScriptedTurns {
     int tries = 0;
     int attempts = 0;
     bool drew = false;
+    bool called = false;
   };
 
   /// The middle of the place where a dragged card is played, which shows once a drag begins, over the pile.
@@ -393,30 +402,40 @@ class ScriptedTurns {
   std::size_t firstCard_ = 0;
 };
 
-void ReachResults(Player& player) {
+/// A whole quick game, from its first own turn until it is back in the menu or the time is up, and the results of its
+/// first round within it, which stay only for some seconds and have a countdown of their own.
+std::vector<ScreenFigures> PlayWholeGame(Player& player, const Timing& timing) {
   ReachTable(player);
   ScriptedTurns turns(player);
-  player.WaitUntil(
-      "the results",
+  std::optional<ScreenFigures> results;
+  ScreenFigures game = player.Count(
+      timing.counted,
       [&] {
-        turns.Take();
-        return player.Scene() == SceneIndex::kResults && player.CanPress("LeaveButton");
+        if (results || player.Scene() != SceneIndex::kResults || !player.CanPress("LeaveButton")) {
+          return turns.Take();
+        }
+        player.Run(kResultsWarmUp);
+        results = player.Count(kResultsCounted, [] {}, [&] { return player.Scene() != SceneIndex::kResults; });
       },
-      kRoundPatience);
+      [&] { return player.Scene() == SceneIndex::kMenu; });
+  game.ended = player.Scene() == SceneIndex::kMenu;
+  if (!results) throw std::runtime_error("The game's first round did not end in the time given");
+  if (results->seconds < kResultsCounted / 2) throw std::runtime_error("The results went before they were counted");
+  return {game, *results};
 }
 
 /// Takes the player where the screen is, and gives what its counted frames cost.
-ScreenFigures PlayScreen(Player& player, const ScreenRun& run) {
+std::vector<ScreenFigures> PlayScreen(Player& player, const ScreenRun& run) {
   const Timing& timing = run.timing;
   const auto settleAndCount = [&] {
     player.Run(timing.warmUp);
-    return player.Count(timing.counted);
+    return std::vector{player.Count(timing.counted)};
   };
   switch (run.screen) {
     case WindowScreen::Profile:
       ReachMenu(player);
       player.Run(1);
-      return {};
+      return {ScreenFigures{}};
     case WindowScreen::First:
       return settleAndCount();
     case WindowScreen::Menu:
@@ -438,51 +457,37 @@ ScreenFigures PlayScreen(Player& player, const ScreenRun& run) {
       ReachTable(player);
       ScriptedTurns turns(player);
       player.Run(timing.warmUp);
-      return player.Count(timing.counted, [&] { turns.Take(); });
+      return {player.Count(timing.counted, [&] { turns.Take(); })};
     }
-    case WindowScreen::Results: {
-      ReachResults(player);
-      // The results stay for some seconds only, and their countdown has its own frames.
-      player.Run(timing.warmUp);
-      ScreenFigures counted =
-          player.Count(timing.counted, [] {}, [&] { return player.Scene() != SceneIndex::kResults; });
-      if (counted.seconds < timing.counted / 2) throw std::runtime_error("The results went before they were counted");
-      return counted;
-    }
-    case WindowScreen::WholeGame: {
-      ReachTable(player);
-      ScriptedTurns turns(player);
-      ScreenFigures counted =
-          player.Count(timing.counted, [&] { turns.Take(); }, [&] { return player.Scene() == SceneIndex::kMenu; });
-      counted.ended = player.Scene() == SceneIndex::kMenu;
-      return counted;
-    }
+    case WindowScreen::WholeGame:
+      return PlayWholeGame(player, timing);
     case WindowScreen::IntoMenu: {
       player.Run(timing.warmUp);
       player.Press("Play");
       const ScreenFigures counted = player.Count(timing.counted);
       AwaitMenu(player);
-      return counted;
+      return {counted};
     }
+    case WindowScreen::Results:
     case WindowScreen::Bare:
       break;
   }
-  throw std::logic_error("A bare window has no game");
+  throw std::logic_error("The screen has no process of its own");
 }
 
 }  // namespace
 
 void ExitAfterScreen(const ScreenRun& run) {
   try {
-    ScreenFigures counted;
+    std::vector<ScreenFigures> counted;
     if (run.screen == WindowScreen::Bare) {
-      counted = CountBareWindow(run.size, run.timing);
+      counted = {CountBareWindow(run.size, run.timing)};
     } else {
       Player player(run.size, run.dataDir);
       counted = PlayScreen(player, run);
-      counted.firstFrame = player.FirstFrame();
+      for (ScreenFigures& figures : counted) figures.firstFrame = player.FirstFrame();
     }
-    counted.Write(run.resultFile);
+    ScreenFigures::Write(run.resultFile, counted);
   } catch (const std::exception& error) {
     fmt::print(stderr, "kib-bench: {}\n", error.what());
     std::_Exit(EXIT_FAILURE);

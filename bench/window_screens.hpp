@@ -18,6 +18,7 @@ enum class WindowScreen {
   TableWaiting,
   FullTable,
   TablePlaying,
+  /// Counted within a whole game.
   Results,
   WholeGame,
   IntoMenu,
@@ -40,9 +41,10 @@ struct ScreenRun {
 
 /// What a screen's counted frames cost and how they came, as its process hands them on.
 struct ScreenFigures {
-  void Write(const std::string& file) const;
+  /// A process gives one, or more where it counts a part of its frames again.
+  static void Write(const std::string& file, const std::vector<ScreenFigures>& all);
   /// Throws when the file holds none.
-  static ScreenFigures Read(const std::string& file);
+  static std::vector<ScreenFigures> Read(const std::string& file);
 
   /// Processor time of the whole process a frame.
   double milliseconds = 0;
