@@ -44,8 +44,8 @@ constexpr char kFakeClockLibrary[] = "/usr/lib/x86_64-linux-gnu/faketime/libfake
 constexpr Timing kSnowTiming{.warmUp = 14, .counted = 3};
 constexpr Timing kTiming{.warmUp = 4, .counted = 3};
 constexpr Timing kBriefTiming{.warmUp = 0.3, .counted = 0.3};
-/// A whole quick game is counted for at most this long, unless asked otherwise; its first round takes a few minutes.
-constexpr double kGameMinutes = 10;
+/// A whole quick game is counted for at most this long, unless asked otherwise; its first round takes some minutes.
+constexpr double kGameMinutes = 5;
 
 struct Kind {
   WindowScreen screen;
@@ -275,7 +275,13 @@ Round TimeRound(Effort effort, const std::vector<Case>& cases, Vec2 size, const 
       }
     }
     const std::size_t index = each.kind->screen == WindowScreen::Results ? 1 : 0;
-    round.push_back(index < figures.size() ? Outcome{figures[index], ""} : Outcome{std::nullopt, failure});
+    if (index < figures.size()) {
+      round.push_back({figures[index], ""});
+    } else {
+      round.push_back({std::nullopt, figures.empty() ? failure
+                                                     : fmt::format("the first round lasted beyond the {} min counted",
+                                                                   Chosen().gameMinutes)});
+    }
   }
   return round;
 }

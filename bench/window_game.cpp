@@ -403,7 +403,7 @@ class ScriptedTurns {
 };
 
 /// A whole quick game, from its first own turn until it is back in the menu or the time is up, and the results of its
-/// first round within it, which stay only for some seconds and have a countdown of their own.
+/// first round within it if it ends in that time: they stay only for some seconds and have a countdown of their own.
 std::vector<ScreenFigures> PlayWholeGame(Player& player, const Timing& timing) {
   ReachTable(player);
   ScriptedTurns turns(player);
@@ -419,7 +419,8 @@ std::vector<ScreenFigures> PlayWholeGame(Player& player, const Timing& timing) {
       },
       [&] { return player.Scene() == SceneIndex::kMenu; });
   game.ended = player.Scene() == SceneIndex::kMenu;
-  if (!results) throw std::runtime_error("The game's first round did not end in the time given");
+  // A first round that lasts beyond the time leaves the results uncounted.
+  if (!results) return {game};
   if (results->seconds < kResultsCounted / 2) throw std::runtime_error("The results went before they were counted");
   return {game, *results};
 }
