@@ -254,11 +254,11 @@ Round TimeRound(Effort effort, const std::vector<Case>& cases, Vec2 size, const 
   };
   const Timing bareTiming = full ? kTiming : kBriefTiming;
   Round round{{RunScreen({.screen = WindowScreen::Bare, .size = size, .timing = bareTiming}, clock(true)).at(0), ""}};
-  // What each process gave, so that one that gives two cases runs once.
-  std::map<WindowScreen, Given> given;
+  // What each process gave under each clock, so that one that gives two cases runs once.
+  std::map<std::pair<WindowScreen, bool>, Given> given;
   for (const Case& each : cases) {
     const WindowScreen process = ProcessOf(each);
-    auto& [figures, failure] = given[process];
+    auto& [figures, failure] = given[{process, each.december}];
     // A new player each time, whom no lobby or match of an earlier run holds; once more if the way failed.
     for (int attempt = 0; attempt < 2 && figures.empty() && (attempt == 0) == failure.empty(); ++attempt) {
       hosts.CheckAlive();
@@ -358,7 +358,10 @@ void PrintCase(const Case& each, std::size_t column, const std::vector<std::vect
   if (sizes.size() > 1) {
     Gathered larger;
     for (std::size_t round = 0; round < rounds.size(); ++round) {
-      if (!at(0, round).figures) continue;
+      if (!at(0, round).figures) {
+        larger.Add(at(0, round), [](const Figures&) { return 0.0; });
+        continue;
+      }
       const double smaller = at(0, round).figures->counted.milliseconds;
       larger.Add(at(largest, round), [&](const Figures& figures) { return figures.counted.milliseconds / smaller; });
     }
