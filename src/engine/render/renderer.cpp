@@ -16,6 +16,7 @@ constexpr std::array kQuadIndices = {0, 1, 2, 0, 2, 3};
 /// the view at least this many times over: less costs more to keep than to draw again.
 constexpr int kSteadyFrames = 8;
 constexpr float kViewsWorthKeeping = 1;
+constexpr unsigned kGlTexture2d = 0x0DE1;
 
 bool SameState(const DrawList::Batch& a, const DrawList::Batch& b) {
   return a.page == b.page && a.additive == b.additive && a.clip == b.clip && a.firstQuad == b.firstQuad;
@@ -147,7 +148,30 @@ void Renderer::SubmitWhole(const DrawList& list, int keptQuads) {
   SDL_RenderSetViewport(renderer, nullptr);
 }
 
-/// Reads back what has been drawn, so that drawing from the picture gives the very same pixels.
+namespace {
+
+/// Copies the view as drawn so far into the picture, within the driver: nothing is read back into memory or sent
+/// again. The display's rows run upwards, so the picture is upside down. False where the renderer is not OpenGL's.
+bool CopyDrawn(SDL_Renderer* renderer, SDL_Texture* picture, const SDL_Rect& view, int windowHeight) {
+  using CopyTexSubImage =
+      void (*)(unsigned target, int level, int xoffset, int yoffset, int x, int y, int width, int height);
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name != std::string_view("opengl")) return false;
+  const auto copy = reinterpret_cast<CopyTexSubImage>(SDL_GL_GetProcAddress("glCopyTexSubImage2D"));
+  // Scales other than 1 mean a rectangle texture, which the copy would need to name.
+  float scaleX = 0;
+  float scaleY = 0;
+  // What was drawn may still wait in the renderer's queue.
+  if (!copy || SDL_RenderFlush(renderer) != 0 || SDL_GL_BindTexture(picture, &scaleX, &scaleY) != 0) return false;
+  const bool copied = scaleX == 1 && scaleY == 1;
+  if (copied) copy(kGlTexture2d, 0, 0, 0, view.x, windowHeight - view.y - view.h, view.w, view.h);
+  SDL_GL_UnbindTexture(picture);
+  return copied;
+}
+
+}  // namespace
+
+/// Takes what has been drawn into the picture, so that drawing from it gives the very same pixels.
 void Renderer::KeepPicture(int quads) {
   SDL_Renderer* renderer = window_.NativeRenderer();
   const SDL_Rect view = ToSdl(window_.View());
@@ -160,10 +184,17 @@ void Renderer::KeepPicture(int quads) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     kept_ = {{texture, SDL_DestroyTexture}, size};
   }
-  // Kept from picture to picture: the background can change every few frames, and fresh memory costs its faults.
+  SDL_RenderSetClipRect(renderer, nullptr);
+  kept_.upsideDown = CopyDrawn(renderer, kept_.texture.get(), view, static_cast<int>(window_.PixelSize().y));
+  if (kept_.upsideDown) {
+    kept_.quads = quads;
+    kept_.pixels = {};
+    return;
+  }
+  // Else it is read back. The memory is kept from picture to picture: the background can change every few frames,
+  // and fresh memory costs its faults.
   std::vector<Pixel>& pixels = kept_.pixels;
   pixels.resize(static_cast<std::size_t>(view.w) * view.h);
-  SDL_RenderSetClipRect(renderer, nullptr);
   if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), view.w * sizeof(Pixel)) == 0 &&
       SDL_UpdateTexture(kept_.texture.get(), nullptr, pixels.data(), view.w * sizeof(Pixel)) == 0) {
     kept_.quads = quads;
@@ -188,7 +219,10 @@ void Renderer::SubmitPart(const DrawList& list, const Rect& part, int firstQuad)
   SDL_Renderer* renderer = window_.NativeRenderer();
   const SDL_Rect area = ToSdl(part);
   SDL_RenderSetClipRect(renderer, &area);
-  if (firstQuad > 0) {
+  if (firstQuad > 0 && kept_.upsideDown) {
+    const SDL_Rect source{area.x, static_cast<int>(kept_.size.y) - area.y - area.h, area.w, area.h};
+    SDL_RenderCopyEx(renderer, kept_.texture.get(), &source, &area, 0, nullptr, SDL_FLIP_VERTICAL);
+  } else if (firstQuad > 0) {
     SDL_RenderCopy(renderer, kept_.texture.get(), &area, &area);
   } else {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);

@@ -50,6 +50,8 @@ class Renderer {
     Vec2 size;
     /// None while no picture is kept.
     int quads = 0;
+    /// Copied within the driver, whose rows run upwards; else read back, with the memory it is read into.
+    bool upsideDown = false;
     std::vector<Pixel> pixels;
   };
 
