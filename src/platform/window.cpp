@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 #include <link.h>
+#include <malloc.h>
 
 #include "base/text.hpp"
 #include "platform/bitmap.hpp"
@@ -21,6 +22,9 @@ constexpr unsigned kGlRenderer = 0x1F01;
 constexpr int kGlxScreen = 0x800C;
 constexpr std::string_view kCopyPartExtension = "GLX_MESA_copy_sub_buffer";
 constexpr std::string_view kSoftwareDrivers[] = {"llvmpipe", "softpipe", "swrast"};
+/// The software driver takes the memory for each frame's work anew, in many small blocks, and gives it back at the
+/// end of the frame. Given back to the system at once, it would be faulted in again every frame.
+constexpr int kFreeMemoryKept = 32 << 20;
 /// How many pixels more a copy to the display may carry, where that spares one copy: a square of 128 pixels.
 constexpr float kPixelsWorthACopy = 128 * 128;
 
@@ -131,6 +135,9 @@ void Window::KeepFramesWherePossible() {
     display_ = display;
     drawable_ = currentDrawable();
   }
+#ifdef __GLIBC__
+  mallopt(M_TRIM_THRESHOLD, kFreeMemoryKept);
+#endif
 }
 
 Window::~Window() { Close(); }

@@ -169,30 +169,43 @@ bool CopyDrawn(SDL_Renderer* renderer, SDL_Texture* picture, const SDL_Rect& vie
   return copied;
 }
 
+SDL_Texture* MakePicture(SDL_Renderer* renderer, const SDL_Rect& view, int access) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, view.w, view.h);
+  if (!texture) throw std::runtime_error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  return texture;
+}
+
 }  // namespace
 
-/// Takes what has been drawn into the picture, so that drawing from it gives the very same pixels.
+/// Takes what has been drawn into the picture, so that drawing from it gives the very same pixels. Only copies of
+/// whole pixels lead there, which are exact; the quads themselves are never drawn into the picture, whose rows the
+/// driver would fill the other way round, and so round some edges otherwise.
 void Renderer::KeepPicture(int quads) {
   SDL_Renderer* renderer = window_.NativeRenderer();
   const SDL_Rect view = ToSdl(window_.View());
   const Vec2 size{static_cast<float>(view.w), static_cast<float>(view.h)};
   if (kept_.size != size) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, view.w, view.h);
-    if (!texture) throw std::runtime_error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    kept_ = {{texture, SDL_DestroyTexture}, size};
+    kept_ = {{MakePicture(renderer, view, SDL_TEXTUREACCESS_TARGET), SDL_DestroyTexture}, size};
   }
   SDL_RenderSetClipRect(renderer, nullptr);
-  kept_.upsideDown = CopyDrawn(renderer, kept_.texture.get(), view, static_cast<int>(window_.PixelSize().y));
-  if (kept_.upsideDown) {
-    kept_.quads = quads;
-    kept_.pixels = {};
-    return;
+  // Within the driver: copied upside down, then turned the right way up.
+  if (!kept_.upsideDown) kept_.upsideDown = {MakePicture(renderer, view, SDL_TEXTUREACCESS_STATIC), SDL_DestroyTexture};
+  if (CopyDrawn(renderer, kept_.upsideDown.get(), view, static_cast<int>(window_.PixelSize().y)) &&
+      SDL_SetRenderTarget(renderer, kept_.texture.get()) == 0) {
+    const bool turned =
+        SDL_RenderCopyEx(renderer, kept_.upsideDown.get(), nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL) == 0;
+    if (SDL_SetRenderTarget(renderer, nullptr) != 0) throw std::runtime_error("Cannot draw into the window again");
+    SDL_RenderSetViewport(renderer, &view);
+    if (turned) {
+      kept_.quads = quads;
+      return;
+    }
   }
   // Else it is read back. The memory is kept from picture to picture: the background can change every few frames,
   // and fresh memory costs its faults.
+  kept_.upsideDown.reset();
   std::vector<Pixel>& pixels = kept_.pixels;
   pixels.resize(static_cast<std::size_t>(view.w) * view.h);
   if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), view.w * sizeof(Pixel)) == 0 &&
@@ -219,10 +232,7 @@ void Renderer::SubmitPart(const DrawList& list, const Rect& part, int firstQuad)
   SDL_Renderer* renderer = window_.NativeRenderer();
   const SDL_Rect area = ToSdl(part);
   SDL_RenderSetClipRect(renderer, &area);
-  if (firstQuad > 0 && kept_.upsideDown) {
-    const SDL_Rect source{area.x, static_cast<int>(kept_.size.y) - area.y - area.h, area.w, area.h};
-    SDL_RenderCopyEx(renderer, kept_.texture.get(), &source, &area, 0, nullptr, SDL_FLIP_VERTICAL);
-  } else if (firstQuad > 0) {
+  if (firstQuad > 0) {
     SDL_RenderCopy(renderer, kept_.texture.get(), &area, &area);
   } else {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);

@@ -50,8 +50,9 @@ class Renderer {
     Vec2 size;
     /// None while no picture is kept.
     int quads = 0;
-    /// Copied within the driver, whose rows run upwards; else read back, with the memory it is read into.
-    bool upsideDown = false;
+    /// The view as copied within the driver, whose rows run upwards; none where the picture is read back instead,
+    /// into this memory.
+    std::shared_ptr<SDL_Texture> upsideDown;
     std::vector<Pixel> pixels;
   };
 
