@@ -150,13 +150,16 @@ void Renderer::SubmitWhole(const DrawList& list, int keptQuads) {
 
 namespace {
 
-/// Copies the view as drawn so far into the picture, within the driver: nothing is read back into memory or sent
-/// again. The display's rows run upwards, so the picture is upside down. False where the renderer is not OpenGL's.
+bool IsOpenGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && info.name == std::string_view("opengl");
+}
+
+/// Copies the view as drawn so far into the picture, within the driver of OpenGL's renderer: nothing is read back into
+/// memory or sent again. The display's rows run upwards, so the picture is upside down.
 bool CopyDrawn(SDL_Renderer* renderer, SDL_Texture* picture, const SDL_Rect& view, int windowHeight) {
   using CopyTexSubImage =
       void (*)(unsigned target, int level, int xoffset, int yoffset, int x, int y, int width, int height);
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name != std::string_view("opengl")) return false;
   const auto copy = reinterpret_cast<CopyTexSubImage>(SDL_GL_GetProcAddress("glCopyTexSubImage2D"));
   // Scales other than 1 mean a rectangle texture, which the copy would need to name.
   float scaleX = 0;
@@ -191,8 +194,10 @@ void Renderer::KeepPicture(int quads) {
   }
   SDL_RenderSetClipRect(renderer, nullptr);
   // Within the driver: copied upside down, then turned the right way up.
-  if (!kept_.upsideDown) kept_.upsideDown = {MakePicture(renderer, view, SDL_TEXTUREACCESS_STATIC), SDL_DestroyTexture};
-  if (CopyDrawn(renderer, kept_.upsideDown.get(), view, static_cast<int>(window_.PixelSize().y)) &&
+  if (!kept_.upsideDown && IsOpenGl(renderer)) {
+    kept_.upsideDown = {MakePicture(renderer, view, SDL_TEXTUREACCESS_STATIC), SDL_DestroyTexture};
+  }
+  if (kept_.upsideDown && CopyDrawn(renderer, kept_.upsideDown.get(), view, static_cast<int>(window_.PixelSize().y)) &&
       SDL_SetRenderTarget(renderer, kept_.texture.get()) == 0) {
     const bool turned =
         SDL_RenderCopyEx(renderer, kept_.upsideDown.get(), nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL) == 0;
@@ -205,7 +210,6 @@ void Renderer::KeepPicture(int quads) {
   }
   // Else it is read back. The memory is kept from picture to picture: the background can change every few frames,
   // and fresh memory costs its faults.
-  kept_.upsideDown.reset();
   std::vector<Pixel>& pixels = kept_.pixels;
   pixels.resize(static_cast<std::size_t>(view.w) * view.h);
   if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), view.w * sizeof(Pixel)) == 0 &&

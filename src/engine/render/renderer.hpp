@@ -50,8 +50,8 @@ class Renderer {
     Vec2 size;
     /// None while no picture is kept.
     int quads = 0;
-    /// The view as copied within the driver, whose rows run upwards; none where the picture is read back instead,
-    /// into this memory.
+    /// The view as copied within the driver, whose rows run upwards, where the renderer is OpenGL's; else the picture
+    /// is read back, into this memory.
     std::shared_ptr<SDL_Texture> upsideDown;
     std::vector<Pixel> pixels;
   };
