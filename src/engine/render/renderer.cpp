@@ -16,7 +16,6 @@ constexpr std::array kQuadIndices = {0, 1, 2, 0, 2, 3};
 /// the view at least this many times over: less costs more to keep than to draw again.
 constexpr int kSteadyFrames = 8;
 constexpr float kViewsWorthKeeping = 1;
-constexpr unsigned kGlTexture2d = 0x0DE1;
 
 bool SameState(const DrawList::Batch& a, const DrawList::Batch& b) {
   return a.page == b.page && a.additive == b.additive && a.clip == b.clip && a.firstQuad == b.firstQuad;
@@ -148,70 +147,23 @@ void Renderer::SubmitWhole(const DrawList& list, int keptQuads) {
   SDL_RenderSetViewport(renderer, nullptr);
 }
 
-namespace {
-
-bool IsOpenGl(SDL_Renderer* renderer) {
-  SDL_RendererInfo info{};
-  return SDL_GetRendererInfo(renderer, &info) == 0 && info.name == std::string_view("opengl");
-}
-
-/// Copies the view as drawn so far into the picture, within the driver of OpenGL's renderer: nothing is read back into
-/// memory or sent again. The display's rows run upwards, so the picture is upside down.
-bool CopyDrawn(SDL_Renderer* renderer, SDL_Texture* picture, const SDL_Rect& view, int windowHeight) {
-  using CopyTexSubImage =
-      void (*)(unsigned target, int level, int xoffset, int yoffset, int x, int y, int width, int height);
-  const auto copy = reinterpret_cast<CopyTexSubImage>(SDL_GL_GetProcAddress("glCopyTexSubImage2D"));
-  // Scales other than 1 mean a rectangle texture, which the copy would need to name.
-  float scaleX = 0;
-  float scaleY = 0;
-  // What was drawn may still wait in the renderer's queue.
-  if (!copy || SDL_RenderFlush(renderer) != 0 || SDL_GL_BindTexture(picture, &scaleX, &scaleY) != 0) return false;
-  const bool copied = scaleX == 1 && scaleY == 1;
-  if (copied) copy(kGlTexture2d, 0, 0, 0, view.x, windowHeight - view.y - view.h, view.w, view.h);
-  SDL_GL_UnbindTexture(picture);
-  return copied;
-}
-
-SDL_Texture* MakePicture(SDL_Renderer* renderer, const SDL_Rect& view, int access) {
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, view.w, view.h);
-  if (!texture) throw std::runtime_error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  return texture;
-}
-
-}  // namespace
-
-/// Takes what has been drawn into the picture, so that drawing from it gives the very same pixels. Only copies of
-/// whole pixels lead there, which are exact; the quads themselves are never drawn into the picture, whose rows the
-/// driver would fill the other way round, and so round some edges otherwise.
+/// Reads back what has been drawn, so that drawing from the picture gives the very same pixels.
 void Renderer::KeepPicture(int quads) {
   SDL_Renderer* renderer = window_.NativeRenderer();
   const SDL_Rect view = ToSdl(window_.View());
   const Vec2 size{static_cast<float>(view.w), static_cast<float>(view.h)};
   if (kept_.size != size) {
-    kept_ = {{MakePicture(renderer, view, SDL_TEXTUREACCESS_TARGET), SDL_DestroyTexture}, size};
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, view.w, view.h);
+    if (!texture) throw std::runtime_error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    kept_ = {{texture, SDL_DestroyTexture}, size};
   }
-  SDL_RenderSetClipRect(renderer, nullptr);
-  // Within the driver: copied upside down, then turned the right way up.
-  if (!kept_.upsideDown && IsOpenGl(renderer)) {
-    kept_.upsideDown = {MakePicture(renderer, view, SDL_TEXTUREACCESS_STATIC), SDL_DestroyTexture};
-  }
-  if (kept_.upsideDown && CopyDrawn(renderer, kept_.upsideDown.get(), view, static_cast<int>(window_.PixelSize().y)) &&
-      SDL_SetRenderTarget(renderer, kept_.texture.get()) == 0) {
-    const bool turned =
-        SDL_RenderCopyEx(renderer, kept_.upsideDown.get(), nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL) == 0;
-    if (SDL_SetRenderTarget(renderer, nullptr) != 0) throw std::runtime_error("Cannot draw into the window again");
-    SDL_RenderSetViewport(renderer, &view);
-    if (turned) {
-      kept_.quads = quads;
-      return;
-    }
-  }
-  // Else it is read back. The memory is kept from picture to picture: the background can change every few frames,
-  // and fresh memory costs its faults.
+  // Kept from picture to picture: the background can change every few frames, and fresh memory costs its faults.
   std::vector<Pixel>& pixels = kept_.pixels;
   pixels.resize(static_cast<std::size_t>(view.w) * view.h);
+  SDL_RenderSetClipRect(renderer, nullptr);
   if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), view.w * sizeof(Pixel)) == 0 &&
       SDL_UpdateTexture(kept_.texture.get(), nullptr, pixels.data(), view.w * sizeof(Pixel)) == 0) {
     kept_.quads = quads;

@@ -50,9 +50,6 @@ class Renderer {
     Vec2 size;
     /// None while no picture is kept.
     int quads = 0;
-    /// The view as copied within the driver, whose rows run upwards, where the renderer is OpenGL's; else the picture
-    /// is read back, into this memory.
-    std::shared_ptr<SDL_Texture> upsideDown;
     std::vector<Pixel> pixels;
   };
 
