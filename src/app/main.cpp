@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <future>
 
 #include <fmt/format.h>
 
@@ -7,6 +8,8 @@
 #include "app/frame_pacer.hpp"
 #include "app/options.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/scene/stage.hpp"
+#include "engine/text/fonts.hpp"
 #include "platform/platform.hpp"
 #include "platform/window.hpp"
 
@@ -17,16 +20,26 @@ namespace {
 constexpr float kLongestFrame = 1.0f / 3;
 
 void Play(const Configuration& configuration) {
+  // The driver takes a while to make the window, and uses one core for it: the sound device, the connections and
+  // the fonts are made ready meanwhile.
+  auto fonts = std::async(std::launch::async, Fonts::Prepare);
+  auto madePlatform = std::async(std::launch::async, MakeDesktopPlatform, configuration);
   Window window({.title = "KIB!", .width = configuration.windowWidth, .height = configuration.windowHeight});
-  const auto platform = MakeDesktopPlatform(configuration);
+  const std::unique_ptr<Platform> platform = madePlatform.get();
+  fonts.get();
   Renderer renderer(window);
   Client client;
   client.Start();
 
   FramePacer pacer;
+  // The first scene is built at the end of the first frame and drawn in the next; until it is shown there is no rate
+  // to keep, and waiting would only make the player wait.
+  bool shown = false;
   while (!window.CloseRequested() && !ThisDevice().IsQuitRequested()) {
     const int asked = ThisDevice().targetFrameRate;
-    const float seconds = std::min(pacer.WaitForNext(asked > 0 ? asked : kFramesPerSecond), kLongestFrame);
+    const float seconds =
+        std::min(shown ? pacer.WaitForNext(asked > 0 ? asked : kFramesPerSecond) : pacer.GoOn(), kLongestFrame);
+    shown = Stage::LoadedScene() >= 0;
     client.RunFrameIn(window, renderer, seconds);
   }
 }

@@ -16,6 +16,10 @@ constexpr int kFullTurn = 360;
 constexpr float kPlaceSpeed = 10;
 constexpr float kPlaceSoundDistance = 20;
 constexpr float kArrivedDistance = 1;
+/// Closer than this, in canvas units, a card in the hand settles where its easing would come to rest: the rest of the
+/// way moves it by less than the rasteriser tells apart. Its turn is left to creep on: where a card's angle lies just
+/// either side of a whole turn decides how it spins when it is played.
+constexpr float kRestDistance = 1 / 256.0f;
 
 }  // namespace
 
@@ -26,12 +30,12 @@ void QXCard::UpdateLogic() {
   Node& node = GetNode();
   if (IsInHand()) {
     if (cardContent) cardContent->Get<CardFace>().PutCornerOnRight(MyHolder->FlipRotation);
-    node.SetLocalPosition(Approach(node.LocalPosition(), GetMyHolderPosition(), movementSpeed));
+    node.SetLocalPosition(ApproachAndRest(node.LocalPosition(), GetMyHolderPosition(), movementSpeed, kRestDistance));
     const float turn = Approach(0.0f, DeltaAngle(node.Angle(), holderRotation), rotationSpeed);
     if (!isRotating) node.SetRotation({.z = node.Angle() + turn});
   }
   const float lift = actualState == QXCardState::InHolderHovered ? hoverPossitionOffset : Offset;
-  hoveroffset_ = Approach(hoveroffset_, lift, hoverSpeed);
+  hoveroffset_ = ApproachAndRest(hoveroffset_, lift, hoverSpeed, kRestDistance);
   if (IsDragging) UpdateDrag();
 }
 

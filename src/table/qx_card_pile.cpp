@@ -13,6 +13,8 @@ namespace {
 
 constexpr float kPressedScale = 0.85f;
 constexpr float kScaleSpeed = 20;
+/// Closer than this the pile settles at its scale: the rest would move its edge by a thousandth of a pixel.
+constexpr float kSettledScale = 1 / 262144.0f;
 constexpr float kFadeInSpeed = 1.78f;
 constexpr PopShape kPop{.from = 0, .peak = 1, .rest = QXCardPile::kRestScale, .growth = 3.01f, .shrinkage = 1.01f};
 
@@ -59,7 +61,7 @@ void QXCardPile::StatusPanelClicked() { Connection::Send("GetWatchers"); }
 void QXCardPile::Step() {
   Node& node = GetNode();
   if (TimeLeftObject->IsActive()) UpdateCountdown();
-  if (!isAnimating) node.SetScale(Approach(node.Scale().x, actualScale, kScaleSpeed));
+  if (!isAnimating) node.SetScale(ApproachAndRest(node.Scale().x, actualScale, kScaleSpeed, kSettledScale));
   Marks->SetAngle(-node.Angle());
   UpdateDrawCounter();
 }

@@ -1,3 +1,6 @@
+#include <chrono>
+
+#include "app/frame_pacer.hpp"
 #include "base/log.hpp"
 #include "menu/start/admin_pass_window.hpp"
 #include "menu/start/welcome_window.hpp"
@@ -40,6 +43,22 @@ TEST_F(Start, NothingIsDrawnBeforeTheMenuIsBuilt) {
   EXPECT_EQ(Stage::LoadedScene(), SceneIndex::kMenu);
   client.RunFrame(frameSeconds, [&] { ++pictures; });
   EXPECT_EQ(pictures, 1);
+}
+
+TEST(FramePacer, TheFirstFrameIsDueAtOnceAndAFrameAfterGoingOnAWholeFrameLater) {
+  using Clock = std::chrono::steady_clock;
+  const auto since = [](Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  FramePacer pacer;
+  Clock::time_point start = Clock::now();
+  pacer.WaitForNext(2);
+  EXPECT_LT(since(start), 0.25);
+  start = Clock::now();
+  pacer.GoOn();
+  EXPECT_LT(since(start), 0.25);
+  pacer.WaitForNext(4);
+  EXPECT_GE(since(start), 0.24);
 }
 
 TEST_F(Start, ANewPlayerRegistersWithAnAcceptableName) {

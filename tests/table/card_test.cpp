@@ -141,6 +141,32 @@ TEST_F(Cards, TheFanIsSortedCentredAndFitsItsRoom) {
   EXPECT_FLOAT_EQ(Card("WildBomb").holderRotation, -10);
 }
 
+// A card that crept on by fractions of a pixel would have its part of the table drawn again every frame.
+TEST_F(Cards, CardsAndThePileComeToRestSoonAfterTheyMove) {
+  DealTable(*this);
+  Run(3);
+  QXCardPile& pile = *Scene().CardPileObject;
+  const auto places = [&] {
+    std::vector<Vec2> all{{pile.GetNode().Scale().x, 0}};
+    for (int slot = 0; slot < 4; ++slot) {
+      for (const auto& card : Hand(slot).Cards) all.push_back(card->GetNode().LocalPosition());
+    }
+    return all;
+  };
+  for (int more = 0; more < 8; ++more) Hand().Draw(MakeCard(fmt::format("Red 1#{}", more)));
+  Press(pile.GetNode());
+  int frames = 0;
+  for (auto last = places(); frames < 300; ++frames) {
+    RunFrames(1);
+    if (std::exchange(last, places()) == last) break;
+  }
+  EXPECT_LT(frames, 60);
+  for (const auto& card : Hand().Cards) {
+    EXPECT_LT(Distance(card->GetNode().LocalPosition(), card->holderPosition), 1e-3f) << card->UID;
+  }
+  EXPECT_NEAR(pile.GetNode().Scale().x, QXCardPile::kRestScale, 1e-5f);
+}
+
 TEST_F(Cards, CoveringFollowsTheLobbyAndSurvivesMissingRules) {
   DealTable(*this);
   const struct {

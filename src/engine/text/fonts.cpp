@@ -82,6 +82,8 @@ Library& TheLibrary() {
 
 }  // namespace
 
+void Prepare() { TheLibrary(); }
+
 const Font& Text(FontWeight weight, bool italic) {
   static const Font* fonts[std::size(kTextStyles)][2] = {};
   const auto row = static_cast<int>(weight);

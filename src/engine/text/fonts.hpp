@@ -9,6 +9,10 @@ namespace kib::Fonts {
 /// The height of a capital, in multiples of the font size.
 constexpr float kCapHeight = 0.72f;
 
+/// Reads the system's font configuration, which takes a while. It may run on any thread, once, before the fonts are
+/// first used, so that the time is spent while the program waits for something else.
+void Prepare();
+
 const Font& Text(FontWeight weight, bool italic);
 const Font& Emoji();
 const Font& Icons();
