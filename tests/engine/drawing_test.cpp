@@ -1,3 +1,5 @@
+#include <random>
+
 #include <gmock/gmock.h>
 
 #include "base/base64.hpp"
@@ -496,6 +498,114 @@ TEST(Drawing, DrawsFallingSnowUnderAndOverWhatStaysAsAWholeFrameWouldToTheBit) {
     if (frame > 12) {
       EXPECT_LT(windows.partly.Changed().size(), flakes.size()) << "frame " << frame;
       EXPECT_LT(windows.Changed(), 480 * 270 * 0.9f) << "frame " << frame;
+    }
+  }
+}
+
+/// Lists made at random, frame after frame: translucent and opaque quads, turned ones, additive batches and clips,
+/// some moving a pixel or two, some leaping, a still frame now and then, and a change under what is kept. Each frame
+/// drawn in parts must look as the same list drawn whole.
+TEST(Drawing, RandomListsDrawnInPartsLookAsWholeFramesToTheBit) {
+  struct Item {
+    Rect rect;
+    Rect uv;
+    Pixel color;
+    float turn = 0;
+    bool moves = false;
+  };
+  struct Group {
+    Rect clip;
+    bool additive = false;
+    std::vector<Item> items;
+  };
+  for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+    PartlyAndWholly windows;
+    const Vec2 view = windows.keeping.View().Size();
+    std::mt19937 random(seed);
+    const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    const auto chance = [&](float odds) { return between(0, 1) < odds; };
+    const auto snapped = [&](float value) { return chance(0.3f) ? std::round(value / 16) * 16 : value; };
+    const auto item = [&](bool big) {
+      const Vec2 size = big ? Vec2{between(200, view.x), between(150, view.y)}
+                            : Vec2{between(1, chance(0.2f) ? 300 : 40), between(1, chance(0.2f) ? 300 : 40)};
+      const float u = between(0, 0.7f);
+      const float v = between(0, 0.7f);
+      const auto channel = [&] { return static_cast<std::uint8_t>(between(0, 255)); };
+      const std::uint8_t alpha = chance(0.3f) ? 255 : channel();
+      return Item{{snapped(between(-50, view.x)), snapped(between(-50, view.y)), size.x, size.y},
+                  {u, v, between(0.05f, 1 - u), between(0.05f, 1 - v)},
+                  {channel(), channel(), channel(), alpha},
+                  chance(0.2f) ? between(-1, 1) : 0,
+                  chance(0.5f)};
+    };
+    std::vector<Group> groups;
+    // What stays: washes over the whole view, enough for a picture to be kept under the rest.
+    groups.push_back({Rect::Between({}, view)});
+    for (int i = 0; i < 4; ++i) groups.back().items.push_back(item(true));
+    groups.back().items[0].rect = Rect::Between({-10, -10}, view + Vec2{10, 10});
+    for (int group = 0; group < 5; ++group) {
+      const Rect clip = chance(0.5f) ? Rect::Between({}, view)
+                                     : Rect{std::round(between(0, view.x / 2)), std::round(between(0, view.y / 2)),
+                                            std::round(between(16, view.x / 2)), std::round(between(16, view.y / 2))};
+      groups.push_back({clip, chance(0.3f)});
+      for (int i = 0, count = static_cast<int>(between(1, 30)); i < count; ++i) {
+        groups.back().items.push_back(item(false));
+      }
+    }
+    groups[1].items.front().moves = false;
+
+    Bitmap page(64, 64);
+    for (int y = 0; y < 64; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        page.At(x, y) = {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4),
+                         static_cast<std::uint8_t>((x ^ y) * 4),
+                         static_cast<std::uint8_t>(x + y < 8 ? 255 : (x * y) % 256)};
+      }
+    }
+    DrawList list;
+    list.background = {30, 40, 50, 255};
+    list.pageSizes = {{64, 64}};
+    list.uploads.push_back({0, 0, 0, page});
+    for (int frame = 0; frame < 40; ++frame) {
+      const bool still = frame > 10 && chance(0.15f);
+      if (!still) {
+        for (std::size_t group = 1; group < groups.size(); ++group) {
+          for (Item& each : groups[group].items) {
+            if (each.moves) {
+              each.rect = {each.rect.x + between(-2, 2), each.rect.y + between(0, 3), each.rect.width,
+                           each.rect.height};
+            }
+            if (chance(0.01f)) each = item(false);
+          }
+        }
+        if (chance(0.05f)) std::swap(groups[1 + random() % 5].items.front(), groups[1 + random() % 5].items.back());
+        // A change among what stays drops the picture.
+        if (frame == 25) groups[0].items[2].color.a ^= 0x40;
+      }
+      list.quads.clear();
+      list.batches.clear();
+      for (const Group& group : groups) {
+        list.batches.push_back({.page = 0,
+                                .additive = group.additive,
+                                .clip = group.clip,
+                                .firstQuad = static_cast<int>(list.quads.size()),
+                                .quads = static_cast<int>(group.items.size())});
+        for (const Item& each : group.items) {
+          Quad quad = MakeQuad(each.rect, each.uv, each.color.ToColor());
+          const Vec2 center = each.rect.Center();
+          for (Vertex& corner : quad) {
+            const Vec2 from = corner.position - center;
+            corner.position = center + Vec2{from.x * std::cos(each.turn) - from.y * std::sin(each.turn),
+                                            from.x * std::sin(each.turn) + from.y * std::cos(each.turn)};
+          }
+          list.quads.push_back(quad);
+        }
+      }
+      windows.partly.Submit(list);
+      windows.wholly.Submit(list);
+      list.uploads.clear();
+      ASSERT_EQ(windows.Differing(), 0) << "seed " << seed << ", frame " << frame;
+      if (still) EXPECT_TRUE(windows.partly.Changed().empty()) << "seed " << seed << ", frame " << frame;
     }
   }
 }

@@ -103,6 +103,8 @@ void Renderer::Submit(const DrawList& list) {
     changed_.push_back(Rect::Between({}, size));
     return;
   }
+  // A frame that changed nothing leaves what is shown as it is.
+  if (parts.empty()) return;
   SDL_Renderer* renderer = window_.NativeRenderer();
   const SDL_Rect viewport = ToSdl(view);
   SDL_RenderSetViewport(renderer, &viewport);
