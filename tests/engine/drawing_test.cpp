@@ -77,6 +77,29 @@ TEST(Window, LetterboxesOnlyNarrowWindowsAndKnowsKeysByName) {
   EXPECT_FALSE(Window::KeyNamed("Nonsense"));
 }
 
+TEST(Window, CopiesCloseChangedPartsToTheDisplayAsOneAndKeepsFarOnesApart) {
+  const Rect whole{0, 0, 640, 360};
+  std::vector<Rect> merged;
+  EXPECT_TRUE(Window::Merged({}, whole, merged).empty());
+  // Flakes a few pixels apart, one far from them, and one that reaches beyond the window.
+  const std::vector<Rect> parts = {{16, 16, 16, 16},   {48, 16, 16, 32},  {16, 64, 32, 16},
+                                   {600, 320, 16, 16}, {-8, 340, 32, 32}, {700, 0, 16, 16}};
+  const std::span<const Rect> copies = Window::Merged(parts, whole, merged);
+  EXPECT_EQ(std::ssize(copies), 3);
+  for (const Rect& part : parts) {
+    const Rect shown = part.Intersection(whole);
+    if (shown.IsEmpty()) continue;
+    EXPECT_TRUE(std::ranges::any_of(copies, [&](const Rect& copy) { return copy.Intersection(shown) == shown; }))
+        << part.x << ", " << part.y;
+  }
+  for (const Rect& copy : copies) EXPECT_EQ(copy.Intersection(whole), copy);
+  // Parts over much of the view are copied as few rectangles, never as more than they are.
+  std::vector<Rect> snow;
+  for (int i = 0; i < 150; ++i)
+    snow.push_back({static_cast<float>(i * 37 % 624), static_cast<float>(i * 53 % 344), 16, 16});
+  EXPECT_LT(std::ssize(Window::Merged(snow, whole, merged)), 40);
+}
+
 TEST(Drawing, KeepsTheBackgroundOutOfTheLetterbox) {
   Window window({.width = 480, .height = 401, .offscreen = true});
   Renderer renderer(window);
