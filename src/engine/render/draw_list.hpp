@@ -25,6 +25,17 @@ struct DrawList {
     int firstQuad = 0;
     int quads = 0;
   };
+  /// A quad that hides everything drawn before it over `rect`: opaque there, with normal blending, so that each of
+  /// those pixels takes its colour alone.
+  struct Cover {
+    int quad = 0;
+    /// Whole pixels whose centres lie well inside the quad and its batch's clip.
+    Rect rect;
+
+    bool Hides(const Rect& area) const {
+      return area.x >= rect.x && area.y >= rect.y && area.Max().x <= rect.Max().x && area.Max().y <= rect.Max().y;
+    }
+  };
 
   /// Shows where nothing is drawn, and beside the view.
   Pixel background;
@@ -33,6 +44,8 @@ struct DrawList {
   std::vector<Batch> batches;
   /// May be longer than the batches need: the room is kept from frame to frame.
   std::vector<Quad> quads;
+  /// In the order of their quads.
+  std::vector<Cover> covers;
 
   int QuadCount() const { return batches.empty() ? 0 : batches.back().firstQuad + batches.back().quads; }
 };
