@@ -26,16 +26,6 @@ std::uint64_t HashOf(const void* data, std::size_t size) {
   return hash;
 }
 
-Rect BoundsOf(const Quad& quad) {
-  Vec2 min = quad[0].position;
-  Vec2 max = min;
-  for (const Vertex& vertex : quad) {
-    min = {std::min(min.x, vertex.position.x), std::min(min.y, vertex.position.y)};
-    max = {std::max(max.x, vertex.position.x), std::max(max.y, vertex.position.y)};
-  }
-  return Rect::Between(min, max);
-}
-
 }  // namespace
 
 const std::vector<Rect>& Damage::Update(const DrawList& list, Vec2 viewSize) {

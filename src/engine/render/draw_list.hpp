@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "base/geometry.hpp"
@@ -7,6 +8,17 @@
 #include "platform/bitmap.hpp"
 
 namespace kib {
+
+/// The upright rectangle around a quad's corners, or around the points of its page that they show.
+inline Rect BoundsOf(const Quad& quad, Vec2 Vertex::* point = &Vertex::position) {
+  Vec2 min = quad[0].*point;
+  Vec2 max = min;
+  for (const Vertex& vertex : quad) {
+    min = {std::min(min.x, (vertex.*point).x), std::min(min.y, (vertex.*point).y)};
+    max = {std::max(max.x, (vertex.*point).x), std::max(max.y, (vertex.*point).y)};
+  }
+  return Rect::Between(min, max);
+}
 
 /// One frame, ready for the graphics card. Positions are in pixels from the top left corner of the view.
 struct DrawList {

@@ -5,6 +5,7 @@
 
 #include "base/math.hpp"
 #include "engine/render/atlas.hpp"
+#include "engine/render/draw_list.hpp"
 #include "engine/render/sprite.hpp"
 
 namespace kib {
@@ -72,16 +73,6 @@ Rect OpaqueArea(const Quad& quad) {
                        {std::floor(max.x - kEdgeMargin - 0.5f) + 1, std::floor(max.y - kEdgeMargin - 0.5f) + 1});
 }
 
-Rect UvBounds(const Quad& quad) {
-  Vec2 min = quad[0].uv;
-  Vec2 max = min;
-  for (const Vertex& vertex : quad) {
-    min = {std::min(min.x, vertex.uv.x), std::min(min.y, vertex.uv.y)};
-    max = {std::max(max.x, vertex.uv.x), std::max(max.y, vertex.uv.y)};
-  }
-  return Rect::Between(min, max);
-}
-
 }  // namespace
 
 Painter::Painter(DrawList& list, Atlas& atlas, Vec2 viewSize, float pixelsPerUnit, Color background)
@@ -126,7 +117,7 @@ void Painter::NoteCovers(const Material& material, int count) {
   for (int quad = end - count; quad < end; ++quad) {
     // Within the quad, its colour is the vertices' times what it samples from the page.
     const Rect area = OpaqueArea(list_.quads[quad]).Intersection(clip_);
-    if (!area.IsEmpty() && atlas_.IsOpaque(material.page, UvBounds(list_.quads[quad]))) {
+    if (!area.IsEmpty() && atlas_.IsOpaque(material.page, BoundsOf(list_.quads[quad], &Vertex::uv))) {
       list_.covers.push_back({quad, area});
     }
   }
