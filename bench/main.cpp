@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <set>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -25,16 +28,34 @@ constexpr Measure kMeasures[] = {
 };
 
 int PrintUsage() {
-  fmt::print(stderr, "Usage: kib-bench [--brief] [MEASURE...]\nMeasures:");
+  fmt::print(stderr, "Usage: kib-bench [--brief] [MEASURE...] [WINDOW OPTION VALUE...]\nMeasures:");
   for (const Measure& measure : kMeasures) fmt::print(stderr, " {}", measure.name);
-  fmt::print(stderr, "\n");
+  fmt::print(stderr,
+             "\nWindow options, each with a comma-separated list:\n"
+             "  --screens first,menu,lobby,shop,table,table8,play,results,game,change\n"
+             "  --sizes 1280x720,1920x1080   --months december,june   --rounds 3   --game-minutes 4\n");
   return 2;
 }
 
-int Run(std::set<std::string_view> names) {
-  const Effort effort = names.erase("--brief") > 0 ? Effort::Brief : Effort::Full;
-  for (const std::string_view name : names) {
-    if (std::ranges::count(kMeasures, name, &Measure::name) == 0) return PrintUsage();
+int Run(const std::vector<std::string_view>& arguments) {
+  std::set<std::string_view> names;
+  Effort effort = Effort::Full;
+  for (std::size_t index = 0; index < arguments.size(); ++index) {
+    const std::string_view argument = arguments[index];
+    if (argument == "--brief") {
+      effort = Effort::Brief;
+    } else if (!argument.starts_with("--")) {
+      if (std::ranges::count(kMeasures, argument, &Measure::name) == 0) return PrintUsage();
+      names.insert(argument);
+    } else {
+      try {
+        if (index + 1 == arguments.size()) throw std::invalid_argument(fmt::format("{} wants a value", argument));
+        ChooseWindow(argument, arguments[++index]);
+      } catch (const std::invalid_argument& error) {
+        fmt::print(stderr, "kib-bench: {}\n", error.what());
+        return PrintUsage();
+      }
+    }
   }
 
   PrintHeading();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace kib::bench {
 
 /// A brief run only shows that a measure works; its figures mean nothing.
@@ -15,6 +17,10 @@ void MeasurePeakMemory(Effort effort);
 void MeasureLongSession(Effort effort);
 void MeasureLeaderboard(Effort effort);
 void MeasureWindow(Effort effort);
+
+/// Narrows the window measure by one option: `--screens`, `--sizes`, `--months`, `--rounds` or `--game-minutes`,
+/// with its value. Throws `std::invalid_argument` for an option or value that it does not know.
+void ChooseWindow(std::string_view option, std::string_view value);
 
 /// `MeasureStart` runs this program again with one of these options, and a data folder for the first.
 inline constexpr char kFirstFrameOption[] = "--first-frame";

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <stdexcept>
 
@@ -16,10 +17,16 @@
 #include "bench/window_screens.hpp"
 #include "engine/render/renderer.hpp"
 #include "match/game_scene.hpp"
+#include "model/lobby_game_stamp.hpp"
+#include "model/player_session.hpp"
+#include "net/connection.hpp"
 #include "net/scene_index.hpp"
 #include "platform/device.hpp"
 #include "platform/platform.hpp"
 #include "platform/window.hpp"
+#include "table/drag_drop_card_indicator.hpp"
+#include "table/qx_card.hpp"
+#include "table/qx_card_holder.hpp"
 #include "tools/screen/screen.hpp"
 
 namespace kib::bench {
@@ -31,10 +38,22 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr float kLongestStep = 1.0f / 3;
 /// How long a step of the way to a screen may take before the run is given up.
 constexpr double kPatience = 90;
+/// The results stay for 9 s from the round's end, of which the curtain takes the first.
+constexpr double kResultsWarmUp = 1.5;
+constexpr double kResultsCounted = 3;
+/// How many cards of the hand the scripted player tries in a turn before it draws, and how long it waits for the
+/// host's answer to a card.
+constexpr int kMostCardsTried = 8;
+constexpr double kAnswerTime = 0.3;
+constexpr std::size_t kCallAtCards = 2;
+/// How many frames a card may move before the next one is tried.
+constexpr int kAttemptsForACard = 30;
 /// What a press is left to start before the next step.
 constexpr double kSettle = 0.6;
 /// In canvas units a frame; a target that moves more is still on its way.
 constexpr float kLargestDrift = 2;
+/// How many frames a card takes to be dragged from the hand to the pile.
+constexpr int kDragFrames = 8;
 /// A card of the hand, at 1280 × 720.
 constexpr Vec2 kCardPixels{120, 180};
 
@@ -61,10 +80,12 @@ class FrameCount {
     longest_ = std::max(longest_, gapSeconds);
   }
   ScreenFigures Result() const {
+    if (frames_ == 0) throw std::runtime_error("No frame was counted");
     return {.milliseconds = (ProcessMilliseconds() - processor_) / frames_,
             .framesPerSecond = frames_ / Since(wall_),
             .longest = longest_ * 1e3,
-            .peakMebibytes = PeakResidentMemory()};
+            .peakMebibytes = PeakResidentMemory(),
+            .seconds = Since(wall_)};
   }
 
  private:
@@ -88,7 +109,7 @@ class Player {
   void Frame() {
     const int asked = ThisDevice().targetFrameRate;
     const float gap = pacer_.WaitForNext(asked > 0 ? asked : kFramesPerSecond);
-    if (count_) count_->Frame(gap);
+    for (FrameCount& count : counts_) count.Frame(gap);
     window_.SetMultiTouch(ThisDevice().multiTouchEnabled);
     for (InputEvent& event : window_.PollEvents()) client_.stage.Feed(std::move(event));
     client_.stage.SetScreenSize(window_.View().Size());
@@ -105,15 +126,17 @@ class Player {
     for (const auto start = SteadyClock::now(); Since(start) < seconds;) Frame();
   }
 
-  /// Runs frames while `work` is done between them, and counts them.
-  ScreenFigures Count(double seconds, FunctionRef<void()> work = [] {}) {
-    count_.emplace();
-    for (const auto start = SteadyClock::now(); Since(start) < seconds;) {
+  /// Runs frames while `work` is done between them, and counts them, until the time is up or `over` holds. The work
+  /// may count a part of those frames again on its own.
+  ScreenFigures Count(
+      double seconds, FunctionRef<void()> work = [] {}, FunctionRef<bool()> over = [] { return false; }) {
+    counts_.emplace_back();
+    for (const auto start = SteadyClock::now(); Since(start) < seconds && !over();) {
       Frame();
       work();
     }
-    const ScreenFigures counted = count_->Result();
-    count_.reset();
+    const ScreenFigures counted = counts_.back().Result();
+    counts_.pop_back();
     return counted;
   }
 
@@ -125,16 +148,33 @@ class Player {
 
   /// Presses a target that is still, as a player would.
   bool TryPress(std::string_view target) {
-    const Ref<Node> node = FindTarget(target);
-    if (!node) return false;
-    const std::optional<Vec2> point = ReachablePoint(*node);
+    Node* found = FindTarget(target);
+    return found && TryPress(*found);
+  }
+
+  bool TryPress(Node& target) {
+    const std::optional<Vec2> point = StillPoint(target);
     if (!point) return false;
-    Frame();
-    const std::optional<Vec2> later = node ? ReachablePoint(*node) : std::nullopt;
-    if (!later || Distance(*later, *point) > kLargestDrift) return false;
-    client_.stage.Feed(PointerMoved{Stage::CanvasToScreen(*later)});
+    client_.stage.Feed(PointerMoved{Stage::CanvasToScreen(*point)});
     client_.stage.Feed(ButtonChanged{PointerButton::Primary, true});
     Frame();
+    client_.stage.Feed(ButtonChanged{PointerButton::Primary, false});
+    Frame();
+    return true;
+  }
+
+  /// Drags a target that is still to where `end` says, as a player plays a card.
+  bool TryDrag(Node& target, FunctionRef<Vec2()> end) {
+    const std::optional<Vec2> point = StillPoint(target);
+    if (!point) return false;
+    client_.stage.Feed(PointerMoved{Stage::CanvasToScreen(*point)});
+    client_.stage.Feed(ButtonChanged{PointerButton::Primary, true});
+    Frame();
+    for (int step = 1; step <= kDragFrames; ++step) {
+      const float along = static_cast<float>(step) / kDragFrames;
+      client_.stage.Feed(PointerMoved{Stage::CanvasToScreen(*point + (end() - *point) * along)});
+      Frame();
+    }
     client_.stage.Feed(ButtonChanged{PointerButton::Primary, false});
     Frame();
     return true;
@@ -152,7 +192,8 @@ class Player {
       for (const Sight& sight : LookAtScreen()) {
         if (!sight.text.empty()) texts.push_back(sight.text);
       }
-      throw std::runtime_error(fmt::format("Waited in vain for {}, and sees: {}", what, Join(texts, " | ")));
+      throw std::runtime_error(
+          fmt::format("Waited in vain for {}, and sees: {}{}", what, Join(texts, " | "), FirstLoggedError()));
     }
   }
 
@@ -175,13 +216,33 @@ class Player {
   double FirstFrame() const { return firstFrame_; }
 
  private:
+  /// The game's first error in its log, which often tells why a screen did not come.
+  std::string FirstLoggedError() const {
+    std::ifstream log(configuration_.dataDir + "/kib.log");
+    for (std::string line; std::getline(log, line);) {
+      if (Contains(line, " error: ")) return "; the game's first error: " + line;
+    }
+    return "";
+  }
+
+  /// A point on the target where a press reaches it, if it moved no more than a still target does in a frame.
+  std::optional<Vec2> StillPoint(Node& target) {
+    const Ref<Node> node(target);
+    const std::optional<Vec2> point = ReachablePoint(*node);
+    if (!point) return std::nullopt;
+    Frame();
+    const std::optional<Vec2> later = node ? ReachablePoint(*node) : std::nullopt;
+    if (!later || Distance(*later, *point) > kLargestDrift) return std::nullopt;
+    return later;
+  }
+
   Configuration configuration_;
   Window window_;
   std::unique_ptr<Platform> platform_;
   Renderer renderer_;
   Client client_;
   FramePacer pacer_;
-  std::optional<FrameCount> count_;
+  std::vector<FrameCount> counts_;
   double firstFrame_ = 0;
 };
 
@@ -250,67 +311,184 @@ void ReachShop(Player& player) {
 
 bool IsOwnTurn(Player& player) { return player.Scene() == SceneIndex::kMatch && player.CanPress("VokButton"); }
 
-void ReachTable(Player& player) {
-  ReachMenu(player);
-  player.Press("Quick game");
+void AwaitOwnTurn(Player& player) {
   player.WaitUntil("the own turn", [&] { return !player.DismissAny({"No", "Understood"}) && IsOwnTurn(player); });
 }
 
-/// Plays the own turn as soon as it comes, with the first card that fits, or draws.
-void TakeAnyTurn(Player& player) {
-  if (player.DismissAny({"Colors/Red", "Random", "Understood", "Frame"})) return;
-  if (!IsOwnTurn(player)) return;
-  if (!player.TryPress("CardPile")) player.TryPress("SkipTurnButton");
+void ReachTable(Player& player) {
+  ReachMenu(player);
+  player.Press("Quick game");
+  AwaitOwnTurn(player);
+}
+
+/// The own lobby filled with bots to every seat, and its match started.
+void ReachFullTable(Player& player) {
+  ReachLobby(player);
+  player.WaitUntil("a full lobby", [&] {
+    if (Connection::MyLobby && std::ssize(Connection::MyLobby->Players) >= kMaxSeats) return true;
+    player.DismissAny({"Understood"});
+    player.TryPress("Add a bot");
+    return false;
+  });
+  player.Press("Start");
+  AwaitOwnTurn(player);
+}
+
+/// Plays the own turn as soon as it comes: drags each card of the hand in turn to the pile, of which the host takes the
+/// first that fits; else draws a card, tries each card again, and passes.
+class ScriptedTurns {
+ public:
+  explicit ScriptedTurns(Player& player) : player_(player) {}
+
+  void Take() {
+    if (player_.DismissAny({"Colors/Red", "Random", "Understood", "Frame"})) return;
+    if (!IsOwnTurn(player_)) {
+      if (turn_.tries > 0) ++firstCard_;
+      turn_ = {};
+      return;
+    }
+    const std::vector<QXCard*> cards = CardsInHand();
+    // With two cards left a player calls before laying one.
+    if (cards.size() == kCallAtCards && !turn_.called && player_.TryPress("VokButton")) {
+      turn_.called = true;
+      return player_.Run(kAnswerTime);
+    }
+    if (turn_.tries < std::min<int>(std::ssize(cards), kMostCardsTried)) return TryCard(cards);
+    if (player_.TryPress(turn_.drew ? "SkipTurnButton" : "CardPile")) {
+      turn_ = {.drew = !turn_.drew, .called = turn_.called};
+      player_.Run(kAnswerTime);
+    }
+  }
+
+ private:
+  struct Turn {
+    int tries = 0;
+    int attempts = 0;
+    bool drew = false;
+    bool called = false;
+  };
+
+  /// The middle of the place where a dragged card is played, which shows once a drag begins, over the pile.
+  static Vec2 DropPoint() {
+    const Ref<Node>& zone = DragDropCardIndicator::Rect;
+    if (!zone || !zone->IsActiveInScene()) return Stage::Root().LocalRect().Center();
+    return zone->ToCanvas().Apply(zone->LocalRect().Center());
+  }
+
+  static std::vector<QXCard*> CardsInHand() {
+    std::vector<QXCard*> cards;
+    if (const Ref<QXCardHolder> hand = GameScene::HolderAt(Connection::MySessionSlot)) {
+      for (const Ref<QXCard>& card : hand->Cards) {
+        if (card && card->IsInHand()) cards.push_back(card.Get());
+      }
+    }
+    return cards;
+  }
+
+  /// A card that moves is tried again in the next frame; one that the host refuses goes back into the hand.
+  void TryCard(const std::vector<QXCard*>& cards) {
+    ++turn_.attempts;
+    // A long hand is tried from another card each turn.
+    QXCard& card = *cards[(firstCard_ + turn_.tries) % cards.size()];
+    if (player_.TryDrag(card.GetNode(), [] { return DropPoint(); }) || turn_.attempts > kAttemptsForACard) {
+      ++turn_.tries;
+      turn_.attempts = 0;
+      player_.Run(kAnswerTime);
+    }
+  }
+
+  Player& player_;
+  Turn turn_;
+  std::size_t firstCard_ = 0;
+};
+
+/// A whole quick game, from its first own turn until it is back in the menu or the time is up, and the results of its
+/// first round within it if it ends in that time: they stay only for some seconds and have a countdown of their own.
+std::vector<ScreenFigures> PlayWholeGame(Player& player, const Timing& timing) {
+  ReachTable(player);
+  ScriptedTurns turns(player);
+  std::optional<ScreenFigures> results;
+  ScreenFigures game = player.Count(
+      timing.counted,
+      [&] {
+        if (results || player.Scene() != SceneIndex::kResults || !player.CanPress("LeaveButton")) {
+          return turns.Take();
+        }
+        player.Run(kResultsWarmUp);
+        results = player.Count(kResultsCounted, [] {}, [&] { return player.Scene() != SceneIndex::kResults; });
+      },
+      [&] { return player.Scene() == SceneIndex::kMenu; });
+  game.ended = player.Scene() == SceneIndex::kMenu;
+  // A first round that lasts beyond the time leaves the results uncounted.
+  if (!results) return {game};
+  if (results->seconds < kResultsCounted / 2) throw std::runtime_error("The results went before they were counted");
+  return {game, *results};
+}
+
+/// Takes the player where the screen is, and gives what its counted frames cost.
+std::vector<ScreenFigures> PlayScreen(Player& player, const ScreenRun& run) {
+  const Timing& timing = run.timing;
+  const auto settleAndCount = [&] {
+    player.Run(timing.warmUp);
+    return std::vector{player.Count(timing.counted)};
+  };
+  switch (run.screen) {
+    case WindowScreen::Profile:
+      ReachMenu(player);
+      player.Run(1);
+      return {ScreenFigures{}};
+    case WindowScreen::First:
+      return settleAndCount();
+    case WindowScreen::Menu:
+      ReachMenu(player);
+      return settleAndCount();
+    case WindowScreen::Lobby:
+      ReachLobby(player);
+      return settleAndCount();
+    case WindowScreen::Shop:
+      ReachShop(player);
+      return settleAndCount();
+    case WindowScreen::TableWaiting:
+      ReachTable(player);
+      return settleAndCount();
+    case WindowScreen::FullTable:
+      ReachFullTable(player);
+      return settleAndCount();
+    case WindowScreen::TablePlaying: {
+      ReachTable(player);
+      ScriptedTurns turns(player);
+      player.Run(timing.warmUp);
+      return {player.Count(timing.counted, [&] { turns.Take(); })};
+    }
+    case WindowScreen::WholeGame:
+      return PlayWholeGame(player, timing);
+    case WindowScreen::IntoMenu: {
+      player.Run(timing.warmUp);
+      player.Press("Play");
+      const ScreenFigures counted = player.Count(timing.counted);
+      AwaitMenu(player);
+      return {counted};
+    }
+    case WindowScreen::Results:
+    case WindowScreen::Bare:
+      break;
+  }
+  throw std::logic_error("The screen has no process of its own");
 }
 
 }  // namespace
 
 void ExitAfterScreen(const ScreenRun& run) {
   try {
-    ScreenFigures counted;
+    std::vector<ScreenFigures> counted;
     if (run.screen == WindowScreen::Bare) {
-      counted = CountBareWindow(run.size, run.timing);
+      counted = {CountBareWindow(run.size, run.timing)};
     } else {
       Player player(run.size, run.dataDir);
-      switch (run.screen) {
-        case WindowScreen::Profile:
-          ReachMenu(player);
-          player.Run(1);
-          break;
-        case WindowScreen::First:
-          break;
-        case WindowScreen::Menu:
-          ReachMenu(player);
-          break;
-        case WindowScreen::Lobby:
-          ReachLobby(player);
-          break;
-        case WindowScreen::Shop:
-          ReachShop(player);
-          break;
-        case WindowScreen::TableWaiting:
-        case WindowScreen::TablePlaying:
-          ReachTable(player);
-          break;
-        case WindowScreen::IntoMenu:
-        case WindowScreen::Bare:
-          break;
-      }
-      if (run.screen == WindowScreen::IntoMenu) {
-        player.Run(run.timing.warmUp);
-        player.Press("Play");
-        counted = player.Count(run.timing.counted);
-        AwaitMenu(player);
-      } else if (run.screen == WindowScreen::TablePlaying) {
-        player.Run(run.timing.warmUp);
-        counted = player.Count(run.timing.counted, [&] { TakeAnyTurn(player); });
-      } else if (run.screen != WindowScreen::Profile) {
-        player.Run(run.timing.warmUp);
-        counted = player.Count(run.timing.counted);
-      }
-      counted.firstFrame = player.FirstFrame();
+      counted = PlayScreen(player, run);
+      for (ScreenFigures& figures : counted) figures.firstFrame = player.FirstFrame();
     }
-    counted.Write(run.resultFile);
+    ScreenFigures::Write(run.resultFile, counted);
   } catch (const std::exception& error) {
     fmt::print(stderr, "kib-bench: {}\n", error.what());
     std::_Exit(EXIT_FAILURE);

@@ -8,7 +8,21 @@
 namespace kib::bench {
 
 /// What the window measure shows in a process of its own. A profile is made once, for the screens after it.
-enum class WindowScreen { Bare, Profile, First, Menu, Lobby, Shop, TableWaiting, TablePlaying, IntoMenu };
+enum class WindowScreen {
+  Bare,
+  Profile,
+  First,
+  Menu,
+  Lobby,
+  Shop,
+  TableWaiting,
+  FullTable,
+  TablePlaying,
+  /// Counted within a whole game.
+  Results,
+  WholeGame,
+  IntoMenu,
+};
 
 /// In seconds of the wall's clock.
 struct Timing {
@@ -27,9 +41,10 @@ struct ScreenRun {
 
 /// What a screen's counted frames cost and how they came, as its process hands them on.
 struct ScreenFigures {
-  void Write(const std::string& file) const;
+  /// A process gives one, or more where it counts a part of its frames again.
+  static void Write(const std::string& file, const std::vector<ScreenFigures>& all);
   /// Throws when the file holds none.
-  static ScreenFigures Read(const std::string& file);
+  static std::vector<ScreenFigures> Read(const std::string& file);
 
   /// Processor time of the whole process a frame.
   double milliseconds = 0;
@@ -39,6 +54,9 @@ struct ScreenFigures {
   double peakMebibytes = 0;
   /// When the first frame was shown, in seconds of the steady clock, which all processes share.
   double firstFrame = 0;
+  /// How long the frames were counted, in seconds; and whether a whole game ended meanwhile.
+  double seconds = 0;
+  bool ended = false;
 };
 
 /// The window measure runs this program again with this option, so that a faked clock can be put under it.
