@@ -568,8 +568,8 @@ TEST(Drawing, DrawsFallingSnowUnderAndOverWhatStaysAsAWholeFrameWouldToTheBit) {
 }
 
 /// Lists made at random, frame after frame: translucent and opaque quads, turned ones, additive batches and clips,
-/// some moving a pixel or two, some leaping, a still frame now and then, and a change under what is kept. Each frame
-/// drawn in parts must look as the same list drawn whole.
+/// opaque ones that hide what lies beneath, some moving a pixel or two, some leaping, a still frame now and then, and a
+/// change under what is kept. Each frame drawn in parts must look as the same list drawn whole.
 TEST(Drawing, RandomListsDrawnInPartsLookAsWholeFramesToTheBit) {
   struct Item {
     Rect rect;
@@ -593,12 +593,14 @@ TEST(Drawing, RandomListsDrawnInPartsLookAsWholeFramesToTheBit) {
     const auto item = [&](bool big) {
       const Vec2 size = big ? Vec2{between(200, view.x), between(150, view.y)}
                             : Vec2{between(1, chance(0.2f) ? 300 : 40), between(1, chance(0.2f) ? 300 : 40)};
-      const float u = between(0, 0.7f);
+      // The page's left half is opaque, so a quad that shows only it and is opaque itself hides what lies beneath.
+      const bool solid = chance(0.3f);
+      const float u = solid ? between(0.05f, 0.3f) : between(0, 0.7f);
       const float v = between(0, 0.7f);
       const auto channel = [&] { return static_cast<std::uint8_t>(between(0, 255)); };
       const std::uint8_t alpha = chance(0.3f) ? 255 : channel();
       return Item{{snapped(between(-50, view.x)), snapped(between(-50, view.y)), size.x, size.y},
-                  {u, v, between(0.05f, 1 - u), between(0.05f, 1 - v)},
+                  {u, v, solid ? between(0.02f, 0.4f - u) : between(0.05f, 1 - u), between(0.05f, 1 - v)},
                   {channel(), channel(), channel(), alpha},
                   chance(0.2f) ? between(-1, 1) : 0,
                   chance(0.5f)};
@@ -624,7 +626,7 @@ TEST(Drawing, RandomListsDrawnInPartsLookAsWholeFramesToTheBit) {
       for (int x = 0; x < 64; ++x) {
         page.At(x, y) = {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4),
                          static_cast<std::uint8_t>((x ^ y) * 4),
-                         static_cast<std::uint8_t>(x + y < 8 ? 255 : (x * y) % 256)};
+                         static_cast<std::uint8_t>(x < 32 ? 255 : (x * y) % 256)};
       }
     }
     DrawList list;
@@ -649,6 +651,7 @@ TEST(Drawing, RandomListsDrawnInPartsLookAsWholeFramesToTheBit) {
       }
       list.quads.clear();
       list.batches.clear();
+      list.covers.clear();
       for (const Group& group : groups) {
         list.batches.push_back({.page = 0,
                                 .additive = group.additive,
@@ -662,6 +665,14 @@ TEST(Drawing, RandomListsDrawnInPartsLookAsWholeFramesToTheBit) {
             const Vec2 from = corner.position - center;
             corner.position = center + Vec2{from.x * std::cos(each.turn) - from.y * std::sin(each.turn),
                                             from.x * std::sin(each.turn) + from.y * std::cos(each.turn)};
+          }
+          if (each.color.a == 255 && each.turn == 0 && !group.additive && each.uv.Max().x < 0.45f) {
+            const Rect inside =
+                Rect::Between({std::ceil(each.rect.x + 1 / 64.0f - 0.5f), std::ceil(each.rect.y + 1 / 64.0f - 0.5f)},
+                              {std::floor(each.rect.Max().x - 1 / 64.0f - 0.5f) + 1,
+                               std::floor(each.rect.Max().y - 1 / 64.0f - 0.5f) + 1});
+            const Rect hides = inside.Intersection(group.clip).Intersection(Rect::Between({}, view));
+            if (!hides.IsEmpty()) list.covers.push_back({static_cast<int>(list.quads.size()), hides});
           }
           list.quads.push_back(quad);
         }
