@@ -478,14 +478,17 @@ std::vector<ScreenFigures> PlayWholeGame(Player& player, const Timing& timing) {
   ReachTable(player);
   ScriptedTurns turns(player);
   std::optional<ScreenFigures> results;
+  const auto begun = SteadyClock::now();
   ScreenFigures game = player.Count(
       timing.counted,
       [&] {
         if (results || player.Scene() != SceneIndex::kResults || !player.CanPress("LeaveButton")) {
           return turns.Take();
         }
+        const double after = Since(begun);
         player.Run(kResultsWarmUp);
         results = player.Count(kResultsCounted, [] {}, [&] { return player.Scene() != SceneIndex::kResults; });
+        results->after = after;
       },
       [&] { return player.Scene() == SceneIndex::kMenu; });
   game.ended = player.Scene() == SceneIndex::kMenu;
