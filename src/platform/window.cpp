@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 #include <link.h>
+#include <malloc.h>
 
 #include "base/text.hpp"
 #include "platform/bitmap.hpp"
@@ -21,6 +22,11 @@ constexpr unsigned kGlRenderer = 0x1F01;
 constexpr int kGlxScreen = 0x800C;
 constexpr std::string_view kCopyPartExtension = "GLX_MESA_copy_sub_buffer";
 constexpr std::string_view kSoftwareDrivers[] = {"llvmpipe", "softpipe", "swrast"};
+/// The software driver takes the memory for each frame's work anew, in many small blocks, and gives it back at the
+/// end of the frame. Given back to the system at once, it would be faulted in again every frame.
+constexpr int kFreeMemoryKept = 32 << 20;
+/// How many pixels more a copy to the display may carry, where that spares one copy: a square of 128 pixels.
+constexpr float kPixelsWorthACopy = 128 * 128;
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_ESCAPE, Key::Escape},  {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Enter},
@@ -129,6 +135,9 @@ void Window::KeepFramesWherePossible() {
     display_ = display;
     drawable_ = currentDrawable();
   }
+#ifdef __GLIBC__
+  mallopt(M_TRIM_THRESHOLD, kFreeMemoryKept);
+#endif
 }
 
 Window::~Window() { Close(); }
@@ -286,12 +295,38 @@ void Window::Present(std::span<const Rect> parts) {
     keptSize_ = frameSize_;
   }
   // The display's rows run upwards.
-  for (const Rect& part : parts) {
-    const Rect shown = part.Intersection(whole);
-    if (shown.IsEmpty()) continue;
-    copyPart_(display_, drawable_, static_cast<int>(shown.x), static_cast<int>(size.y - shown.Max().y),
-              static_cast<int>(shown.width), static_cast<int>(shown.height));
+  for (const Rect& part : Merged(parts, whole, copies_)) {
+    copyPart_(display_, drawable_, static_cast<int>(part.x), static_cast<int>(size.y - part.Max().y),
+              static_cast<int>(part.width), static_cast<int>(part.height));
   }
+}
+
+/// Each copy to the display waits for the display's answer, which costs as much as copying many pixels more. So two
+/// parts are copied as the one rectangle around them where that adds few pixels to copy.
+std::span<const Rect> Window::Merged(std::span<const Rect> parts, const Rect& whole, std::vector<Rect>& merged) {
+  constexpr auto area = [](const Rect& rect) { return rect.width * rect.height; };
+  merged.clear();
+  for (const Rect& part : parts) {
+    Rect shown = part.Intersection(whole);
+    if (shown.IsEmpty()) continue;
+    // A merge can bring the rectangle near others that were kept apart, so the search starts again after it.
+    for (std::size_t i = 0; i < merged.size();) {
+      const Rect& other = merged[i];
+      const Rect around =
+          Rect::Between({std::min(other.x, shown.x), std::min(other.y, shown.y)},
+                        {std::max(other.Max().x, shown.Max().x), std::max(other.Max().y, shown.Max().y)});
+      if (area(around) > area(other) + area(shown) + kPixelsWorthACopy) {
+        ++i;
+        continue;
+      }
+      shown = around;
+      merged[i] = merged.back();
+      merged.pop_back();
+      i = 0;
+    }
+    merged.push_back(shown);
+  }
+  return merged;
 }
 
 }  // namespace kib

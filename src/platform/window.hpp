@@ -62,6 +62,9 @@ class Window {
   /// Shows only these rectangles of what has been drawn, in window pixels from the top left, where the window keeps
   /// its frames; else the whole of it. None shows nothing new.
   void Present(std::span<const Rect> parts);
+  /// What of the parts lies within the whole, into `merged`, where two that lie close are joined into the rectangle
+  /// around them: it covers every part, and each rectangle holds few pixels that no part does.
+  static std::span<const Rect> Merged(std::span<const Rect> parts, const Rect& whole, std::vector<Rect>& merged);
   /// Whether what was drawn stays, so that a frame needs to draw only what changed. So it is where the processor
   /// draws the pixels: there every pixel costs, and a frame is shown by copying it to the display, which keeps it.
   bool KeepsFrames() const { return copyPart_ || keepsOffscreen_; }
@@ -86,6 +89,8 @@ class Window {
   CopyPart copyPart_ = nullptr;
   void* display_ = nullptr;
   unsigned long drawable_ = 0;
+  /// The rectangles copied to the display this frame, kept from frame to frame.
+  std::vector<Rect> copies_;
   /// The display lost what it showed, or never had it.
   bool showWhole_ = true;
   /// The size of the driver's buffer that keeps the frame, while it is known. A swap has the driver take the

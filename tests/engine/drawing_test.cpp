@@ -77,6 +77,29 @@ TEST(Window, LetterboxesOnlyNarrowWindowsAndKnowsKeysByName) {
   EXPECT_FALSE(Window::KeyNamed("Nonsense"));
 }
 
+TEST(Window, CopiesCloseChangedPartsToTheDisplayAsOneAndKeepsFarOnesApart) {
+  const Rect whole{0, 0, 640, 360};
+  std::vector<Rect> merged;
+  EXPECT_TRUE(Window::Merged({}, whole, merged).empty());
+  // Flakes a few pixels apart, one far from them, and one that reaches beyond the window.
+  const std::vector<Rect> parts = {{16, 16, 16, 16},   {48, 16, 16, 32},  {16, 64, 32, 16},
+                                   {600, 320, 16, 16}, {-8, 340, 32, 32}, {700, 0, 16, 16}};
+  const std::span<const Rect> copies = Window::Merged(parts, whole, merged);
+  EXPECT_EQ(std::ssize(copies), 3);
+  for (const Rect& part : parts) {
+    const Rect shown = part.Intersection(whole);
+    if (shown.IsEmpty()) continue;
+    EXPECT_TRUE(std::ranges::any_of(copies, [&](const Rect& copy) { return copy.Intersection(shown) == shown; }))
+        << part.x << ", " << part.y;
+  }
+  for (const Rect& copy : copies) EXPECT_EQ(copy.Intersection(whole), copy);
+  // Parts over much of the view are copied as few rectangles, never as more than they are.
+  std::vector<Rect> snow;
+  for (int i = 0; i < 150; ++i)
+    snow.push_back({static_cast<float>(i * 37 % 624), static_cast<float>(i * 53 % 344), 16, 16});
+  EXPECT_LT(std::ssize(Window::Merged(snow, whole, merged)), 40);
+}
+
 TEST(Drawing, KeepsTheBackgroundOutOfTheLetterbox) {
   Window window({.width = 480, .height = 401, .offscreen = true});
   Renderer renderer(window);
@@ -320,6 +343,43 @@ TEST(Damage, FindsTheTilesThatChangedAndMergesThemIntoFewRectangles) {
   EXPECT_TRUE(damage.Update(list, {641, 360}).size() == 1 && damage.IsWhole());
 }
 
+TEST(Damage, JoinsNearbyChangesAndTellsWhereAQuadLiesAgainstTheParts) {
+  const Vec2 view{640, 360};
+  DrawList list;
+  list.pageSizes = {{64, 64}};
+  const auto place = [&](const std::vector<Rect>& rects) {
+    list.quads.clear();
+    for (const Rect& rect : rects) list.quads.push_back(MakeQuad(rect, {0, 0, 1, 1}));
+    list.batches = {{.clip = Rect::Between({}, view), .quads = static_cast<int>(rects.size())}};
+  };
+  Damage damage;
+  // Two flakes a tile apart, and one far from them, each moving a pixel.
+  const std::vector<Rect> before{{100, 100, 6, 6}, {134, 104, 6, 6}, {500, 300, 6, 6}};
+  std::vector<Rect> after = before;
+  for (Rect& flake : after) flake.y += 1;
+  place(before);
+  damage.Update(list, view);
+  place(after);
+  const std::vector<Rect> parts = damage.Update(list, view);
+  ASSERT_EQ(parts.size(), 2u);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    for (std::size_t j = i + 1; j < parts.size(); ++j) EXPECT_FALSE(parts[i].Overlaps(parts[j]));
+  }
+
+  std::vector<int> reached;
+  EXPECT_EQ(damage.PartsOf({101, 101, 6, 6}, reached), Damage::Within::Wholly);
+  EXPECT_EQ(reached.size(), 1u);
+  reached.clear();
+  EXPECT_EQ(damage.PartsOf({300, 50, 20, 20}, reached), Damage::Within::None);
+  EXPECT_TRUE(reached.empty());
+  // A wide quad that lies across both parts and beyond them.
+  EXPECT_EQ(damage.PartsOf({0, 100, 640, 4}, reached), Damage::Within::Partly);
+  EXPECT_EQ(reached.size(), 1u);
+  reached.clear();
+  EXPECT_EQ(damage.PartsOf({0, 0, 640, 360}, reached), Damage::Within::Partly);
+  EXPECT_EQ(reached.size(), 2u);
+}
+
 /// One stage in a window that keeps its frames and in one that draws them whole. Letterboxed, so that the view lies
 /// below the window's top.
 struct PartlyAndWholly {
@@ -398,6 +458,45 @@ TEST(Drawing, DrawsWhatMovesOverAKeptPictureOfWhatStaysAndThatLooksTheSameAsAWho
     ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
     // Beside the first frame, the one that keeps the picture and the one that drops it.
     if (frame != 0 && frame != 9 && frame != 18) EXPECT_LT(windows.Changed(), 480 * 270 / 2) << "frame " << frame;
+  }
+}
+
+TEST(Drawing, DrawsFallingSnowUnderAndOverWhatStaysAsAWholeFrameWouldToTheBit) {
+  PartlyAndWholly windows;
+  Node& root = Stage::Root();
+  for (const Color color : {kRed.WithAlpha(0.4f), kGreen.WithAlpha(0.3f)}) {
+    AddNode(root, {}, {1900, 1060}).Add<Picture>(color, PictureStyle{.cornerRadius = 90});
+  }
+  // Flakes of a few sizes and shades, some close together, under a translucent panel with a caption that stays, and
+  // one over it.
+  std::vector<Node*> flakes;
+  for (int i = 0; i < 40; ++i) {
+    const float side = 12.0f + i % 4 * 9;
+    Node& flake = AddNode(root, {}, {side, side});
+    flake.Add<Picture>(kWhite.WithAlpha(0.4f + i % 3 * 0.3f), PictureStyle{.cornerRadius = kFullyRound});
+    flakes.push_back(&flake);
+  }
+  Node& panel = AddNode(root, {-100, 0}, {700, 500});
+  panel.Add<Picture>(kBlack.WithAlpha(0.6f), PictureStyle{.cornerRadius = 40});
+  AddNode(panel, {}, {600, 200}).Add<Label>("Snow", TextStyle{.size = 120}, kWhite.WithAlpha(0.8f));
+  Node& over = AddNode(root, {}, {30, 30});
+  over.Add<Picture>(kWhite.WithAlpha(0.7f), PictureStyle{.cornerRadius = kFullyRound});
+  const auto place = [&](int frame) {
+    for (int i = 0; i < std::ssize(flakes); ++i) {
+      const float x = static_cast<float>(i * 197 % 1700) - 850 + (i < 8 ? 0 : frame * 1.5f);
+      const float y = 480 - static_cast<float>(i * 89 % 960) - frame * (2 + i % 3);
+      flakes[i]->SetAnchoredPosition({i < 8 ? -400 + i * 40.0f : x, y});
+    }
+    over.SetAnchoredPosition({-300 + frame * 7.0f, -100 + frame * 3.0f});
+  };
+  for (int frame = 0; frame < 30; ++frame) {
+    place(frame);
+    windows.Frame();
+    ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
+    if (frame > 12) {
+      EXPECT_LT(windows.partly.Changed().size(), flakes.size()) << "frame " << frame;
+      EXPECT_LT(windows.Changed(), 480 * 270 * 0.9f) << "frame " << frame;
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/damage.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 namespace kib {
@@ -50,6 +51,7 @@ const std::vector<Rect>& Damage::Update(const DrawList& list, Vec2 viewSize) {
   Hash(list, viewSize);
 
   rects_.clear();
+  partOf_.clear();
   if (whole_) {
     rects_.push_back(Rect::Between({}, viewSize));
     return rects_;
@@ -59,7 +61,102 @@ const std::vector<Rect>& Damage::Update(const DrawList& list, Vec2 viewSize) {
   for (std::size_t tile = 0; tile < hashes_.size(); ++tile) any |= changed_[tile] = hashes_[tile] != previous_[tile];
   if (!any) return rects_;
   for (int scale = 1; scale == 1 || std::ssize(rects_) > kMostRects; scale *= 2) Gather(scale);
+  Join();
+  MapParts();
   return rects_;
+}
+
+void Damage::Join() {
+  struct Joined {
+    Rect rect;
+    /// The pixels of the parts it was joined from, and how many they were.
+    float area = 0;
+    int parts = 1;
+  };
+  std::vector<Joined> joined;
+  joined.reserve(rects_.size());
+  for (const Rect& rect : rects_) joined.push_back({rect, rect.width * rect.height});
+  const auto bounding = [](const Rect& a, const Rect& b) {
+    return Rect::Between({std::min(a.x, b.x), std::min(a.y, b.y)},
+                         {std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)});
+  };
+  // Parts never overlap, so what a join's rectangle reaches into is taken into it too.
+  std::vector<std::size_t> taken;
+  for (bool any = true; any;) {
+    any = false;
+    for (std::size_t first = 0; first < joined.size(); ++first) {
+      for (std::size_t second = first + 1; second < joined.size(); ++second) {
+        Joined into{bounding(joined[first].rect, joined[second].rect), joined[first].area + joined[second].area,
+                    joined[first].parts + joined[second].parts};
+        const auto worth = [&] {
+          return into.rect.width * into.rect.height - into.area <= (into.parts - 1) * kPixelsPerPart;
+        };
+        if (!worth()) continue;
+        taken.assign({first, second});
+        for (bool grew = true; grew && worth();) {
+          grew = false;
+          for (std::size_t other = 0; other < joined.size(); ++other) {
+            if (std::ranges::find(taken, other) != taken.end() || !joined[other].rect.Overlaps(into.rect)) continue;
+            into = {bounding(into.rect, joined[other].rect), into.area + joined[other].area,
+                    into.parts + joined[other].parts};
+            taken.push_back(other);
+            grew = true;
+          }
+        }
+        if (!worth()) continue;
+        std::ranges::sort(taken, std::greater{});
+        first = taken.back();
+        joined[first] = into;
+        for (const std::size_t index : taken) {
+          if (index != first) joined.erase(joined.begin() + static_cast<std::ptrdiff_t>(index));
+        }
+        second = first;
+        any = true;
+      }
+    }
+  }
+  rects_.clear();
+  for (const Joined& each : joined) rects_.push_back(each.rect);
+}
+
+Damage::Tiles Damage::TilesOf(const Rect& bounds) const {
+  return {static_cast<int>(bounds.x) / kTile,
+          std::min(columns_ - 1, static_cast<int>(std::ceil(bounds.Max().x)) / kTile),
+          static_cast<int>(bounds.y) / kTile, std::min(rows_ - 1, static_cast<int>(std::ceil(bounds.Max().y)) / kTile)};
+}
+
+void Damage::MapParts() {
+  partOf_.assign(hashes_.size(), -1);
+  for (int part = 0; part < std::ssize(rects_); ++part) {
+    const Rect& rect = rects_[part];
+    // The parts lie on the tiles, save where the view ends within a tile.
+    const Tiles tiles = TilesOf({rect.x, rect.y, rect.width - 1, rect.height - 1});
+    for (int row = tiles.top; row <= tiles.bottom; ++row) {
+      std::fill_n(partOf_.begin() + static_cast<std::ptrdiff_t>(row) * columns_ + tiles.left,
+                  tiles.right - tiles.left + 1, part);
+    }
+  }
+}
+
+Damage::Within Damage::PartsOf(const Rect& bounds, std::vector<int>& parts) const {
+  if (bounds.IsEmpty() || partOf_.size() != hashes_.size()) return Within::None;
+  const Tiles tiles = TilesOf(bounds);
+  bool inside = false;
+  bool outside = false;
+  for (int row = tiles.top; row <= tiles.bottom; ++row) {
+    int last = -1;
+    for (int column = tiles.left; column <= tiles.right; ++column) {
+      const int part = partOf_[static_cast<std::size_t>(row) * columns_ + column];
+      if (part < 0) {
+        outside = true;
+      } else {
+        inside = true;
+        if (part != last && std::ranges::find(parts, part) == parts.end()) parts.push_back(part);
+      }
+      last = part;
+    }
+  }
+  return !inside ? Within::None : outside ? Within::Partly : Within::Wholly;
 }
 
 void Damage::Hash(const DrawList& list, Vec2 viewSize) {
@@ -75,12 +172,9 @@ void Damage::Hash(const DrawList& list, Vec2 viewSize) {
       if (bounds.IsEmpty()) continue;
       bounds_[quad] = bounds;
       const std::uint64_t hash = Mix(state, HashOf(&list.quads[quad], sizeof(Quad)));
-      const int left = static_cast<int>(bounds.x) / kTile;
-      const int right = std::min(columns_ - 1, static_cast<int>(std::ceil(bounds.Max().x)) / kTile);
-      const int top = static_cast<int>(bounds.y) / kTile;
-      const int bottom = std::min(rows_ - 1, static_cast<int>(std::ceil(bounds.Max().y)) / kTile);
-      for (int row = top; row <= bottom; ++row) {
-        for (int column = left; column <= right; ++column) {
+      const Tiles tiles = TilesOf(bounds);
+      for (int row = tiles.top; row <= tiles.bottom; ++row) {
+        for (int column = tiles.left; column <= tiles.right; ++column) {
           std::uint64_t& tile = hashes_[static_cast<std::size_t>(row) * columns_ + column];
           tile = Mix(tile, hash);
         }

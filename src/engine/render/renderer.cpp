@@ -1,5 +1,6 @@
 #include "engine/render/renderer.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -78,9 +79,7 @@ void Renderer::UpdatePages(const DrawList& list) {
 
 void Renderer::Submit(const DrawList& list) {
   UpdatePages(list);
-  for (int quad = indices_.size() / kQuadIndices.size(); quad < list.QuadCount(); ++quad) {
-    for (const int corner : kQuadIndices) indices_.push_back(4 * quad + corner);
-  }
+  EnsureIndices(list.QuadCount());
 
   const Vec2 size = window_.PixelSize();
   const Rect view = window_.View();
@@ -107,10 +106,8 @@ void Renderer::Submit(const DrawList& list) {
   SDL_Renderer* renderer = window_.NativeRenderer();
   const SDL_Rect viewport = ToSdl(view);
   SDL_RenderSetViewport(renderer, &viewport);
-  for (const Rect& part : parts) {
-    SubmitPart(list, part, kept_.quads);
-    changed_.push_back({part.x + view.x, part.y + view.y, part.width, part.height});
-  }
+  SubmitParts(list, parts, kept_.quads);
+  for (const Rect& part : parts) changed_.push_back({part.x + view.x, part.y + view.y, part.width, part.height});
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_RenderSetViewport(renderer, nullptr);
 }
@@ -182,38 +179,107 @@ void Renderer::DrawBatches(const DrawList& list, int firstQuad, int endQuad) {
   }
 }
 
-/// The quads from `firstQuad` on that reach into the part, each clipped to it, over the background and the kept
-/// picture of the quads before.
-void Renderer::SubmitPart(const DrawList& list, const Rect& part, int firstQuad) {
+/// The quads from `firstQuad` on that reach into the parts, over the background and the kept picture of the quads
+/// before. The parts do not overlap, so a quad that lies wholly within them is drawn once, unclipped, with the others
+/// of its batch; only one that reaches out of them is drawn for each part that it reaches into, clipped to it. Each
+/// pixel still gets its quads in the list's order.
+void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts, int firstQuad) {
   SDL_Renderer* renderer = window_.NativeRenderer();
-  const SDL_Rect area = ToSdl(part);
-  SDL_RenderSetClipRect(renderer, &area);
+  EnsureIndices(std::ssize(parts));
+  SDL_RenderSetClipRect(renderer, nullptr);
   if (firstQuad > 0) {
-    SDL_RenderCopy(renderer, kept_.texture.get(), &area, &area);
+    picked_.clear();
+    const Rect picture = Rect::Between({}, kept_.size);
+    for (const Rect& part : parts) {
+      const Vec2 min = part.Min();
+      const Vec2 max = part.Max();
+      const Vec2 uvMin{min.x / picture.width, min.y / picture.height};
+      const Vec2 uvMax{max.x / picture.width, max.y / picture.height};
+      picked_.push_back(
+          {{{min, uvMin}, {{max.x, min.y}, {uvMax.x, uvMin.y}}, {max, uvMax}, {{min.x, max.y}, {uvMin.x, uvMax.y}}}});
+    }
+    DrawQuads(kept_.texture.get(), &picked_[0][0], std::ssize(picked_));
   } else {
+    std::vector<SDL_Rect> areas;
+    for (const Rect& part : parts) areas.push_back(ToSdl(part));
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, list.background.r, list.background.g, list.background.b, SDL_ALPHA_OPAQUE);
-    SDL_RenderFillRect(renderer, &area);
+    SDL_RenderFillRects(renderer, areas.data(), static_cast<int>(areas.size()));
   }
+  const Rect view = Rect::Between({}, window_.View().Size());
   const std::vector<Rect>& bounds = damage_.QuadBounds();
   for (const DrawList::Batch& batch : list.batches) {
     if (batch.firstQuad + batch.quads <= firstQuad) continue;
-    const Rect clip = batch.clip.Intersection(part);
+    const Rect clip = batch.clip.Intersection(view);
     if (clip.IsEmpty()) continue;
+    SDL_Texture* texture = pages_[batch.page].texture.get();
+    SDL_SetTextureBlendMode(texture, batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    // Runs of quads in order, each either wholly within the parts or reaching out of them.
     picked_.clear();
+    reaching_.clear();
+    touched_.clear();
+    const auto flushWithin = [&] {
+      if (picked_.empty()) return;
+      const SDL_Rect sdlClip = ToSdl(clip);
+      SDL_RenderSetClipRect(renderer, &sdlClip);
+      DrawQuads(texture, &picked_[0][0], std::ssize(picked_));
+      picked_.clear();
+    };
+    const auto flushReaching = [&] {
+      if (reaching_.empty()) return;
+      std::ranges::sort(touched_);
+      const auto [end, last] = std::ranges::unique(touched_);
+      touched_.erase(end, last);
+      for (const int part : touched_) {
+        const Rect area = clip.Intersection(parts[part]);
+        if (area.IsEmpty()) continue;
+        picked_.clear();
+        for (const int quad : reaching_) {
+          if (bounds[quad].Overlaps(area)) picked_.push_back(list.quads[quad]);
+        }
+        if (picked_.empty()) continue;
+        const SDL_Rect sdlClip = ToSdl(area);
+        SDL_RenderSetClipRect(renderer, &sdlClip);
+        DrawQuads(texture, &picked_[0][0], std::ssize(picked_));
+      }
+      picked_.clear();
+      reaching_.clear();
+      touched_.clear();
+    };
     for (int quad = std::max(firstQuad, batch.firstQuad); quad < batch.firstQuad + batch.quads; ++quad) {
-      if (bounds[quad].Overlaps(part)) picked_.push_back(list.quads[quad]);
+      reached_.clear();
+      switch (damage_.PartsOf(bounds[quad], reached_)) {
+        case Damage::Within::None:
+          break;
+        case Damage::Within::Wholly:
+          flushReaching();
+          picked_.push_back(list.quads[quad]);
+          break;
+        case Damage::Within::Partly:
+          flushWithin();
+          reaching_.push_back(quad);
+          touched_.insert(touched_.end(), reached_.begin(), reached_.end());
+          break;
+      }
     }
-    if (picked_.empty()) continue;
-    const SDL_Rect sdlClip = ToSdl(clip);
-    SDL_RenderSetClipRect(renderer, &sdlClip);
-    DrawQuads(batch, &picked_[0][0], std::ssize(picked_));
+    flushWithin();
+    flushReaching();
+  }
+}
+
+void Renderer::EnsureIndices(int quads) {
+  for (int quad = indices_.size() / kQuadIndices.size(); quad < quads; ++quad) {
+    for (const int corner : kQuadIndices) indices_.push_back(4 * quad + corner);
   }
 }
 
 void Renderer::DrawQuads(const DrawList::Batch& batch, const Vertex* first, int quads) {
   SDL_Texture* texture = pages_[batch.page].texture.get();
   SDL_SetTextureBlendMode(texture, batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  DrawQuads(texture, first, quads);
+}
+
+void Renderer::DrawQuads(SDL_Texture* texture, const Vertex* first, int quads) {
   SDL_RenderGeometryRaw(window_.NativeRenderer(), texture, &first->position.x, sizeof(Vertex),
                         reinterpret_cast<const SDL_Color*>(&first->color), sizeof(Vertex), &first->uv.x, sizeof(Vertex),
                         4 * quads, indices_.data(), kQuadIndices.size() * quads, sizeof(int));

@@ -56,10 +56,12 @@ class Renderer {
   void UpdatePages(const DrawList& list);
   /// Keeps a picture of the background and the first quads on the way, unless none are to be kept.
   void SubmitWhole(const DrawList& list, int keptQuads = 0);
-  void SubmitPart(const DrawList& list, const Rect& part, int firstQuad);
+  void SubmitParts(const DrawList& list, const std::vector<Rect>& parts, int firstQuad);
   void KeepPicture(int quads);
   void DrawBatches(const DrawList& list, int firstQuad, int endQuad);
   void DrawQuads(const DrawList::Batch& batch, const Vertex* first, int quads);
+  void DrawQuads(SDL_Texture* texture, const Vertex* first, int quads);
+  void EnsureIndices(int quads);
   /// Whether the quads that stayed are steady and cover enough of the view to be kept as a picture.
   bool WorthKeeping(Vec2 viewSize) const;
   /// Compares the list with the one before, and keeps this one for the next.
@@ -72,6 +74,9 @@ class Renderer {
   std::vector<Page> pages_;
   std::vector<int> indices_;
   std::vector<Quad> picked_;
+  std::vector<int> reaching_;
+  std::vector<int> touched_;
+  std::vector<int> reached_;
   std::vector<Rect> changed_;
   Kept kept_;
   std::vector<Quad> lastQuads_;
