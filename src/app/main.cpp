@@ -21,7 +21,8 @@ constexpr float kLongestFrame = 1.0f / 3;
 
 void Play(const Configuration& configuration) {
   // The driver takes a while to make the window, and uses one core for it: the sound device, the connections and
-  // the fonts are made ready meanwhile.
+  // the fonts are made ready meanwhile, once the display is open.
+  const DisplayConnection display;
   auto fonts = std::async(std::launch::async, Fonts::Prepare);
   auto madePlatform = std::async(std::launch::async, MakeDesktopPlatform, configuration);
   Window window({.title = "KIB!", .width = configuration.windowWidth, .height = configuration.windowHeight});

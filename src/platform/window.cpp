@@ -73,6 +73,12 @@ void KeepLibrariesLoaded() {
 
 }  // namespace
 
+DisplayConnection::DisplayConnection() : open_(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+
+DisplayConnection::~DisplayConnection() {
+  if (open_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 Window::Window(const WindowOptions& options) {
   if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");

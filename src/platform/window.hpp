@@ -17,6 +17,19 @@ namespace kib {
 
 class Bitmap;
 
+/// Holds the connection to the display open while it lives. Opening it sets the program's locale for a moment, so a
+/// program that reads numbers on other threads while its window is made opens the display before they start.
+class DisplayConnection {
+ public:
+  DisplayConnection();
+  ~DisplayConnection();
+  DisplayConnection(const DisplayConnection&) = delete;
+  DisplayConnection& operator=(const DisplayConnection&) = delete;
+
+ private:
+  bool open_ = false;
+};
+
 struct WindowOptions {
   std::string title;
   int width = 1280;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 
 #include "app/frame_pacer.hpp"
@@ -59,6 +60,24 @@ TEST(FramePacer, TheFirstFrameIsDueAtOnceAndAFrameAfterGoingOnAWholeFrameLater) 
   EXPECT_LT(since(start), 0.25);
   pacer.WaitForNext(4);
   EXPECT_GE(since(start), 0.24);
+}
+
+// The system wakes a sleeper a little late; were each frame due a whole frame after that, the rate would fall short.
+TEST(FramePacer, ASleepThatOverrunsDoesNotSlowTheRate) {
+  using Clock = FramePacer::Clock;
+  const Clock::time_point start{};
+  Clock::time_point now = start;
+  FramePacer pacer(
+      {.now = [&] { return now; },
+       .sleepUntil = [&](Clock::time_point due) { now = std::max(now, due) + std::chrono::milliseconds(1); }});
+  for (int frame = 0; frame <= 90; ++frame) pacer.WaitForNext(90);
+  EXPECT_NEAR(std::chrono::duration<double>(now - start).count(), 1.001, 1e-4);
+  // Work that makes a frame late is not made up for.
+  now += std::chrono::milliseconds(50);
+  const Clock::time_point late = now;
+  pacer.WaitForNext(90);
+  pacer.WaitForNext(90);
+  EXPECT_NEAR(std::chrono::duration<double>(now - late).count(), 1 / 90.0 + 0.001, 1e-4);
 }
 
 TEST_F(Start, ANewPlayerRegistersWithAnAcceptableName) {
