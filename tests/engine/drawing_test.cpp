@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/base64.hpp"
+#include "engine/render/atlas.hpp"
 #include "engine/render/damage.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/stage.hpp"
@@ -380,6 +381,70 @@ TEST(Damage, JoinsNearbyChangesAndTellsWhereAQuadLiesAgainstTheParts) {
   EXPECT_EQ(reached.size(), 2u);
 }
 
+TEST(Damage, WhatMovesUnderAnOpaqueCoverChangesNoTile) {
+  const Vec2 view{640, 360};
+  struct Case {
+    const char* what;
+    Color color;
+    PictureStyle style;
+    /// Where the flake is, from the middle of the cover, which is 900 by 600 on the canvas.
+    Vec2 flake;
+    bool seen;
+  };
+  const Case cases[] = {
+      {"opaque", kRed, {}, {}, false},
+      {"opaque, near its edge", kRed, {}, {-380, 0}, false},
+      {"opaque, half beyond its edge", kRed, {}, {-450, 0}, true},
+      {"rounded, under its middle", kRed, {.cornerRadius = 100}, {}, false},
+      {"rounded, under its corner", kRed, {.cornerRadius = 100}, {-420, 270}, true},
+      {"translucent", kRed.WithAlpha(0.99f), {}, {}, true},
+      {"a soft edge all round", kRed, {.blur = 400}, {}, true},
+      {"a sprite with its clear margin",
+       Color{},
+       {.sprite = Sprite::FromBytes(kRedOverBlue), .fit = SpriteFit::Stretch},
+       {},
+       true},
+  };
+  for (const Case& each : cases) {
+    Stage stage;
+    stage.SetScreenSize(view);
+    Node& flake = AddNode(Stage::Root(), each.flake, {30, 30});
+    flake.Add<Picture>(kWhite, PictureStyle{.cornerRadius = kFullyRound});
+    AddNode(Stage::Root(), {}, {900, 600}).Add<Picture>(each.color, each.style);
+    FrameBuilder builder;
+    Damage damage;
+    damage.Update(builder.Build(stage, view), view);
+    flake.SetAnchoredPosition(each.flake + Vec2{24, -12});
+    EXPECT_EQ(!damage.Update(builder.Build(stage, view), view).empty(), each.seen) << each.what;
+  }
+}
+
+TEST(Atlas, TellsWhereARegionIsOpaqueFromItsPixels) {
+  Atlas atlas;
+  const Bitmap opaque(8, 8, Pixel::From(kRed));
+  Bitmap holed = opaque;
+  holed.At(5, 2) = Pixel::From(kRed.WithAlpha(0.99f));
+  const AtlasRegion whole = atlas.Get({AtlasKey::Kind::Sprite, 1, {8, 8}}, [&] { return PlacedBitmap{opaque}; });
+  const AtlasRegion one = atlas.Get({AtlasKey::Kind::Sprite, 2, {8, 8}}, [&] { return PlacedBitmap{holed}; });
+  // Texels counted from the region's top left corner.
+  const auto part = [](const AtlasRegion& region, Rect texels) {
+    const Vec2 perTexel{region.uv.width / region.size.x, region.uv.height / region.size.y};
+    return Rect{region.uv.x + texels.x * perTexel.x, region.uv.y + texels.y * perTexel.y, texels.width * perTexel.x,
+                texels.height * perTexel.y};
+  };
+  EXPECT_TRUE(atlas.IsOpaque(whole.page, part(whole, {1, 1, 6, 6})));
+  EXPECT_TRUE(atlas.IsOpaque(whole.page, part(whole, {4.5f, 4.5f, 0, 0})));
+  // Filtering at the region's edge mixes in its clear margin.
+  EXPECT_FALSE(atlas.IsOpaque(whole.page, whole.uv));
+  EXPECT_FALSE(atlas.IsOpaque(one.page, part(one, {1, 1, 6, 6})));
+  // Filtering mixes the translucent texel into the points within a texel of its centre, and into no other.
+  EXPECT_TRUE(atlas.IsOpaque(one.page, part(one, {1, 1, 3.4f, 6})));
+  EXPECT_FALSE(atlas.IsOpaque(one.page, part(one, {1, 1, 3.6f, 6})));
+  EXPECT_TRUE(atlas.IsOpaque(one.page, part(one, {1, 4, 6, 3})));
+  const AtlasRegion solid = atlas.Solid();
+  EXPECT_TRUE(atlas.IsOpaque(solid.page, solid.uv));
+}
+
 /// One stage in a window that keeps its frames and in one that draws them whole. Letterboxed, so that the view lies
 /// below the window's top.
 struct PartlyAndWholly {
@@ -497,6 +562,52 @@ TEST(Drawing, DrawsFallingSnowUnderAndOverWhatStaysAsAWholeFrameWouldToTheBit) {
       EXPECT_LT(windows.partly.Changed().size(), flakes.size()) << "frame " << frame;
       EXPECT_LT(windows.Changed(), 480 * 270 * 0.9f) << "frame " << frame;
     }
+  }
+}
+
+TEST(Drawing, DrawsWhatMovesUnderOpaqueShapesAsAWholeFrameWouldToTheBit) {
+  PartlyAndWholly windows;
+  Node& root = Stage::Root();
+  AddNode(root, {}, {1900, 1060}).Add<Picture>(kGreen.WithAlpha(0.4f), PictureStyle{.cornerRadius = 90});
+  // Flakes under and beside opaque panels: a rounded one with a shadow and a caption over it, one whose gradient
+  // cuts it into cells, and one that a clip cuts in two.
+  std::vector<Node*> flakes;
+  for (int i = 0; i < 30; ++i) {
+    Node& flake = AddNode(root, {}, {40.0f + i % 3 * 20, 40.0f + i % 3 * 20});
+    flake.Add<Picture>(kWhite.WithAlpha(0.5f + i % 2 * 0.5f), PictureStyle{.cornerRadius = kFullyRound});
+    flakes.push_back(&flake);
+  }
+  Node& panel = AddNode(root, {-300, 50}, {900, 700});
+  panel.Add<Picture>(kRed, PictureStyle{.cornerRadius = 60, .shadow = {kBlack, {0, -8}, 20}});
+  AddNode(panel, {}, {600, 200}).Add<Label>("Snow", TextStyle{.size = 120}, kWhite);
+  AddNode(root, {550, 200}, {500, 400})
+      .Add<Picture>(Color{},
+                    PictureStyle{.gradient = Gradient::Of({kRed, kBlue}), .gradientShape = GradientShape::Radial});
+  Node& clipped = AddNode(root, {550, -350}, {500, 200});
+  clipped.Add<Clip>();
+  AddNode(clipped, {0, -50}, {520, 300}).Add<Picture>(kBlue);
+  const auto place = [&](int frame, bool hiddenOnly) {
+    for (int i = 0; i < std::ssize(flakes); ++i) {
+      // The first ten stay well inside the panels, the odd ones inside the rounded one.
+      const Vec2 inside{i % 2 ? -300.0f : 550, i % 2 ? 50.0f : 200};
+      const Vec2 anywhere{static_cast<float>(i * 197 % 1800) - 900, 500 - static_cast<float>(i * 89 % 1000)};
+      const bool hidden = i < 10;
+      if (hiddenOnly && (!hidden || i % 2 == 0)) continue;
+      flakes[i]->SetAnchoredPosition(hidden ? inside + Vec2{(i - 5) * 20.0f + frame * 3, frame * -2.0f}
+                                            : anywhere + Vec2{frame * 1.5f, frame * -3.0f});
+    }
+  };
+  for (int frame = 0; frame < 24; ++frame) {
+    place(frame, false);
+    windows.Frame();
+    ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
+  }
+  // What moves only under the rounded panel shows nothing new. (The gradient's cells are smaller than a tile.)
+  for (int frame = 24; frame < 28; ++frame) {
+    place(frame, true);
+    windows.Frame();
+    EXPECT_TRUE(windows.partly.Changed().empty()) << "frame " << frame;
+    ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
   }
 }
 

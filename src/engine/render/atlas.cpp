@@ -1,6 +1,7 @@
 #include "engine/render/atlas.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace kib {
@@ -13,6 +14,9 @@ constexpr float kTallestViewOnSmallPages = 1500;
 constexpr float kSlack = 2;
 constexpr int kTooManyPageChanges = 32;
 constexpr int kFramesBetweenRepacks = 180;
+/// How far, in texels, the point that filtering samples may stray from where the corners' coordinates put it, through
+/// rounding on the way.
+constexpr float kSampleStray = 1 / 16.0f;
 
 /// Filtering mixes the colour of clear pixels into an edge, so they take the colour of a neighbour.
 Bitmap WithMargin(const Bitmap& bitmap) {
@@ -75,6 +79,7 @@ void Atlas::Reset(int pageSide) {
   shelves_.clear();
   uploads_.clear();
   pageSizes_.clear();
+  opaqueRuns_.clear();
   shelves_.push_back({.page = AddPage(pageSide, pageSide)});
 }
 
@@ -86,6 +91,7 @@ float Atlas::Area() const {
 
 int Atlas::AddPage(int width, int height) {
   pageSizes_.push_back({static_cast<float>(width), static_cast<float>(height)});
+  opaqueRuns_.emplace_back(height);
   return static_cast<int>(pageSizes_.size()) - 1;
 }
 
@@ -112,10 +118,52 @@ const AtlasRegion& Atlas::Get(const AtlasKey& key, FunctionRef<PlacedBitmap()> d
   auto [bitmap, corner] = draw();
   if (bitmap.IsEmpty()) bitmap = Bitmap(1, 1);
   const DrawList::Upload& upload = uploads_.emplace_back(Place(WithMargin(bitmap)));
+  NoteOpaqueRuns(upload);
   const Vec2 page = pageSizes_[upload.page];
   const Vec2 size{static_cast<float>(bitmap.Width()), static_cast<float>(bitmap.Height())};
   const Rect uv{(upload.x + kMargin) / page.x, (upload.y + kMargin) / page.y, size.x / page.x, size.y / page.y};
   return regions_[key] = {upload.page, uv, size, corner};
+}
+
+void Atlas::NoteOpaqueRuns(const DrawList::Upload& upload) {
+  std::vector<std::vector<Run>>& rows = opaqueRuns_[upload.page];
+  const Bitmap& bitmap = upload.bitmap;
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    const Pixel* pixels = bitmap.Data() + static_cast<std::ptrdiff_t>(y) * bitmap.Width();
+    std::vector<Run>& runs = rows[upload.y + y];
+    for (int x = 0; x < bitmap.Width();) {
+      if (pixels[x].a != 255) {
+        ++x;
+        continue;
+      }
+      const int begin = x;
+      while (x < bitmap.Width() && pixels[x].a == 255) ++x;
+      if (x - begin < 2) continue;
+      const Run run{static_cast<std::uint16_t>(upload.x + begin), static_cast<std::uint16_t>(upload.x + x)};
+      runs.insert(std::ranges::upper_bound(runs, run.begin, {}, &Run::begin), run);
+    }
+  }
+}
+
+bool Atlas::IsOpaque(int page, const Rect& uv) const {
+  if (page < 0 || page >= std::ssize(pageSizes_) || !std::isfinite(uv.x + uv.y + uv.width + uv.height)) return false;
+  const Vec2 size = pageSizes_[page];
+  // Filtering mixes the two texels whose centres lie nearest to a point along each side; beyond the page it takes
+  // the edge's.
+  const auto span = [](float from, float to, float side) {
+    const float last = side - 1;
+    return std::pair{static_cast<int>(std::clamp(std::floor(from * side - 0.5f - kSampleStray), 0.0f, last)),
+                     static_cast<int>(std::clamp(std::floor(to * side - 0.5f + kSampleStray) + 1, 0.0f, last))};
+  };
+  const auto [left, right] = span(uv.x, uv.Max().x, size.x);
+  const auto [top, bottom] = span(uv.y, uv.Max().y, size.y);
+  const std::vector<std::vector<Run>>& rows = opaqueRuns_[page];
+  for (int y = top; y <= bottom; ++y) {
+    const std::vector<Run>& runs = rows[y];
+    const auto after = std::ranges::upper_bound(runs, left, {}, &Run::begin);
+    if (after == runs.begin() || std::prev(after)->end <= right) return false;
+  }
+  return true;
 }
 
 AtlasRegion Atlas::Solid() {

@@ -54,6 +54,8 @@ class Atlas {
   const AtlasRegion& Get(const AtlasKey& key, FunctionRef<PlacedBitmap()> draw);
   /// A white point.
   AtlasRegion Solid();
+  /// Whether every texel of `page` that filtering can mix into what is drawn from the part `uv` is opaque.
+  bool IsOpaque(int page, const Rect& uv) const;
 
  private:
   static constexpr int kSmallPage = 2048;
@@ -64,6 +66,11 @@ class Atlas {
     int height = 0;
     int used = 0;
   };
+  /// Texels from `begin` to before `end` along a row of a page, all opaque.
+  struct Run {
+    std::uint16_t begin = 0;
+    std::uint16_t end = 0;
+  };
   struct KeyHash {
     std::size_t operator()(const AtlasKey& key) const;
   };
@@ -71,10 +78,14 @@ class Atlas {
   void Reset(int pageSide);
   int AddPage(int width, int height);
   DrawList::Upload Place(Bitmap bitmap);
+  void NoteOpaqueRuns(const DrawList::Upload& upload);
   float Area() const;
 
   std::unordered_map<AtlasKey, AtlasRegion, KeyHash> regions_;
   std::vector<Vec2> pageSizes_;
+  /// For each page, each row's runs of at least two opaque texels, from left to right: a point that filtering
+  /// samples mixes two texels along each side.
+  std::vector<std::vector<std::vector<Run>>> opaqueRuns_;
   std::vector<Shelf> shelves_;
   std::vector<DrawList::Upload> uploads_;
   std::uint32_t generation_ = 0;

@@ -26,16 +26,6 @@ std::uint64_t HashOf(const void* data, std::size_t size) {
   return hash;
 }
 
-Rect BoundsOf(const Quad& quad) {
-  Vec2 min = quad[0].position;
-  Vec2 max = min;
-  for (const Vertex& vertex : quad) {
-    min = {std::min(min.x, vertex.position.x), std::min(min.y, vertex.position.y)};
-    max = {std::max(max.x, vertex.position.x), std::max(max.y, vertex.position.y)};
-  }
-  return Rect::Between(min, max);
-}
-
 }  // namespace
 
 const std::vector<Rect>& Damage::Update(const DrawList& list, Vec2 viewSize) {
@@ -163,6 +153,7 @@ void Damage::Hash(const DrawList& list, Vec2 viewSize) {
   const Rect view = Rect::Between({}, viewSize);
   hashes_.assign(static_cast<std::size_t>(columns_) * rows_, kSeed);
   bounds_.assign(list.QuadCount(), {});
+  auto cover = list.covers.begin();
   for (const DrawList::Batch& batch : list.batches) {
     const Rect clip = batch.clip.Intersection(view);
     if (clip.IsEmpty()) continue;
@@ -172,11 +163,15 @@ void Damage::Hash(const DrawList& list, Vec2 viewSize) {
       if (bounds.IsEmpty()) continue;
       bounds_[quad] = bounds;
       const std::uint64_t hash = Mix(state, HashOf(&list.quads[quad], sizeof(Quad)));
+      while (cover != list.covers.end() && cover->quad < quad) ++cover;
+      const DrawList::Cover* hides = cover != list.covers.end() && cover->quad == quad ? &*cover : nullptr;
       const Tiles tiles = TilesOf(bounds);
       for (int row = tiles.top; row <= tiles.bottom; ++row) {
         for (int column = tiles.left; column <= tiles.right; ++column) {
           std::uint64_t& tile = hashes_[static_cast<std::size_t>(row) * columns_ + column];
-          tile = Mix(tile, hash);
+          // What lies under an opaque quad over the whole tile cannot be seen, so the tile starts again from it.
+          const Rect area = Rect{static_cast<float>(column * kTile), static_cast<float>(row * kTile), kTile, kTile};
+          tile = Mix(hides && hides->Hides(area.Intersection(view)) ? kSeed : tile, hash);
         }
       }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "base/geometry.hpp"
@@ -7,6 +8,17 @@
 #include "platform/bitmap.hpp"
 
 namespace kib {
+
+/// The upright rectangle around a quad's corners, or around the points of its page that they show.
+inline Rect BoundsOf(const Quad& quad, Vec2 Vertex::* point = &Vertex::position) {
+  Vec2 min = quad[0].*point;
+  Vec2 max = min;
+  for (const Vertex& vertex : quad) {
+    min = {std::min(min.x, (vertex.*point).x), std::min(min.y, (vertex.*point).y)};
+    max = {std::max(max.x, (vertex.*point).x), std::max(max.y, (vertex.*point).y)};
+  }
+  return Rect::Between(min, max);
+}
 
 /// One frame, ready for the graphics card. Positions are in pixels from the top left corner of the view.
 struct DrawList {
@@ -25,6 +37,17 @@ struct DrawList {
     int firstQuad = 0;
     int quads = 0;
   };
+  /// A quad that hides everything drawn before it over `rect`: opaque there, with normal blending, so that each of
+  /// those pixels takes its colour alone.
+  struct Cover {
+    int quad = 0;
+    /// Whole pixels whose centres lie well inside the quad and its batch's clip.
+    Rect rect;
+
+    bool Hides(const Rect& area) const {
+      return area.x >= rect.x && area.y >= rect.y && area.Max().x <= rect.Max().x && area.Max().y <= rect.Max().y;
+    }
+  };
 
   /// Shows where nothing is drawn, and beside the view.
   Pixel background;
@@ -33,6 +56,8 @@ struct DrawList {
   std::vector<Batch> batches;
   /// May be longer than the batches need: the room is kept from frame to frame.
   std::vector<Quad> quads;
+  /// In the order of their quads.
+  std::vector<Cover> covers;
 
   int QuadCount() const { return batches.empty() ? 0 : batches.back().firstQuad + batches.back().quads; }
 };

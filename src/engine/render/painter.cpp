@@ -1,9 +1,11 @@
 #include "engine/render/painter.hpp"
 
 #include <bit>
+#include <cmath>
 
 #include "base/math.hpp"
 #include "engine/render/atlas.hpp"
+#include "engine/render/draw_list.hpp"
 #include "engine/render/sprite.hpp"
 
 namespace kib {
@@ -47,6 +49,30 @@ void Place(const Quad* from, int count, Transform transform, Pixel tint, Quad* t
 
 Vec2 Rounded(Vec2 point) { return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)}; }
 
+/// A pixel is drawn where its centre lies within a quad. So that the rasteriser's rounding of the corners cannot
+/// decide it, only centres this far inside count.
+constexpr float kEdgeMargin = 1 / 64.0f;
+
+/// The pixels of an upright rectangular quad in which it draws its own colour alone, save where its texels are
+/// not opaque; empty for any other quad.
+Rect OpaqueArea(const Quad& quad) {
+  for (const Vertex& vertex : quad) {
+    if (vertex.color.a != 255) return {};
+  }
+  const Vec2 a = quad[0].position;
+  const Vec2 b = quad[1].position;
+  const Vec2 c = quad[2].position;
+  const Vec2 d = quad[3].position;
+  // Corners in order around it, so that its two triangles make the rectangle.
+  const bool upright =
+      (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y) || (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x);
+  if (!upright || !std::isfinite(a.x + a.y + c.x + c.y)) return {};
+  const Vec2 min{std::min(a.x, c.x), std::min(a.y, c.y)};
+  const Vec2 max{std::max(a.x, c.x), std::max(a.y, c.y)};
+  return Rect::Between({std::ceil(min.x + kEdgeMargin - 0.5f), std::ceil(min.y + kEdgeMargin - 0.5f)},
+                       {std::floor(max.x - kEdgeMargin - 0.5f) + 1, std::floor(max.y - kEdgeMargin - 0.5f) + 1});
+}
+
 }  // namespace
 
 Painter::Painter(DrawList& list, Atlas& atlas, Vec2 viewSize, float pixelsPerUnit, Color background)
@@ -85,6 +111,18 @@ Quad* Painter::Append(const Material& material, int quads) {
   return &list_.quads[first];
 }
 
+void Painter::NoteCovers(const Material& material, int count) {
+  if (material.additive) return;
+  const int end = list_.QuadCount();
+  for (int quad = end - count; quad < end; ++quad) {
+    // Within the quad, its colour is the vertices' times what it samples from the page.
+    const Rect area = OpaqueArea(list_.quads[quad]).Intersection(clip_);
+    if (!area.IsEmpty() && atlas_.IsOpaque(material.page, BoundsOf(list_.quads[quad], &Vertex::uv))) {
+      list_.covers.push_back({quad, area});
+    }
+  }
+}
+
 void Painter::Draw(const Mesh& mesh, Color color) {
   if (clip_.IsEmpty() || !IsVisible(mesh.Bounds())) return;
   Transform transform = toPixels_;
@@ -94,7 +132,10 @@ void Painter::Draw(const Mesh& mesh, Color color) {
   for (const auto& [material, count] : mesh.Runs()) {
     Color tint = material.tint == Tint::Full ? color : Color{};
     tint.a = material.tint == Tint::None ? alpha_ : color.a * alpha_;
-    if (tint.a > 0) Place(quads, count, transform, Pixel::From(tint), Append(material, count));
+    if (tint.a > 0) {
+      Place(quads, count, transform, Pixel::From(tint), Append(material, count));
+      NoteCovers(material, count);
+    }
     quads += count;
   }
 }
@@ -109,6 +150,7 @@ bool Painter::FoldIntoBackground(const Rect& rect, Color color) {
   const float alpha = Clamp01(color.a * alpha_);
   if (alpha >= 1) {
     list_.batches.clear();
+    list_.covers.clear();
   } else if (!list_.batches.empty()) {
     return false;
   }
@@ -126,6 +168,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color, fl
   const Vec2 turn{std::cos(Radians(degrees)), std::sin(Radians(degrees))};
   Place(&quad, 1, toPixels_ * Transform{turn, {-turn.y, turn.x}, rect.Center()},
         Pixel::From(color.WithAlpha(color.a * alpha_)), Append({region.page}, 1));
+  NoteCovers({region.page}, 1);
 }
 
 const AtlasRegion& Painter::RegionOf(const Sprite& sprite, Vec2 size, bool exact) {

@@ -45,6 +45,8 @@ class Painter {
 
  private:
   Quad* Append(const Material& material, int quads);
+  /// Lists those of the quads just appended that hide what lies under them.
+  void NoteCovers(const Material& material, int count);
 
   DrawList& list_;
   Atlas& atlas_;

@@ -182,7 +182,7 @@ void Renderer::DrawBatches(const DrawList& list, int firstQuad, int endQuad) {
 /// The quads from `firstQuad` on that reach into the parts, over the background and the kept picture of the quads
 /// before. The parts do not overlap, so a quad that lies wholly within them is drawn once, unclipped, with the others
 /// of its batch; only one that reaches out of them is drawn for each part that it reaches into, clipped to it. Each
-/// pixel still gets its quads in the list's order.
+/// pixel still gets its quads in the list's order, save those that an opaque quad drawn later hides.
 void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts, int firstQuad) {
   SDL_Renderer* renderer = window_.NativeRenderer();
   EnsureIndices(std::ssize(parts));
@@ -208,6 +208,19 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
   }
   const Rect view = Rect::Between({}, window_.View().Size());
   const std::vector<Rect>& bounds = damage_.QuadBounds();
+  // The opaque quads drawn into the parts. A quad that one drawn later hides wherever it reaches into a part need not
+  // be drawn there.
+  hiding_.clear();
+  for (const DrawList::Cover& cover : list.covers) {
+    reached_.clear();
+    if (cover.quad >= firstQuad && damage_.PartsOf(cover.rect, reached_) != Damage::Within::None) {
+      hiding_.push_back(cover);
+    }
+  }
+  const auto hidden = [&](int quad, const Rect& area) {
+    return std::any_of(std::ranges::upper_bound(hiding_, quad, {}, &DrawList::Cover::quad), hiding_.end(),
+                       [&](const DrawList::Cover& cover) { return cover.Hides(area); });
+  };
   for (const DrawList::Batch& batch : list.batches) {
     if (batch.firstQuad + batch.quads <= firstQuad) continue;
     const Rect clip = batch.clip.Intersection(view);
@@ -235,7 +248,9 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
         if (area.IsEmpty()) continue;
         picked_.clear();
         for (const int quad : reaching_) {
-          if (bounds[quad].Overlaps(area)) picked_.push_back(list.quads[quad]);
+          if (bounds[quad].Overlaps(area) && !hidden(quad, bounds[quad].Intersection(area))) {
+            picked_.push_back(list.quads[quad]);
+          }
         }
         if (picked_.empty()) continue;
         const SDL_Rect sdlClip = ToSdl(area);
@@ -252,6 +267,7 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
         case Damage::Within::None:
           break;
         case Damage::Within::Wholly:
+          if (hidden(quad, bounds[quad])) break;
           flushReaching();
           picked_.push_back(list.quads[quad]);
           break;

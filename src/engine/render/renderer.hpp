@@ -78,6 +78,7 @@ class Renderer {
   std::vector<int> touched_;
   std::vector<int> reached_;
   std::vector<Rect> changed_;
+  std::vector<DrawList::Cover> hiding_;
   Kept kept_;
   std::vector<Quad> lastQuads_;
   std::vector<DrawList::Batch> lastBatches_;
