@@ -331,6 +331,7 @@ void PrintCase(const Case& each, std::size_t column, const std::vector<std::vect
     Gathered perSecond;
     Gathered minutes;
     Gathered ended;
+    Gathered after;
     for (std::size_t round = 0; round < rounds.size(); ++round) {
       const double bareFrame = bare(size, round).milliseconds;
       ratio.Add(at(size, round), [&](const Figures& figures) { return figures.counted.milliseconds / bareFrame; });
@@ -339,6 +340,7 @@ void PrintCase(const Case& each, std::size_t column, const std::vector<std::vect
       perSecond.Add(at(size, round), [](const Figures& figures) { return figures.counted.framesPerSecond; });
       minutes.Add(at(size, round), [](const Figures& figures) { return figures.counted.seconds / 60; });
       ended.Add(at(size, round), [](const Figures& figures) { return figures.counted.ended ? 1.0 : 0.0; });
+      after.Add(at(size, round), [](const Figures& figures) { return figures.counted.after / 60; });
     }
     const std::string measure = fmt::format(
         "{} at {}: the whole process's processor time a frame, against a bare window's", name, SizeName(sizes[size]));
@@ -352,6 +354,9 @@ void PrintCase(const Case& each, std::size_t column, const std::vector<std::vect
     if (each.kind->screen == WindowScreen::WholeGame) {
       figure += ended.values.Median() > 0.5 ? fmt::format(", the whole game: {:.1f} min", minutes.values.Median())
                                             : fmt::format(", its first {:.1f} min", minutes.values.Median());
+    }
+    if (each.kind->screen == WindowScreen::Results) {
+      figure += fmt::format(", shown after {:.1f} min of play", after.values.Median());
     }
     PrintRow(measure, reach, figure + ratio.Missing(count),
              !each.kind->reach || ratio.values.Median() <= *each.kind->reach);
@@ -443,8 +448,9 @@ double LoadAverage() {
 void ScreenFigures::Write(const std::string& file, const std::vector<ScreenFigures>& all) {
   std::ofstream out(file);
   for (const ScreenFigures& figures : all) {
-    out << fmt::format("{} {} {} {} {} {} {}\n", figures.milliseconds, figures.framesPerSecond, figures.longest,
-                       figures.peakMebibytes, figures.firstFrame, figures.seconds, figures.ended ? 1 : 0);
+    out << fmt::format("{} {} {} {} {} {} {} {}\n", figures.milliseconds, figures.framesPerSecond, figures.longest,
+                       figures.peakMebibytes, figures.firstFrame, figures.seconds, figures.ended ? 1 : 0,
+                       figures.after);
   }
 }
 
@@ -452,7 +458,8 @@ std::vector<ScreenFigures> ScreenFigures::Read(const std::string& file) {
   std::ifstream in(file);
   std::vector<ScreenFigures> all;
   for (ScreenFigures figures; in >> figures.milliseconds >> figures.framesPerSecond >> figures.longest >>
-                              figures.peakMebibytes >> figures.firstFrame >> figures.seconds >> figures.ended;) {
+                              figures.peakMebibytes >> figures.firstFrame >> figures.seconds >> figures.ended >>
+                              figures.after;) {
     all.push_back(figures);
   }
   if (all.empty()) throw std::runtime_error("A screen's process gave no figures");

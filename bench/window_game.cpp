@@ -16,7 +16,9 @@
 #include "bench/measures.hpp"
 #include "bench/window_screens.hpp"
 #include "engine/render/renderer.hpp"
+#include "match/bot_choices.hpp"
 #include "match/game_scene.hpp"
+#include "match/turn_buttons.hpp"
 #include "model/lobby_game_stamp.hpp"
 #include "model/player_session.hpp"
 #include "net/connection.hpp"
@@ -28,6 +30,7 @@
 #include "table/qx_card.hpp"
 #include "table/qx_card_holder.hpp"
 #include "tools/screen/screen.hpp"
+#include "widgets/qx_button.hpp"
 
 namespace kib::bench {
 namespace {
@@ -41,12 +44,10 @@ constexpr double kPatience = 90;
 /// The results stay for 9 s from the round's end, of which the curtain takes the first.
 constexpr double kResultsWarmUp = 1.5;
 constexpr double kResultsCounted = 3;
-/// How many cards of the hand the scripted player tries in a turn before it draws, and how long it waits for the
-/// host's answer to a card.
-constexpr int kMostCardsTried = 8;
+/// How long the scripted player waits for the host's answer to a move.
 constexpr double kAnswerTime = 0.3;
 constexpr std::size_t kCallAtCards = 2;
-/// How many frames a card may move before the next one is tried.
+/// How many frames a card may move before the next one is tried, or the drawn cards may take to come.
 constexpr int kAttemptsForACard = 30;
 /// What a press is left to start before the next step.
 constexpr double kSettle = 0.6;
@@ -334,38 +335,49 @@ void ReachFullTable(Player& player) {
   AwaitOwnTurn(player);
 }
 
-/// Plays the own turn as soon as it comes: drags each card of the hand in turn to the pile, of which the host takes the
-/// first that fits; else draws a card, tries each card again, and passes.
+/// Plays the own turn at once, as a quick player does. At the turn's start it takes the cards that the game's own bots
+/// would lay from what the table shows (the pile's top, the colour asked, the penalty waiting and the table's rules),
+/// lays them one by one, calls before it lays the second last where the table has the call, and passes; it draws only
+/// when nothing fits, lays the drawn card if that fits, and passes. It chooses the colour that its hand holds most of
+/// when asked. The game tells a turn anew by restricting the pass until the player has moved.
 class ScriptedTurns {
  public:
   explicit ScriptedTurns(Player& player) : player_(player) {}
 
   void Take() {
-    if (player_.DismissAny({"Colors/Red", "Random", "Understood", "Frame"})) return;
-    if (!IsOwnTurn(player_)) {
-      if (turn_.tries > 0) ++firstCard_;
-      turn_ = {};
+    if (player_.DismissAny({"Random", "Understood", "Frame"})) return;
+    GameScene* scene = player_.Scene() == SceneIndex::kMatch ? GameScene::instance.Get() : nullptr;
+    if (scene && scene->TurnButtons->colorsVisible) return ChooseColor(*scene);
+    if (!scene || !IsOwnTurn(player_)) {
+      turn_.reset();
       return;
     }
-    const std::vector<QXCard*> cards = CardsInHand();
-    // With two cards left a player calls before laying one.
-    if (cards.size() == kCallAtCards && !turn_.called && player_.TryPress("VokButton")) {
-      turn_.called = true;
-      return player_.Run(kAnswerTime);
-    }
-    if (turn_.tries < std::min<int>(std::ssize(cards), kMostCardsTried)) return TryCard(cards);
-    if (player_.TryPress(turn_.drew ? "SkipTurnButton" : "CardPile")) {
-      turn_ = {.drew = !turn_.drew, .called = turn_.called};
+    const bool moved = scene->SkipTurnButton->IsEnabled();
+    if (!turn_ || (turn_->moved && !moved)) turn_ = Plan(*scene);
+    turn_->moved = moved;
+    if (!turn_->toLay.empty()) return LayNext();
+    if (!turn_->laid && !turn_->drew) return Draw();
+    if (turn_->drew && !turn_->drawnPlanned) return PlanDrawn();
+    // The pass is offered once the host has taken the move.
+    if (moved && !turn_->passed && player_.TryPress("SkipTurnButton")) {
+      turn_->passed = true;
       player_.Run(kAnswerTime);
     }
   }
 
  private:
   struct Turn {
-    int tries = 0;
+    /// As the turn began: the game refreshes it only when the next turn comes.
+    QXTurnProgress progress;
+    std::vector<std::string> handAtStart;
+    std::vector<std::string> toLay;
     int attempts = 0;
+    bool laid = false;
     bool drew = false;
+    bool drawnPlanned = false;
     bool called = false;
+    bool passed = false;
+    bool moved = false;
   };
 
   /// The middle of the place where a dragged card is played, which shows once a drag begins, over the pile.
@@ -385,21 +397,79 @@ class ScriptedTurns {
     return cards;
   }
 
-  /// A card that moves is tried again in the next frame; one that the host refuses goes back into the hand.
-  void TryCard(const std::vector<QXCard*>& cards) {
-    ++turn_.attempts;
-    // A long hand is tried from another card each turn.
-    QXCard& card = *cards[(firstCard_ + turn_.tries) % cards.size()];
-    if (player_.TryDrag(card.GetNode(), [] { return DropPoint(); }) || turn_.attempts > kAttemptsForACard) {
-      ++turn_.tries;
-      turn_.attempts = 0;
-      player_.Run(kAnswerTime);
+  static QXCard* CardInHand(std::string_view uid) {
+    const std::vector<QXCard*> cards = CardsInHand();
+    const auto found = std::ranges::find(cards, uid, &QXCard::UID);
+    return found == cards.end() ? nullptr : *found;
+  }
+
+  static std::vector<CardPtr> DataOf(const std::vector<QXCard*>& cards) {
+    std::vector<CardPtr> data;
+    for (const QXCard* card : cards) data.push_back(card->CardData);
+    return data;
+  }
+
+  /// The cards that the game's bots would lay from these, in their order.
+  static std::vector<std::string> Choose(const std::vector<CardPtr>& cards, const QXTurnProgress& progress) {
+    std::vector<std::string> uids;
+    if (const std::optional<BotTurnResult> choice = BotChoices::ChooseTurn(cards, progress)) {
+      for (const CardPtr& card : choice->Cards) uids.push_back(card->UID);
+    }
+    return uids;
+  }
+
+  static Turn Plan(const GameScene& scene) {
+    const std::vector<QXCard*> cards = CardsInHand();
+    Turn turn{.progress = scene.TurnProgress.Clone()};
+    for (const QXCard* card : cards) turn.handAtStart.push_back(card->UID);
+    turn.toLay = Choose(DataOf(cards), turn.progress);
+    return turn;
+  }
+
+  void ChooseColor(const GameScene& scene) {
+    QXCardColor color = BotChoices::ChooseColor(DataOf(CardsInHand()), scene.TurnProgress.FlipSide);
+    if (color == QXCardColor::Undefined) color = QXCardColor::Red;
+    if (player_.TryPress(fmt::format("Colors/{}", ToString(color)))) player_.Run(kAnswerTime);
+  }
+
+  /// A card that moves is tried again in the next frame, for a while.
+  void LayNext() {
+    QXCard* card = CardInHand(turn_->toLay.front());
+    const bool mustCall = GameScene::IsRuleOn("Vok") && CardsInHand().size() == kCallAtCards && !turn_->called;
+    if (card && mustCall) {
+      if (player_.TryPress("VokButton")) {
+        turn_->called = true;
+        player_.Run(kAnswerTime);
+      }
+      return;
+    }
+    const bool dragged = card && player_.TryDrag(card->GetNode(), [] { return DropPoint(); });
+    if (dragged || !card || ++turn_->attempts > kAttemptsForACard) {
+      turn_->toLay.erase(turn_->toLay.begin());
+      turn_->attempts = 0;
+      turn_->laid = turn_->laid || dragged;
+      if (dragged) player_.Run(kAnswerTime);
     }
   }
 
+  void Draw() {
+    if (!player_.TryPress("CardPile")) return;
+    turn_->drew = true;
+    player_.Run(kAnswerTime);
+  }
+
+  /// Of the drawn cards, those that fit as the turn began.
+  void PlanDrawn() {
+    std::vector<QXCard*> drawn = CardsInHand();
+    std::erase_if(drawn, [&](const QXCard* card) { return std::ranges::count(turn_->handAtStart, card->UID) > 0; });
+    if (drawn.empty() && turn_->attempts++ < kAttemptsForACard) return;
+    turn_->attempts = 0;
+    turn_->drawnPlanned = true;
+    turn_->toLay = Choose(DataOf(drawn), turn_->progress);
+  }
+
   Player& player_;
-  Turn turn_;
-  std::size_t firstCard_ = 0;
+  std::optional<Turn> turn_;
 };
 
 /// A whole quick game, from its first own turn until it is back in the menu or the time is up, and the results of its
@@ -408,14 +478,17 @@ std::vector<ScreenFigures> PlayWholeGame(Player& player, const Timing& timing) {
   ReachTable(player);
   ScriptedTurns turns(player);
   std::optional<ScreenFigures> results;
+  const auto begun = SteadyClock::now();
   ScreenFigures game = player.Count(
       timing.counted,
       [&] {
         if (results || player.Scene() != SceneIndex::kResults || !player.CanPress("LeaveButton")) {
           return turns.Take();
         }
+        const double after = Since(begun);
         player.Run(kResultsWarmUp);
         results = player.Count(kResultsCounted, [] {}, [&] { return player.Scene() != SceneIndex::kResults; });
+        results->after = after;
       },
       [&] { return player.Scene() == SceneIndex::kMenu; });
   game.ended = player.Scene() == SceneIndex::kMenu;

@@ -57,6 +57,8 @@ struct ScreenFigures {
   /// How long the frames were counted, in seconds; and whether a whole game ended meanwhile.
   double seconds = 0;
   bool ended = false;
+  /// Of frames counted within others, how long after those began, in seconds.
+  double after = 0;
 };
 
 /// The window measure runs this program again with this option, so that a faked clock can be put under it.
