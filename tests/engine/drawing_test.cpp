@@ -766,12 +766,16 @@ TEST(Drawing, SpritesThatAreNoLongerShownLeaveTheAtlas) {
   FrameBuilder builder;
   auto& picture = AddNode(Stage::Root(), {}, {1100, 1100}).Add<Picture>();
   const std::string png = Bitmap(1100, 1100, Pixel::From(kRed)).EncodePng();
+  std::size_t pages = 0;
   for (int download = 0; download < 12; ++download) {
     picture.SetSprite(Sprite::FromBytes(png));
     const DrawList& list = builder.Build(stage, {1920, 1080});
     ASSERT_EQ(list.batches.size(), 1u);
     ASSERT_LT(list.batches[0].page, std::ssize(list.pageSizes));
     ASSERT_LT(list.pageSizes.size(), 9u);
+    // Each picture takes a page of its own until the atlas starts afresh, and the list must say when it does.
+    EXPECT_EQ(list.freshAtlas, download == 0 || list.pageSizes.size() <= pages) << "download " << download;
+    pages = list.pageSizes.size();
   }
 }
 
