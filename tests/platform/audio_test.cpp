@@ -14,6 +14,18 @@ namespace {
 
 ClipPtr Tone(double seconds, double hertz = 440) { return AudioClip::Decode(MakeWav(seconds, hertz)); }
 
+/// A tone as an MP3 file.
+std::string Mp3Tone(double seconds, double hertz = 440) {
+  const TempFolder folder;
+  const ClipPtr tone = Tone(seconds, hertz);
+  SF_INFO info{.samplerate = tone->sampleRate, .channels = 1, .format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III};
+  SNDFILE* file = sf_open((folder / "tone").c_str(), SFM_WRITE, &info);
+  if (!file) throw std::runtime_error("Cannot write an MP3");
+  sf_write_short(file, tone->samples.data(), std::ssize(tone->samples));
+  sf_close(file);
+  return ReadFile(folder / "tone");
+}
+
 class Audio : public testing::Test {
  protected:
   /// A tenth of a second of output, after the mixer has eased into new levels.
@@ -82,28 +94,62 @@ TEST_F(Audio, SoundsLastAsLongWithAndWithoutADevice) {
                                                   {{.loop = true}, 3}};
   SilentAudio silence;
   const auto silent = silence.CreateSource();
-  for (const auto& [options, expected] : cases) {
-    source->Play(Tone(1), options);
-    silent->Play(Tone(1), options);
-    double heard = 0;
-    for (; source->IsPlaying() && heard < 3; heard += 0.01) device->Render(0.01);
-    double unheard = 0;
-    for (; silent->IsPlaying() && unheard < 3; unheard += 0.01) silence.Update(0.01);
-    EXPECT_NEAR(heard, expected, 0.02);
-    EXPECT_NEAR(unheard, expected, 0.02);
+  for (const ClipPtr& clip : {Tone(1), AudioClip::Stream(MakeWav(1))}) {
+    for (const auto& [options, expected] : cases) {
+      source->Play(clip, options);
+      silent->Play(clip, options);
+      double heard = 0;
+      for (; source->IsPlaying() && heard < 3; heard += 0.01) device->Render(0.01);
+      double unheard = 0;
+      for (; silent->IsPlaying() && unheard < 3; unheard += 0.01) silence.Update(0.01);
+      EXPECT_NEAR(heard, expected, 0.02) << clip->IsStreamed();
+      EXPECT_NEAR(unheard, expected, 0.02) << clip->IsStreamed();
+    }
+  }
+}
+
+TEST(AudioClip, StreamedGivesTheSamplesOfTheWhole) {
+  const std::string file = Mp3Tone(1.3);
+  const ClipPtr whole = AudioClip::Decode(file);
+  const ClipPtr streamed = AudioClip::Stream(file);
+  ASSERT_TRUE(streamed->IsStreamed());
+  EXPECT_TRUE(streamed->samples.empty());
+  EXPECT_EQ(streamed->Frames(), whole->Frames());
+  AudioClip::Reader reader(streamed);
+  for (int pass = 0; pass < 2; ++pass, reader.Rewind()) {
+    std::vector<std::int16_t> read;
+    // Reads of odd sizes, as a device asks for them.
+    for (std::size_t size = 1;; size = size * 3 + 7) {
+      std::vector<std::int16_t> part(size);
+      part.resize(reader.Read(part));
+      read.insert(read.end(), part.begin(), part.end());
+      if (part.size() < size) break;
+    }
+    EXPECT_EQ(read, whole->samples);
+  }
+}
+
+TEST_F(Audio, StreamedSoundsAsTheWhole) {
+  const std::string file = Mp3Tone(1.2, 300);
+  const std::pair<PlayOptions, double> cases[] = {
+      {{}, 1.5}, {{.loop = true}, 3.5}, {{.pitch = 1.5f, .start = 0.4}, 1}, {{.start = 0.3, .stopAfter = 0.5}, 1}};
+  for (const auto& [options, seconds] : cases) {
+    std::vector<float> heard[2];
+    for (const bool stream : {false, true}) {
+      source->Play(stream ? AudioClip::Stream(file) : AudioClip::Decode(file), options);
+      heard[stream] = device->Render(seconds);
+    }
+    ASSERT_EQ(heard[0].size(), heard[1].size());
+    double largest = 0;
+    for (std::size_t index = 0; index < heard[0].size(); ++index) {
+      largest = std::max(largest, std::abs(double{heard[0][index]} - heard[1][index]));
+    }
+    EXPECT_LT(largest, 1e-6) << options.loop << " " << options.pitch;
   }
 }
 
 TEST_F(Audio, Mp3IsDecoded) {
-  const TempFolder folder;
-  const ClipPtr tone = Tone(1);
-  SF_INFO info{.samplerate = tone->sampleRate, .channels = 1, .format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III};
-  SNDFILE* file = sf_open((folder / "tone").c_str(), SFM_WRITE, &info);
-  ASSERT_TRUE(file);
-  sf_write_short(file, tone->samples.data(), std::ssize(tone->samples));
-  sf_close(file);
-
-  const ClipPtr clip = AudioClip::Decode(ReadFile(folder / "tone"));
+  const ClipPtr clip = AudioClip::Decode(Mp3Tone(1));
   EXPECT_NEAR(clip->Length(), 1, 0.05);
   source->Play(clip);
   EXPECT_NEAR(Hertz(), 440, 10);
@@ -112,6 +158,7 @@ TEST_F(Audio, Mp3IsDecoded) {
 TEST(AudioClip, OtherBytesAreAnError) {
   for (const auto& bytes : {MakeWav(1).substr(0, 20), MakeWav(0), {"<html>Not found</html>"}, {}}) {
     EXPECT_THROW(AudioClip::Decode(bytes), std::runtime_error);
+    EXPECT_THROW(AudioClip::Stream(bytes), std::runtime_error);
   }
 }
 

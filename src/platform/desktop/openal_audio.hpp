@@ -18,6 +18,7 @@ class OpenAlAudio : public AudioDevice {
   static std::unique_ptr<OpenAlAudio> OpenLoopback();
 
   std::unique_ptr<AudioSource> CreateSource() override;
+  void Update(double seconds) override;
 
   /// Plays the next stretch of a loopback device, and gives it as mono samples.
   std::vector<float> Render(double seconds);
