@@ -27,7 +27,7 @@ float BassGain(float cutoff) {
 /// A streamed clip is queued this far ahead, in buffers of a quarter of a second: enough for the longest frames.
 constexpr int kStreamBuffers = 8;
 constexpr int kBuffersASecond = 4;
-/// The loopback device plays a streamed clip on in steps as short as the game's longest frames.
+/// The loopback device feeds its streamed clips between steps of this length, as the game does between frames.
 constexpr double kRenderStep = 0.25;
 
 /// The sample of the clip at that time, counted over its channels.
