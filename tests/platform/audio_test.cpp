@@ -1,4 +1,5 @@
 #include <cmath>
+#include <numbers>
 #include <numeric>
 
 #include <gmock/gmock.h>
@@ -14,16 +15,20 @@ namespace {
 
 ClipPtr Tone(double seconds, double hertz = 440) { return AudioClip::Decode(MakeWav(seconds, hertz)); }
 
+/// A mono clip as a file of that format.
+std::string Encode(const AudioClip& clip, int format) {
+  const TempFolder folder;
+  SF_INFO info{.samplerate = clip.sampleRate, .channels = 1, .format = format};
+  SNDFILE* file = sf_open((folder / "sound").c_str(), SFM_WRITE, &info);
+  if (!file) throw std::runtime_error("Cannot write a sound file");
+  sf_write_short(file, clip.samples.data(), std::ssize(clip.samples));
+  sf_close(file);
+  return ReadFile(folder / "sound");
+}
+
 /// A tone as an MP3 file.
 std::string Mp3Tone(double seconds, double hertz = 440) {
-  const TempFolder folder;
-  const ClipPtr tone = Tone(seconds, hertz);
-  SF_INFO info{.samplerate = tone->sampleRate, .channels = 1, .format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III};
-  SNDFILE* file = sf_open((folder / "tone").c_str(), SFM_WRITE, &info);
-  if (!file) throw std::runtime_error("Cannot write an MP3");
-  sf_write_short(file, tone->samples.data(), std::ssize(tone->samples));
-  sf_close(file);
-  return ReadFile(folder / "tone");
+  return Encode(*Tone(seconds, hertz), SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III);
 }
 
 class Audio : public testing::Test {
@@ -145,6 +150,39 @@ TEST_F(Audio, StreamedSoundsAsTheWhole) {
       largest = std::max(largest, std::abs(double{heard[0][index]} - heard[1][index]));
     }
     EXPECT_LT(largest, 1e-6) << options.loop << " " << options.pitch;
+  }
+}
+
+TEST_F(Audio, StreamedPlaysOnFromWhereItWasAfterAFrameLongerThanItsQueue) {
+  // Two tones, so that a restart from the start or a skipped stretch would be heard, at the device's rate, so that
+  // the stretch after the gap is sample for sample the one of the whole clip.
+  AudioClip clip{.sampleRate = OpenAlAudio::kLoopbackRate};
+  for (int index = 0; index < 3 * clip.sampleRate; ++index) {
+    const double hertz = index < 2 * clip.sampleRate ? 300 : 900;
+    clip.samples.push_back(
+        static_cast<std::int16_t>(16000 * std::sin(2 * std::numbers::pi * hertz * index / clip.sampleRate)));
+  }
+  const std::string file = Encode(clip, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+  const auto at = [](double seconds) { return static_cast<std::size_t>(seconds * OpenAlAudio::kLoopbackRate); };
+  constexpr double kFrame = 3;
+  for (const bool loop : {false, true}) {
+    source->Play(AudioClip::Decode(file), {.loop = loop});
+    const auto whole = device->Render(5);
+    source->Play(AudioClip::Stream(file), {.loop = loop});
+    auto heard = device->Render(kFrame, kFrame);
+    // The queue ran dry two seconds in, and is fed again at the next frame.
+    EXPECT_TRUE(source->IsPlaying()) << loop;
+    std::ranges::copy(device->Render(5 - kFrame, kFrame), std::back_inserter(heard));
+    ASSERT_EQ(heard.size(), whole.size());
+    double gap = 0;
+    double largest = 0;
+    // Past the mixer's easing in and out.
+    for (std::size_t index = at(2.05); index < at(2.95); ++index) gap = std::max(gap, double{std::abs(heard[index])});
+    for (std::size_t index = at(3.05); index < whole.size(); ++index) {
+      largest = std::max(largest, std::abs(double{heard[index]} - whole[index - at(1)]));
+    }
+    EXPECT_LT(gap, 1e-6) << loop;
+    EXPECT_LT(largest, 1e-6) << loop;
   }
 }
 

@@ -27,8 +27,6 @@ float BassGain(float cutoff) {
 /// A streamed clip is queued this far ahead, in buffers of a quarter of a second: enough for the longest frames.
 constexpr int kStreamBuffers = 8;
 constexpr int kBuffersASecond = 4;
-/// The loopback device feeds its streamed clips between steps of this length, as the game does between frames.
-constexpr double kRenderStep = 0.25;
 
 /// The sample of the clip at that time, counted over its channels.
 std::size_t SampleAt(const AudioClip& clip, double seconds) {
@@ -237,11 +235,11 @@ void OpenAlAudio::Update(double /*seconds*/) {
   for (Source* source : context_->sources) source->Refill();
 }
 
-std::vector<float> OpenAlAudio::Render(double seconds) {
+std::vector<float> OpenAlAudio::Render(double seconds, double frame) {
   std::vector<float> samples(std::lround(seconds * kLoopbackRate));
-  const auto step = static_cast<std::size_t>(kRenderStep * kLoopbackRate);
+  const auto step = static_cast<std::size_t>(std::max(1L, std::lround(frame * kLoopbackRate)));
   for (std::size_t done = 0; done < samples.size(); done += step) {
-    Update(kRenderStep);
+    Update(frame);
     alcRenderSamplesSOFT(context_->device, samples.data() + done,
                          static_cast<ALCsizei>(std::min(step, samples.size() - done)));
   }
