@@ -93,12 +93,9 @@ class OpenAlAudio::Source : public AudioSource {
     if (!stream_) return;
     ALint processed = 0;
     alGetSourcei(source_, AL_BUFFERS_PROCESSED, &processed);
-    for (; processed > 0; --processed) {
-      ALuint played = 0;
-      alSourceUnqueueBuffers(source_, 1, &played);
-      freeBuffers_.push_back(played);
-    }
-    while (!freeBuffers_.empty() && !stream_->exhausted) {
+    Unqueue(processed);
+    ALint fresh = 0;
+    for (; !freeBuffers_.empty() && !stream_->exhausted; ++fresh) {
       const std::size_t filled = stream_->Next();
       if (filled == 0) break;
       const ALuint buffer = freeBuffers_.back();
@@ -108,9 +105,12 @@ class OpenAlAudio::Source : public AudioSource {
       alSourceQueueBuffers(source_, 1, &buffer);
     }
     if (State() == AL_PLAYING) return;
+    // It ran dry, perhaps while this refill ran: all that is queued ahead of the new buffers has been heard, and a
+    // stopped source would play it again.
     ALint queued = 0;
     alGetSourcei(source_, AL_BUFFERS_QUEUED, &queued);
-    if (queued > 0) {
+    Unqueue(queued - fresh);
+    if (fresh > 0) {
       alSourcePlay(source_);
     } else {
       stream_.reset();
@@ -152,6 +152,14 @@ class OpenAlAudio::Source : public AudioSource {
     bool exhausted = false;
     std::vector<std::int16_t> chunk;
   };
+
+  void Unqueue(ALint buffers) {
+    for (; buffers > 0; --buffers) {
+      ALuint played = 0;
+      alSourceUnqueueBuffers(source_, 1, &played);
+      freeBuffers_.push_back(played);
+    }
+  }
 
   ALint State() const {
     ALint state = AL_STOPPED;
