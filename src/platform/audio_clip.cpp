@@ -111,12 +111,15 @@ ClipPtr AudioClip::Decode(std::string_view bytes, std::string name) {
 ClipPtr AudioClip::Stream(std::string bytes, std::string name) {
   AudioClip clip{.name = std::move(name)};
   {
-    const SoundFile sound(bytes);
+    SoundFile sound(bytes);
     sound.Check(clip.name);
     const sf_count_t told = sound.info.frames;
     const bool knownLength =
         told > 0 && told < SF_COUNT_MAX && static_cast<std::size_t>(told) * sound.info.channels <= kMaxSamples;
     if (!knownLength) return Decode(bytes, std::move(clip.name));
+    // A file that tells a length but gives no sound is as bad as when it is decoded whole.
+    std::vector<std::int16_t> first(kBlockSamples);
+    if (sound.Read(first) == 0) throw std::runtime_error(fmt::format("The sound '{}' is empty", clip.name));
     clip.channels = sound.info.channels;
     clip.sampleRate = sound.info.samplerate;
     clip.frames = static_cast<std::size_t>(told);

@@ -194,7 +194,10 @@ TEST_F(Audio, Mp3IsDecoded) {
 }
 
 TEST(AudioClip, OtherBytesAreAnError) {
-  for (const auto& bytes : {MakeWav(1).substr(0, 20), MakeWav(0), {"<html>Not found</html>"}, {}}) {
+  // An MP3 that tells its length, but gives no sound after its first frame.
+  std::string garbled = Mp3Tone(1);
+  std::fill(garbled.begin() + 1000, garbled.end(), 'U');
+  for (const auto& bytes : {MakeWav(1).substr(0, 20), MakeWav(0), {"<html>Not found</html>"}, {}, garbled}) {
     EXPECT_THROW(AudioClip::Decode(bytes), std::runtime_error);
     EXPECT_THROW(AudioClip::Stream(bytes), std::runtime_error);
   }
