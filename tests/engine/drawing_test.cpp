@@ -332,15 +332,19 @@ TEST(Damage, FindsTheTilesThatChangedAndMergesThemIntoFewRectangles) {
   EXPECT_LE(std::ssize(snow), Damage::kMostRects);
   for (const Rect& flake : flakes) EXPECT_TRUE(covers(snow, flake)) << flake.x << ", " << flake.y;
 
+  // New pixels go where no quad drew from, so alone they change nothing; a fresh atlas may put others there.
+  list.uploads.push_back({.bitmap = Bitmap(1, 1)});
+  EXPECT_TRUE(damage.Update(list, view).empty());
+  list.uploads.clear();
   const std::pair<const char*, std::function<void()>> wholes[] = {
-      {"new pixels", [&] { list.uploads.push_back({.bitmap = Bitmap(1, 1)}); }},
+      {"a fresh atlas", [&] { list.freshAtlas = true; }},
       {"a new background", [&] { list.background = Pixel::From(kRed); }},
       {"forgotten", [&] { damage.Forget(); }},
   };
   for (const auto& [why, change] : wholes) {
     change();
     EXPECT_TRUE(damage.Update(list, view).size() == 1 && damage.IsWhole()) << why;
-    list.uploads.clear();
+    list.freshAtlas = false;
     EXPECT_TRUE(damage.Update(list, view).empty()) << why;
   }
   EXPECT_TRUE(damage.Update(list, {641, 360}).size() == 1 && damage.IsWhole());
@@ -525,6 +529,29 @@ TEST(Drawing, DrawsWhatMovesOverAKeptPictureOfWhatStaysAndThatLooksTheSameAsAWho
     ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
     // Beside the first frame, the one that keeps the picture and the one that drops it.
     if (frame != 0 && frame != 9 && frame != 18) EXPECT_LT(windows.Changed(), 480 * 270 / 2) << "frame " << frame;
+  }
+}
+
+TEST(Drawing, DrawsNewPicturesInTheAtlasOnlyWhereTheyShowAndAsAWholeFrameWouldToTheBit) {
+  PartlyAndWholly windows;
+  Node& root = Stage::Root();
+  for (const Color color : {kRed.WithAlpha(0.4f), kGreen.WithAlpha(0.3f)}) {
+    AddNode(root, {}, {1900, 1060}).Add<Picture>(color, PictureStyle{.cornerRadius = 90});
+  }
+  // Counting points and a growing bubble put glyphs and shapes of new sizes into the atlas, beside a translucent
+  // panel that stays over the kept picture.
+  AddNode(root, {-300, 100}, {700, 500}).Add<Picture>(kBlack.WithAlpha(0.6f), PictureStyle{.cornerRadius = 40});
+  auto& points = AddNode(root, {450, -250}, {500, 160}).Add<Label>("0", TextStyle{.size = 90}, kWhite);
+  Node& bubble = AddNode(root, {-600, -300}, {120, 120});
+  bubble.Add<Picture>(kWhite.WithAlpha(0.8f), PictureStyle{.cornerRadius = kFullyRound, .blur = 6});
+  for (int frame = 0; frame < 24; ++frame) {
+    if (frame > 10) {
+      points.SetText(std::to_string(frame * 37));
+      bubble.SetScale(0.2f + frame * 0.05f);
+    }
+    windows.Frame();
+    ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
+    if (frame > 10) EXPECT_LT(windows.Changed(), 480 * 270 / 2) << "frame " << frame;
   }
 }
 

@@ -68,11 +68,13 @@ void Atlas::EndFrame(DrawList& list) {
 
   list.pageSizes = pageSizes_;
   list.uploads = std::exchange(uploads_, {});
+  list.freshAtlas = std::exchange(fresh_, false);
 }
 
 void Atlas::Reset(int pageSide) {
   static std::uint32_t generations = 0;
   generation_ = ++generations;
+  fresh_ = true;
   pageSide_ = pageSide;
   age_ = 0;
   regions_.clear();

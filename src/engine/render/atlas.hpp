@@ -94,6 +94,8 @@ class Atlas {
   int age_ = 0;
   float firstFrameArea_ = 0;
   bool scattered_ = false;
+  /// Started afresh since the last list was handed over.
+  bool fresh_ = true;
 };
 
 }  // namespace kib

@@ -53,6 +53,8 @@ struct DrawList {
   Pixel background;
   std::vector<Vec2> pageSizes;
   std::vector<Upload> uploads;
+  /// The atlas started afresh for this list, so a page may show other pixels where the same quads lie.
+  bool freshAtlas = false;
   std::vector<Batch> batches;
   /// May be longer than the batches need: the room is kept from frame to frame.
   std::vector<Quad> quads;

@@ -94,7 +94,7 @@ void Renderer::Submit(const DrawList& list) {
 
   const std::vector<Rect>& parts = damage_.Update(list, view.Size());
   FollowSteadyQuads(list);
-  // New pixels in the atlas, a new background or a new size may show through what was kept.
+  // A fresh atlas, a new background or a new size may show through what was kept.
   if (damage_.IsWhole() || steadyQuads_ < kept_.quads || kept_.size != view.Size()) kept_.quads = 0;
   // A frame that is drawn whole anyway keeps the picture on the way; else it is kept once the quads have stayed.
   const bool keep = (damage_.IsWhole() || (!kept_.quads && !parts.empty())) && WorthKeeping(view.Size());
