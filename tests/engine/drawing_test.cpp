@@ -686,6 +686,64 @@ TEST(Drawing, RandomListsDrawnInPartsLookAsWholeFramesToTheBit) {
   }
 }
 
+/// Quads that sample only plain white are drawn without their page, and must look as they would with it: shaded
+/// corner by corner, translucent, turned, added, clipped, large and small, one over another.
+TEST(Drawing, DrawsWhatSamplesOnlyPlainWhiteWithoutItsPageToTheBit) {
+  Window plainly({.width = 480, .height = 401, .offscreen = true});
+  Window sampling({.width = 480, .height = 401, .offscreen = true});
+  Renderer withoutPage(plainly);
+  Renderer withPage(sampling);
+  const Vec2 view = plainly.View().Size();
+  std::mt19937 random(7);
+  const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+  const auto channel = [&] { return static_cast<std::uint8_t>(between(0, 255)); };
+
+  DrawList list;
+  list.background = {30, 40, 50, 255};
+  list.pageSizes = {{16, 16}};
+  list.uploads.push_back({0, 0, 0, Bitmap(16, 16, {255, 255, 255, 255})});
+  list.plain = {0, Rect::Between({4 / 16.0f, 4 / 16.0f}, {12 / 16.0f, 12 / 16.0f})};
+  for (int group = 0; group < 6; ++group) {
+    const Rect clip = group % 2 ? Rect::Between({}, view) : Rect{40, 30, between(100, 400), between(100, 300)};
+    list.batches.push_back({.page = 0,
+                            .additive = group % 3 == 2,
+                            .clip = clip,
+                            .firstQuad = static_cast<int>(list.quads.size()),
+                            .quads = 12});
+    for (int i = 0; i < 12; ++i) {
+      const float side = i % 4 == 0 ? between(2, 40) : between(64, 400);
+      Quad quad = MakeQuad({between(-50, view.x), between(-50, view.y), side, between(0.5f, 1.5f) * side}, {});
+      const float turn = i % 3 == 0 ? between(-1, 1) : 0;
+      const Vec2 center = BoundsOf(quad).Center();
+      for (Vertex& corner : quad) {
+        const Vec2 from = corner.position - center;
+        corner.position = center + Vec2{from.x * std::cos(turn) - from.y * std::sin(turn),
+                                        from.x * std::sin(turn) + from.y * std::cos(turn)};
+        corner.uv = {between(list.plain.uv.x, list.plain.uv.Max().x), between(list.plain.uv.y, list.plain.uv.Max().y)};
+        corner.color = {channel(), channel(), channel(), i % 5 == 0 ? std::uint8_t{255} : channel()};
+      }
+      list.quads.push_back(quad);
+    }
+  }
+  DrawList textured = list;
+  textured.plain = {};
+  withoutPage.Submit(list);
+  withPage.Submit(textured);
+
+  const Bitmap shown = plainly.Screenshot();
+  const Bitmap expected = sampling.Screenshot();
+  int differing = 0;
+  int painted = 0;
+  for (int y = 0; y < shown.Height(); ++y) {
+    for (int x = 0; x < shown.Width(); ++x) {
+      differing += shown.At(x, y) != expected.At(x, y);
+      painted += expected.At(x, y) != Pixel{30, 40, 50, 255};
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(painted, shown.Width() * shown.Height() / 2);
+}
+
 TEST(Drawing, DrawsWhatMovesUnderOpaqueShapesAsAWholeFrameWouldToTheBit) {
   PartlyAndWholly windows;
   Node& root = Stage::Root();

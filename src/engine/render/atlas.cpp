@@ -68,6 +68,12 @@ void Atlas::EndFrame(DrawList& list) {
 
   list.pageSizes = pageSizes_;
   list.uploads = std::exchange(uploads_, {});
+  // The solid region is white over three texels each way: filtering at half a texel from its centre mixes in no other.
+  list.plain = {};
+  if (const auto solid = regions_.find({}); solid != regions_.end()) {
+    const Vec2 page = pageSizes_[solid->second.page];
+    list.plain = {solid->second.page, Rect::Around(solid->second.uv.Center(), {1 / page.x, 1 / page.y})};
+  }
 }
 
 void Atlas::Reset(int pageSide) {

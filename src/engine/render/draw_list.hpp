@@ -49,6 +49,20 @@ struct DrawList {
     }
   };
 
+  /// Texture coordinates of a page where every texel that filtering can mix in is plain opaque white. A quad whose
+  /// corners all sample there takes its vertices' colour alone, as if it had no texture.
+  struct Plain {
+    int page = -1;
+    Rect uv;
+
+    bool Samples(int quadPage, const Quad& quad) const {
+      return quadPage == page && std::ranges::all_of(quad, [&](const Vertex& corner) {
+               return corner.uv.x >= uv.x && corner.uv.y >= uv.y && corner.uv.x <= uv.Max().x &&
+                      corner.uv.y <= uv.Max().y;
+             });
+    }
+  };
+
   /// Shows where nothing is drawn, and beside the view.
   Pixel background;
   std::vector<Vec2> pageSizes;
@@ -58,6 +72,7 @@ struct DrawList {
   std::vector<Quad> quads;
   /// In the order of their quads.
   std::vector<Cover> covers;
+  Plain plain;
 
   int QuadCount() const { return batches.empty() ? 0 : batches.back().firstQuad + batches.back().quads; }
 };
