@@ -5,6 +5,7 @@
 #include "base/base64.hpp"
 #include "engine/render/atlas.hpp"
 #include "engine/render/damage.hpp"
+#include "engine/render/plain_texels.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/stage.hpp"
 #include "engine/ui/label.hpp"
@@ -447,6 +448,28 @@ TEST(Atlas, TellsWhereARegionIsOpaqueFromItsPixels) {
   EXPECT_TRUE(atlas.IsOpaque(solid.page, solid.uv));
 }
 
+TEST(Atlas, TellsWhereAPageIsPlainWhiteForEveryPointThatFilteringSamples) {
+  Bitmap pixels(8, 8, {255, 255, 255, 255});
+  pixels.At(5, 5) = {255, 255, 254, 255};
+  pixels.At(1, 6) = {255, 255, 255, 254};
+  PlainTexels plain;
+  plain.AddPage(16, 16);
+  plain.Note(0, 4, 2, pixels);
+  const auto spot = [](float x, float y, float side = 0) { return Rect{x / 16, y / 16, side / 16, side / 16}; };
+  // Texel centres lie at halves: a point mixes the texels whose centres lie within one texel of it.
+  EXPECT_TRUE(plain.Covers(0, spot(6, 4)));
+  EXPECT_TRUE(plain.Covers(0, spot(5.2f, 3.1f, 0.9f)));
+  EXPECT_FALSE(plain.Covers(0, spot(5.2f, 3.1f, 2)));
+  EXPECT_TRUE(plain.Covers(0, spot(8.4f, 6.5f)));
+  EXPECT_FALSE(plain.Covers(0, spot(8.6f, 6.5f)));
+  EXPECT_FALSE(plain.Covers(0, spot(6, 8.6f)));
+  // Beyond the pixels noted, and beyond the page.
+  EXPECT_FALSE(plain.Covers(0, spot(4.4f, 4)));
+  EXPECT_FALSE(plain.Covers(0, spot(6, 10)));
+  EXPECT_FALSE(plain.Covers(1, spot(6, 4)));
+  EXPECT_FALSE(plain.Covers(0, {NAN, 0, 0, 0}));
+}
+
 /// One stage in a window that keeps its frames and in one that draws them whole. Letterboxed, so that the view lies
 /// below the window's top.
 struct PartlyAndWholly {
@@ -702,7 +725,10 @@ TEST(Drawing, DrawsWhatSamplesOnlyPlainWhiteWithoutItsPageToTheBit) {
   list.background = {30, 40, 50, 255};
   list.pageSizes = {{16, 16}};
   list.uploads.push_back({0, 0, 0, Bitmap(16, 16, {255, 255, 255, 255})});
-  list.plain = {0, Rect::Between({4 / 16.0f, 4 / 16.0f}, {12 / 16.0f, 12 / 16.0f})};
+  auto plain = std::make_shared<PlainTexels>();
+  plain->AddPage(16, 16);
+  plain->Note(0, 0, 0, list.uploads.back().bitmap);
+  list.plain = plain;
   for (int group = 0; group < 6; ++group) {
     const Rect clip = group % 2 ? Rect::Between({}, view) : Rect{40, 30, between(100, 400), between(100, 300)};
     list.batches.push_back({.page = 0,
@@ -715,18 +741,21 @@ TEST(Drawing, DrawsWhatSamplesOnlyPlainWhiteWithoutItsPageToTheBit) {
       Quad quad = MakeQuad({between(-50, view.x), between(-50, view.y), side, between(0.5f, 1.5f) * side}, {});
       const float turn = i % 3 == 0 ? between(-1, 1) : 0;
       const Vec2 center = BoundsOf(quad).Center();
+      // A point of the page, or a spot less than a texel across.
+      const Vec2 texel{between(4, 12), between(4, 12)};
+      const float spread = i % 2 ? 0.8f : 0;
       for (Vertex& corner : quad) {
         const Vec2 from = corner.position - center;
         corner.position = center + Vec2{from.x * std::cos(turn) - from.y * std::sin(turn),
                                         from.x * std::sin(turn) + from.y * std::cos(turn)};
-        corner.uv = {between(list.plain.uv.x, list.plain.uv.Max().x), between(list.plain.uv.y, list.plain.uv.Max().y)};
+        corner.uv = (texel + Vec2{between(0, spread), between(0, spread)}) / 16;
         corner.color = {channel(), channel(), channel(), i % 5 == 0 ? std::uint8_t{255} : channel()};
       }
       list.quads.push_back(quad);
     }
   }
   DrawList textured = list;
-  textured.plain = {};
+  textured.plain = nullptr;
   withoutPage.Submit(list);
   withPage.Submit(textured);
 

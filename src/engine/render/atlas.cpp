@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/render/plain_texels.hpp"
+
 namespace kib {
 namespace {
 
@@ -68,12 +70,7 @@ void Atlas::EndFrame(DrawList& list) {
 
   list.pageSizes = pageSizes_;
   list.uploads = std::exchange(uploads_, {});
-  // The solid region is white over three texels each way: filtering at half a texel from its centre mixes in no other.
-  list.plain = {};
-  if (const auto solid = regions_.find({}); solid != regions_.end()) {
-    const Vec2 page = pageSizes_[solid->second.page];
-    list.plain = {solid->second.page, Rect::Around(solid->second.uv.Center(), {1 / page.x, 1 / page.y})};
-  }
+  list.plain = plain_;
 }
 
 void Atlas::Reset(int pageSide) {
@@ -86,6 +83,8 @@ void Atlas::Reset(int pageSide) {
   uploads_.clear();
   pageSizes_.clear();
   opaqueRuns_.clear();
+  // Lists given out before keep theirs.
+  plain_ = std::make_shared<PlainTexels>();
   shelves_.push_back({.page = AddPage(pageSide, pageSide)});
 }
 
@@ -98,6 +97,7 @@ float Atlas::Area() const {
 int Atlas::AddPage(int width, int height) {
   pageSizes_.push_back({static_cast<float>(width), static_cast<float>(height)});
   opaqueRuns_.emplace_back(height);
+  plain_->AddPage(width, height);
   return static_cast<int>(pageSizes_.size()) - 1;
 }
 
@@ -125,6 +125,7 @@ const AtlasRegion& Atlas::Get(const AtlasKey& key, FunctionRef<PlacedBitmap()> d
   if (bitmap.IsEmpty()) bitmap = Bitmap(1, 1);
   const DrawList::Upload& upload = uploads_.emplace_back(Place(WithMargin(bitmap)));
   NoteOpaqueRuns(upload);
+  plain_->Note(upload.page, upload.x, upload.y, upload.bitmap);
   const Vec2 page = pageSizes_[upload.page];
   const Vec2 size{static_cast<float>(bitmap.Width()), static_cast<float>(bitmap.Height())};
   const Rect uv{(upload.x + kMargin) / page.x, (upload.y + kMargin) / page.y, size.x / page.x, size.y / page.y};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "base/geometry.hpp"
@@ -8,6 +9,8 @@
 #include "platform/bitmap.hpp"
 
 namespace kib {
+
+class PlainTexels;
 
 /// The upright rectangle around a quad's corners, or around the points of its page that they show.
 inline Rect BoundsOf(const Quad& quad, Vec2 Vertex::* point = &Vertex::position) {
@@ -49,20 +52,6 @@ struct DrawList {
     }
   };
 
-  /// Texture coordinates of a page where every texel that filtering can mix in is plain opaque white. A quad whose
-  /// corners all sample there takes its vertices' colour alone, as if it had no texture.
-  struct Plain {
-    int page = -1;
-    Rect uv;
-
-    bool Samples(int quadPage, const Quad& quad) const {
-      return quadPage == page && std::ranges::all_of(quad, [&](const Vertex& corner) {
-               return corner.uv.x >= uv.x && corner.uv.y >= uv.y && corner.uv.x <= uv.Max().x &&
-                      corner.uv.y <= uv.Max().y;
-             });
-    }
-  };
-
   /// Shows where nothing is drawn, and beside the view.
   Pixel background;
   std::vector<Vec2> pageSizes;
@@ -72,7 +61,8 @@ struct DrawList {
   std::vector<Quad> quads;
   /// In the order of their quads.
   std::vector<Cover> covers;
-  Plain plain;
+  /// Where the pages are plain white, if that is known.
+  std::shared_ptr<const PlainTexels> plain;
 
   int QuadCount() const { return batches.empty() ? 0 : batches.back().firstQuad + batches.back().quads; }
 };

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/render/plain_texels.hpp"
 #include "platform/window.hpp"
 
 namespace kib {
@@ -299,7 +300,9 @@ void Renderer::DrawQuads(const DrawList& list, const DrawList::Batch& batch, con
   const SDL_BlendMode blending = batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
   SDL_Texture* texture = pages_[batch.page].texture.get();
   SDL_SetTextureBlendMode(texture, blending);
-  const auto plain = [&](int quad) { return list.plain.Samples(batch.page, first[quad]); };
+  const auto plain = [&](int quad) {
+    return list.plain && list.plain->Covers(batch.page, BoundsOf(first[quad], &Vertex::uv));
+  };
   int drawn = 0;
   for (int quad = 0; quad < quads;) {
     if (!plain(quad)) {
