@@ -181,7 +181,7 @@ void Renderer::DrawBatches(const DrawList& list, int firstQuad, int endQuad) {
     if (first >= end) continue;
     const SDL_Rect clip = ToSdl(batch.clip);
     SDL_RenderSetClipRect(renderer, &clip);
-    DrawQuads(list, batch, &list.quads[first], end - first);
+    DrawQuads(list, batch, &list.quads[first], end - first, batch.clip);
   }
 }
 
@@ -239,7 +239,7 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
       if (picked_.empty()) return;
       const SDL_Rect sdlClip = ToSdl(clip);
       SDL_RenderSetClipRect(renderer, &sdlClip);
-      DrawQuads(list, batch, picked_.data(), std::ssize(picked_));
+      DrawQuads(list, batch, picked_.data(), std::ssize(picked_), clip);
       picked_.clear();
     };
     const auto flushReaching = [&] {
@@ -259,7 +259,7 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
         if (picked_.empty()) continue;
         const SDL_Rect sdlClip = ToSdl(area);
         SDL_RenderSetClipRect(renderer, &sdlClip);
-        DrawQuads(list, batch, picked_.data(), std::ssize(picked_));
+        DrawQuads(list, batch, picked_.data(), std::ssize(picked_), area);
       }
       picked_.clear();
       reaching_.clear();
@@ -293,9 +293,11 @@ void Renderer::EnsureIndices(int quads) {
   }
 }
 
-/// Runs of the quads that sample only plain white, and fill enough pixels, are drawn without the page: the driver then
-/// fetches no texels for them, and the pixels are the same, since white texels leave the vertices' colour as it is.
-void Renderer::DrawQuads(const DrawList& list, const DrawList::Batch& batch, const Quad* first, int quads) {
+/// Runs of the quads that sample only plain white, and fill enough pixels within `clip`, are drawn without the page:
+/// the driver then fetches no texels for them, and the pixels are the same, since white texels leave the vertices'
+/// colour as it is.
+void Renderer::DrawQuads(const DrawList& list, const DrawList::Batch& batch, const Quad* first, int quads,
+                         const Rect& clip) {
   SDL_Renderer* renderer = window_.NativeRenderer();
   const SDL_BlendMode blending = batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
   SDL_Texture* texture = pages_[batch.page].texture.get();
@@ -311,7 +313,10 @@ void Renderer::DrawQuads(const DrawList& list, const DrawList::Batch& batch, con
     }
     const int start = quad;
     float pixels = 0;
-    for (; quad < quads && plain(quad); ++quad) pixels += BoundsOf(first[quad]).width * BoundsOf(first[quad]).height;
+    for (; quad < quads && plain(quad); ++quad) {
+      const Rect drawn = BoundsOf(first[quad]).Intersection(clip);
+      if (!drawn.IsEmpty()) pixels += drawn.width * drawn.height;
+    }
     if (pixels < kPlainRunPixels) continue;
     if (start > drawn) DrawQuads(texture, &first[drawn][0], start - drawn);
     SDL_SetRenderDrawBlendMode(renderer, blending);
