@@ -125,7 +125,10 @@ const AtlasRegion& Atlas::Get(const AtlasKey& key, FunctionRef<PlacedBitmap()> d
   if (bitmap.IsEmpty()) bitmap = Bitmap(1, 1);
   const DrawList::Upload& upload = uploads_.emplace_back(Place(WithMargin(bitmap)));
   NoteOpaqueRuns(upload);
-  plain_->Note(upload.page, upload.x, upload.y, upload.bitmap);
+  // Only shapes are drawn from a point of their picture.
+  if (key.kind == AtlasKey::Kind::Solid || key.kind == AtlasKey::Kind::Corner) {
+    plain_->Note(upload.page, upload.x, upload.y, upload.bitmap);
+  }
   const Vec2 page = pageSizes_[upload.page];
   const Vec2 size{static_cast<float>(bitmap.Width()), static_cast<float>(bitmap.Height())};
   const Rect uv{(upload.x + kMargin) / page.x, (upload.y + kMargin) / page.y, size.x / page.x, size.y / page.y};

@@ -28,12 +28,21 @@ bool PlainTexels::Page::Plain(int column, int row) const {
 
 void PlainTexels::Note(int page, int x, int y, const Bitmap& bitmap) {
   Page& target = pages_.at(page);
+  const int width = bitmap.Width();
+  // Whether each texel of a row and the one to its right are both plain, for this row and the one below.
+  std::vector<bool> above(width);
+  std::vector<bool> below(width);
+  const auto pairs = [&](int row, std::vector<bool>& plain) {
+    const Pixel* pixels = bitmap.Data() + static_cast<std::ptrdiff_t>(row) * width;
+    for (int column = 0; column + 1 < width; ++column)
+      plain[column] = IsPlain(pixels[column]) && IsPlain(pixels[column + 1]);
+  };
+  if (bitmap.Height() > 0) pairs(0, below);
   for (int row = 0; row + 1 < bitmap.Height(); ++row) {
-    for (int column = 0; column + 1 < bitmap.Width(); ++column) {
-      if (!IsPlain(bitmap.At(column, row)) || !IsPlain(bitmap.At(column + 1, row)) ||
-          !IsPlain(bitmap.At(column, row + 1)) || !IsPlain(bitmap.At(column + 1, row + 1))) {
-        continue;
-      }
+    above.swap(below);
+    pairs(row + 1, below);
+    for (int column = 0; column + 1 < width; ++column) {
+      if (!above[column] || !below[column]) continue;
       const std::size_t bit = static_cast<std::size_t>(y + row) * target.width + x + column;
       target.squares[bit / kBits] |= std::uint64_t{1} << (bit % kBits);
     }
