@@ -756,8 +756,11 @@ TEST(Drawing, DrawsWhatSamplesOnlyPlainWhiteWithoutItsPageToTheBit) {
   }
   DrawList textured = list;
   textured.plain = nullptr;
-  withoutPage.Submit(list);
-  withPage.Submit(textured);
+  // Twice: what one frame leaves set must not change the next.
+  for (int frame = 0; frame < 2; ++frame) {
+    withoutPage.Submit(list);
+    withPage.Submit(textured);
+  }
 
   const Bitmap shown = plainly.Screenshot();
   const Bitmap expected = sampling.Screenshot();

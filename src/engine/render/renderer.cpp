@@ -55,6 +55,8 @@ void PaintLetterbox(SDL_Renderer* renderer, const Window& window) {
   const Vec2 size = window.PixelSize();
   if (view.height == size.y) return;
   const SDL_Rect bars[] = {ToSdl({0, 0, size.x, view.y}), ToSdl({0, view.Max().y, size.x, size.y - view.Max().y})};
+  // Plain quads leave their blending set for what is filled next.
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderFillRects(renderer, bars, std::size(bars));
 }
