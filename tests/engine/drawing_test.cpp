@@ -462,12 +462,47 @@ TEST(Atlas, TellsWhereAPageIsPlainWhiteForEveryPointThatFilteringSamples) {
   EXPECT_FALSE(plain.Covers(0, spot(5.2f, 3.1f, 2)));
   EXPECT_TRUE(plain.Covers(0, spot(8.4f, 6.5f)));
   EXPECT_FALSE(plain.Covers(0, spot(8.6f, 6.5f)));
+  // The rasteriser strays a little from the corners given.
+  EXPECT_FALSE(plain.Covers(0, spot(8.49f, 6.5f)));
   EXPECT_FALSE(plain.Covers(0, spot(6, 8.6f)));
   // Beyond the pixels noted, and beyond the page.
   EXPECT_FALSE(plain.Covers(0, spot(4.4f, 4)));
   EXPECT_FALSE(plain.Covers(0, spot(6, 10)));
   EXPECT_FALSE(plain.Covers(1, spot(6, 4)));
   EXPECT_FALSE(plain.Covers(0, {NAN, 0, 0, 0}));
+}
+
+TEST(Atlas, KnowsWhereItPlacedTheWhiteOfShapesOnEveryPageUntilItStartsAfresh) {
+  Atlas atlas;
+  atlas.BeginFrame(720);
+  const Bitmap white(6, 6, Pixel::From(kWhite));
+  const AtlasRegion corner = atlas.Get({AtlasKey::Kind::Corner, 1}, [&] { return PlacedBitmap{white}; });
+  const AtlasRegion wide =
+      atlas.Get({AtlasKey::Kind::Solid, 2}, [&] { return PlacedBitmap{Bitmap(1500, 4, Pixel::From(kWhite))}; });
+  const AtlasRegion solid = atlas.Solid();
+  DrawList list;
+  atlas.EndFrame(list);
+  // A point given in texels from the region's top left corner.
+  const auto at = [](const AtlasRegion& region, Vec2 texels) {
+    return Rect::Around(
+        region.uv.Min() + texels * Vec2{region.uv.width / region.size.x, region.uv.height / region.size.y}, {});
+  };
+  ASSERT_NE(wide.page, corner.page);
+  EXPECT_TRUE(list.plain->Covers(wide.page, at(wide, {750, 2})));
+  EXPECT_TRUE(list.plain->Covers(solid.page, solid.uv));
+  // Filtering mixes the clear margin into the points less than half a texel inside the edge.
+  EXPECT_TRUE(list.plain->Covers(corner.page, at(corner, {0.6f, 0.6f})));
+  EXPECT_TRUE(list.plain->Covers(corner.page, at(corner, {5.4f, 5.4f})));
+  EXPECT_FALSE(list.plain->Covers(corner.page, at(corner, {5.6f, 3})));
+  EXPECT_FALSE(list.plain->Covers(corner.page, at(corner, {3, 0.4f})));
+
+  atlas.BeginFrame(721);
+  const AtlasRegion red =
+      atlas.Get({AtlasKey::Kind::Corner, 3}, [&] { return PlacedBitmap{Bitmap(6, 6, Pixel::From(kRed))}; });
+  DrawList next;
+  atlas.EndFrame(next);
+  ASSERT_EQ(red.uv, corner.uv);
+  EXPECT_FALSE(next.plain->Covers(red.page, at(red, {3, 3})));
 }
 
 /// One stage in a window that keeps its frames and in one that draws them whole. Letterboxed, so that the view lies
