@@ -309,16 +309,13 @@ void Renderer::DrawQuads(const DrawList& list, const DrawList::Batch& batch, con
   };
   int drawn = 0;
   for (int quad = 0; quad < quads;) {
-    if (!plain(quad)) {
-      ++quad;
-      continue;
-    }
     const int start = quad;
     float pixels = 0;
     for (; quad < quads && plain(quad); ++quad) {
-      const Rect drawn = BoundsOf(first[quad]).Intersection(clip);
-      if (!drawn.IsEmpty()) pixels += drawn.width * drawn.height;
+      const Rect filled = BoundsOf(first[quad]).Intersection(clip);
+      if (!filled.IsEmpty()) pixels += filled.width * filled.height;
     }
+    if (quad == start) ++quad;
     if (pixels < kPlainRunPixels) continue;
     if (start > drawn) DrawQuads(texture, &first[drawn][0], start - drawn);
     SDL_SetRenderDrawBlendMode(renderer, blending);
