@@ -6,6 +6,7 @@
 #include "base/base64.hpp"
 #include "engine/render/atlas.hpp"
 #include "engine/render/damage.hpp"
+#include "engine/render/plain_texels.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/stage.hpp"
 #include "engine/ui/label.hpp"
@@ -453,6 +454,63 @@ TEST(Atlas, TellsWhereARegionIsOpaqueFromItsPixels) {
   EXPECT_TRUE(atlas.IsOpaque(solid.page, solid.uv));
 }
 
+TEST(Atlas, TellsWhereAPageIsPlainWhiteForEveryPointThatFilteringSamples) {
+  Bitmap pixels(8, 8, {255, 255, 255, 255});
+  pixels.At(5, 5) = {255, 255, 254, 255};
+  pixels.At(1, 6) = {255, 255, 255, 254};
+  PlainTexels plain;
+  plain.AddPage(16, 16);
+  plain.Note(0, 4, 2, pixels);
+  const auto spot = [](float x, float y, float side = 0) { return Rect{x / 16, y / 16, side / 16, side / 16}; };
+  // Texel centres lie at halves: a point mixes the texels whose centres lie within one texel of it.
+  EXPECT_TRUE(plain.Covers(0, spot(6, 4)));
+  EXPECT_TRUE(plain.Covers(0, spot(5.2f, 3.1f, 0.9f)));
+  EXPECT_FALSE(plain.Covers(0, spot(5.2f, 3.1f, 2)));
+  EXPECT_TRUE(plain.Covers(0, spot(8.4f, 6.5f)));
+  EXPECT_FALSE(plain.Covers(0, spot(8.6f, 6.5f)));
+  // The rasteriser strays a little from the corners given.
+  EXPECT_FALSE(plain.Covers(0, spot(8.49f, 6.5f)));
+  EXPECT_FALSE(plain.Covers(0, spot(6, 8.6f)));
+  // Beyond the pixels noted, and beyond the page.
+  EXPECT_FALSE(plain.Covers(0, spot(4.4f, 4)));
+  EXPECT_FALSE(plain.Covers(0, spot(6, 10)));
+  EXPECT_FALSE(plain.Covers(1, spot(6, 4)));
+  EXPECT_FALSE(plain.Covers(0, {NAN, 0, 0, 0}));
+}
+
+TEST(Atlas, KnowsWhereItPlacedTheWhiteOfShapesOnEveryPageUntilItStartsAfresh) {
+  Atlas atlas;
+  atlas.BeginFrame(720);
+  const Bitmap white(6, 6, Pixel::From(kWhite));
+  const AtlasRegion corner = atlas.Get({AtlasKey::Kind::Corner, 1}, [&] { return PlacedBitmap{white}; });
+  const AtlasRegion wide =
+      atlas.Get({AtlasKey::Kind::Solid, 2}, [&] { return PlacedBitmap{Bitmap(1500, 4, Pixel::From(kWhite))}; });
+  const AtlasRegion solid = atlas.Solid();
+  DrawList list;
+  atlas.EndFrame(list);
+  // A point given in texels from the region's top left corner.
+  const auto at = [](const AtlasRegion& region, Vec2 texels) {
+    return Rect::Around(
+        region.uv.Min() + texels * Vec2{region.uv.width / region.size.x, region.uv.height / region.size.y}, {});
+  };
+  ASSERT_NE(wide.page, corner.page);
+  EXPECT_TRUE(list.plain->Covers(wide.page, at(wide, {750, 2})));
+  EXPECT_TRUE(list.plain->Covers(solid.page, solid.uv));
+  // Filtering mixes the clear margin into the points less than half a texel inside the edge.
+  EXPECT_TRUE(list.plain->Covers(corner.page, at(corner, {0.6f, 0.6f})));
+  EXPECT_TRUE(list.plain->Covers(corner.page, at(corner, {5.4f, 5.4f})));
+  EXPECT_FALSE(list.plain->Covers(corner.page, at(corner, {5.6f, 3})));
+  EXPECT_FALSE(list.plain->Covers(corner.page, at(corner, {3, 0.4f})));
+
+  atlas.BeginFrame(721);
+  const AtlasRegion red =
+      atlas.Get({AtlasKey::Kind::Corner, 3}, [&] { return PlacedBitmap{Bitmap(6, 6, Pixel::From(kRed))}; });
+  DrawList next;
+  atlas.EndFrame(next);
+  ASSERT_EQ(red.uv, corner.uv);
+  EXPECT_FALSE(next.plain->Covers(red.page, at(red, {3, 3})));
+}
+
 /// One stage in a window that keeps its frames and in one that draws them whole. Letterboxed, so that the view lies
 /// below the window's top.
 struct PartlyAndWholly {
@@ -713,6 +771,73 @@ TEST(Drawing, RandomListsDrawnInPartsLookAsWholeFramesToTheBit) {
       if (still) EXPECT_TRUE(windows.partly.Changed().empty()) << "seed " << seed << ", frame " << frame;
     }
   }
+}
+
+/// Quads that sample only plain white are drawn without their page, and must look as they would with it: shaded
+/// corner by corner, translucent, turned, added, clipped, large and small, one over another.
+TEST(Drawing, DrawsWhatSamplesOnlyPlainWhiteWithoutItsPageToTheBit) {
+  Window plainly({.width = 480, .height = 401, .offscreen = true});
+  Window sampling({.width = 480, .height = 401, .offscreen = true});
+  Renderer withoutPage(plainly);
+  Renderer withPage(sampling);
+  const Vec2 view = plainly.View().Size();
+  std::mt19937 random(7);
+  const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+  const auto channel = [&] { return static_cast<std::uint8_t>(between(0, 255)); };
+
+  DrawList list;
+  list.background = {30, 40, 50, 255};
+  list.pageSizes = {{16, 16}};
+  list.uploads.push_back({0, 0, 0, Bitmap(16, 16, {255, 255, 255, 255})});
+  auto plain = std::make_shared<PlainTexels>();
+  plain->AddPage(16, 16);
+  plain->Note(0, 0, 0, list.uploads.back().bitmap);
+  list.plain = plain;
+  for (int group = 0; group < 6; ++group) {
+    const Rect clip = group % 2 ? Rect::Between({}, view) : Rect{40, 30, between(100, 400), between(100, 300)};
+    list.batches.push_back({.page = 0,
+                            .additive = group % 3 == 2,
+                            .clip = clip,
+                            .firstQuad = static_cast<int>(list.quads.size()),
+                            .quads = 12});
+    for (int i = 0; i < 12; ++i) {
+      const float side = i % 4 == 0 ? between(2, 40) : between(64, 400);
+      Quad quad = MakeQuad({between(-50, view.x), between(-50, view.y), side, between(0.5f, 1.5f) * side}, {});
+      const float turn = i % 3 == 0 ? between(-1, 1) : 0;
+      const Vec2 center = BoundsOf(quad).Center();
+      // A point of the page, or a spot less than a texel across.
+      const Vec2 texel{between(4, 12), between(4, 12)};
+      const float spread = i % 2 ? 0.8f : 0;
+      for (Vertex& corner : quad) {
+        const Vec2 from = corner.position - center;
+        corner.position = center + Vec2{from.x * std::cos(turn) - from.y * std::sin(turn),
+                                        from.x * std::sin(turn) + from.y * std::cos(turn)};
+        corner.uv = (texel + Vec2{between(0, spread), between(0, spread)}) / 16;
+        corner.color = {channel(), channel(), channel(), i % 5 == 0 ? std::uint8_t{255} : channel()};
+      }
+      list.quads.push_back(quad);
+    }
+  }
+  DrawList textured = list;
+  textured.plain = nullptr;
+  // Twice: what one frame leaves set must not change the next.
+  for (int frame = 0; frame < 2; ++frame) {
+    withoutPage.Submit(list);
+    withPage.Submit(textured);
+  }
+
+  const Bitmap shown = plainly.Screenshot();
+  const Bitmap expected = sampling.Screenshot();
+  int differing = 0;
+  int painted = 0;
+  for (int y = 0; y < shown.Height(); ++y) {
+    for (int x = 0; x < shown.Width(); ++x) {
+      differing += shown.At(x, y) != expected.At(x, y);
+      painted += expected.At(x, y) != Pixel{30, 40, 50, 255};
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(painted, shown.Width() * shown.Height() / 2);
 }
 
 TEST(Drawing, DrawsWhatMovesUnderOpaqueShapesAsAWholeFrameWouldToTheBit) {

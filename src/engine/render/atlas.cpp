@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/render/plain_texels.hpp"
+
 namespace kib {
 namespace {
 
@@ -69,6 +71,7 @@ void Atlas::EndFrame(DrawList& list) {
   list.pageSizes = pageSizes_;
   list.uploads = std::exchange(uploads_, {});
   list.freshAtlas = std::exchange(startedAfresh_, false);
+  list.plain = plain_;
 }
 
 void Atlas::Reset(int pageSide) {
@@ -82,6 +85,8 @@ void Atlas::Reset(int pageSide) {
   uploads_.clear();
   pageSizes_.clear();
   opaqueRuns_.clear();
+  // Lists given out before keep theirs.
+  plain_ = std::make_shared<PlainTexels>();
   shelves_.push_back({.page = AddPage(pageSide, pageSide)});
 }
 
@@ -94,6 +99,7 @@ float Atlas::Area() const {
 int Atlas::AddPage(int width, int height) {
   pageSizes_.push_back({static_cast<float>(width), static_cast<float>(height)});
   opaqueRuns_.emplace_back(height);
+  plain_->AddPage(width, height);
   return static_cast<int>(pageSizes_.size()) - 1;
 }
 
@@ -121,6 +127,10 @@ const AtlasRegion& Atlas::Get(const AtlasKey& key, FunctionRef<PlacedBitmap()> d
   if (bitmap.IsEmpty()) bitmap = Bitmap(1, 1);
   const DrawList::Upload& upload = uploads_.emplace_back(Place(WithMargin(bitmap)));
   NoteOpaqueRuns(upload);
+  // Only shapes are drawn from a point of their picture.
+  if (key.kind == AtlasKey::Kind::Solid || key.kind == AtlasKey::Kind::Corner) {
+    plain_->Note(upload.page, upload.x, upload.y, upload.bitmap);
+  }
   const Vec2 page = pageSizes_[upload.page];
   const Vec2 size{static_cast<float>(bitmap.Width()), static_cast<float>(bitmap.Height())};
   const Rect uv{(upload.x + kMargin) / page.x, (upload.y + kMargin) / page.y, size.x / page.x, size.y / page.y};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -86,6 +87,7 @@ class Atlas {
   /// For each page, each row's runs of at least two opaque texels, from left to right: a point that filtering
   /// samples mixes two texels along each side.
   std::vector<std::vector<std::vector<Run>>> opaqueRuns_;
+  std::shared_ptr<PlainTexels> plain_;
   std::vector<Shelf> shelves_;
   std::vector<DrawList::Upload> uploads_;
   std::uint32_t generation_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "base/geometry.hpp"
@@ -8,6 +9,8 @@
 #include "platform/bitmap.hpp"
 
 namespace kib {
+
+class PlainTexels;
 
 /// The upright rectangle around a quad's corners, or around the points of its page that they show.
 inline Rect BoundsOf(const Quad& quad, Vec2 Vertex::* point = &Vertex::position) {
@@ -61,6 +64,8 @@ struct DrawList {
   std::vector<Quad> quads;
   /// In the order of their quads.
   std::vector<Cover> covers;
+  /// Where the pages are plain white, if that is known.
+  std::shared_ptr<const PlainTexels> plain;
 
   int QuadCount() const { return batches.empty() ? 0 : batches.back().firstQuad + batches.back().quads; }
 };

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/render/plain_texels.hpp"
 #include "platform/window.hpp"
 
 namespace kib {
@@ -17,6 +18,9 @@ constexpr std::array kQuadIndices = {0, 1, 2, 0, 2, 3};
 /// the view at least this many times over: less costs more to keep than to draw again.
 constexpr int kSteadyFrames = 8;
 constexpr float kViewsWorthKeeping = 1;
+/// A run of quads that sample only plain white is drawn without the page where it fills at least this many pixels: a
+/// draw call of its own costs as much as fetching texels for that many.
+constexpr float kPlainRunPixels = 64 * 64;
 
 bool SameState(const DrawList::Batch& a, const DrawList::Batch& b) {
   return a.page == b.page && a.additive == b.additive && a.clip == b.clip && a.firstQuad == b.firstQuad;
@@ -51,6 +55,8 @@ void PaintLetterbox(SDL_Renderer* renderer, const Window& window) {
   const Vec2 size = window.PixelSize();
   if (view.height == size.y) return;
   const SDL_Rect bars[] = {ToSdl({0, 0, size.x, view.y}), ToSdl({0, view.Max().y, size.x, size.y - view.Max().y})};
+  // Plain quads leave their blending set for what is filled next.
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderFillRects(renderer, bars, std::size(bars));
 }
@@ -177,7 +183,7 @@ void Renderer::DrawBatches(const DrawList& list, int firstQuad, int endQuad) {
     if (first >= end) continue;
     const SDL_Rect clip = ToSdl(batch.clip);
     SDL_RenderSetClipRect(renderer, &clip);
-    DrawQuads(batch, &list.quads[first][0], end - first);
+    DrawQuads(list, batch, &list.quads[first], end - first, batch.clip);
   }
 }
 
@@ -227,8 +233,6 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
     if (batch.firstQuad + batch.quads <= firstQuad) continue;
     const Rect clip = batch.clip.Intersection(view);
     if (clip.IsEmpty()) continue;
-    SDL_Texture* texture = pages_[batch.page].texture.get();
-    SDL_SetTextureBlendMode(texture, batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     // Runs of quads in order, each either wholly within the parts or reaching out of them.
     picked_.clear();
     reaching_.clear();
@@ -237,7 +241,7 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
       if (picked_.empty()) return;
       const SDL_Rect sdlClip = ToSdl(clip);
       SDL_RenderSetClipRect(renderer, &sdlClip);
-      DrawQuads(texture, &picked_[0][0], std::ssize(picked_));
+      DrawQuads(list, batch, picked_.data(), std::ssize(picked_), clip);
       picked_.clear();
     };
     const auto flushReaching = [&] {
@@ -257,7 +261,7 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
         if (picked_.empty()) continue;
         const SDL_Rect sdlClip = ToSdl(area);
         SDL_RenderSetClipRect(renderer, &sdlClip);
-        DrawQuads(texture, &picked_[0][0], std::ssize(picked_));
+        DrawQuads(list, batch, picked_.data(), std::ssize(picked_), area);
       }
       picked_.clear();
       reaching_.clear();
@@ -291,10 +295,34 @@ void Renderer::EnsureIndices(int quads) {
   }
 }
 
-void Renderer::DrawQuads(const DrawList::Batch& batch, const Vertex* first, int quads) {
+/// Runs of the quads that sample only plain white, and fill enough pixels within `clip`, are drawn without the page:
+/// the driver then fetches no texels for them, and the pixels are the same, since white texels leave the vertices'
+/// colour as it is.
+void Renderer::DrawQuads(const DrawList& list, const DrawList::Batch& batch, const Quad* first, int quads,
+                         const Rect& clip) {
+  SDL_Renderer* renderer = window_.NativeRenderer();
+  const SDL_BlendMode blending = batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
   SDL_Texture* texture = pages_[batch.page].texture.get();
-  SDL_SetTextureBlendMode(texture, batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  DrawQuads(texture, first, quads);
+  SDL_SetTextureBlendMode(texture, blending);
+  const auto plain = [&](int quad) {
+    return list.plain && list.plain->Covers(batch.page, BoundsOf(first[quad], &Vertex::uv));
+  };
+  int drawn = 0;
+  for (int quad = 0; quad < quads;) {
+    const int start = quad;
+    float pixels = 0;
+    for (; quad < quads && plain(quad); ++quad) {
+      const Rect filled = BoundsOf(first[quad]).Intersection(clip);
+      if (!filled.IsEmpty()) pixels += filled.width * filled.height;
+    }
+    if (quad == start) ++quad;
+    if (pixels < kPlainRunPixels) continue;
+    if (start > drawn) DrawQuads(texture, &first[drawn][0], start - drawn);
+    SDL_SetRenderDrawBlendMode(renderer, blending);
+    DrawQuads(nullptr, &first[start][0], quad - start);
+    drawn = quad;
+  }
+  if (quads > drawn) DrawQuads(texture, &first[drawn][0], quads - drawn);
 }
 
 void Renderer::DrawQuads(SDL_Texture* texture, const Vertex* first, int quads) {

@@ -59,7 +59,7 @@ class Renderer {
   void SubmitParts(const DrawList& list, const std::vector<Rect>& parts, int firstQuad);
   void KeepPicture(int quads);
   void DrawBatches(const DrawList& list, int firstQuad, int endQuad);
-  void DrawQuads(const DrawList::Batch& batch, const Vertex* first, int quads);
+  void DrawQuads(const DrawList& list, const DrawList::Batch& batch, const Quad* first, int quads, const Rect& clip);
   void DrawQuads(SDL_Texture* texture, const Vertex* first, int quads);
   void EnsureIndices(int quads);
   /// Whether the quads that stayed are steady and cover enough of the view to be kept as a picture.
