@@ -18,7 +18,7 @@ void AudioSource::Play(const ClipPtr& clip, PlayOptions options) {
     options.stopAfter = std::max(0.0, *options.stopAfter);
     options.loop = false;
   }
-  Start(*clip, options);
+  Start(clip, options);
 }
 
 void AudioSource::SetVolume(float volume) {

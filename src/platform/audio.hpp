@@ -34,8 +34,8 @@ class AudioSource {
   void SetHighPass(std::optional<float> cutoff);
 
  protected:
-  /// Called on a stopped source, with a positive pitch and a start inside the clip.
-  virtual void Start(const AudioClip& clip, const PlayOptions& options) = 0;
+  /// Called on a stopped source, with a clip, a positive pitch and a start inside the clip.
+  virtual void Start(const ClipPtr& clip, const PlayOptions& options) = 0;
   virtual void ApplyLevels() {}
 
  private:
@@ -49,6 +49,7 @@ class AudioDevice {
   virtual ~AudioDevice() = default;
 
   virtual std::unique_ptr<AudioSource> CreateSource() = 0;
+  /// Once a frame: keeps streamed clips fed.
   virtual void Update(double /*seconds*/) {}
 };
 

@@ -13,11 +13,11 @@ class SilentAudio::Source : public AudioSource {
   bool IsPlaying() const override { return shared_->now < end_; }
 
  private:
-  void Start(const AudioClip& clip, const PlayOptions& options) override {
+  void Start(const ClipPtr& clip, const PlayOptions& options) override {
     constexpr double kForever = std::numeric_limits<double>::infinity();
-    const double seconds = options.loop ? kForever : (clip.Length() - options.start) / options.pitch;
+    const double seconds = options.loop ? kForever : (clip->Length() - options.start) / options.pitch;
     end_ = shared_->now + std::min(seconds, options.stopAfter.value_or(kForever));
-    shared_->started.Raise(*this, clip, options);
+    shared_->started.Raise(*this, *clip, options);
   }
 
   std::shared_ptr<Shared> shared_;

@@ -39,9 +39,12 @@ std::optional<std::string> ReadStoredAudio(const std::string& fileName) {
   return bytes;
 }
 
-ClipPtr TryDecode(const std::string& bytes, const std::string& fileName) {
+/// The store's music: long tracks that play from their start, kept as their files and decoded as they play.
+bool IsMusic(const std::string& fileName) { return fileName.starts_with("Music/"); }
+
+ClipPtr TryDecode(std::string bytes, const std::string& fileName) {
   try {
-    return AudioClip::Decode(bytes, fileName);
+    return IsMusic(fileName) ? AudioClip::Stream(std::move(bytes), fileName) : AudioClip::Decode(bytes, fileName);
   } catch (const std::exception& error) {
     Logger::Log(error.what());
     return nullptr;
@@ -115,7 +118,7 @@ Routine TextureDownloader::GetRemoteAudioClip(std::string fileName, ClipCallback
 
   // Another load of the same file may have finished meanwhile.
   AssetPtr entry = Cached(AudioKey(fileName));
-  if (const ClipPtr clip = !entry && bytes ? TryDecode(*bytes, fileName) : nullptr) {
+  if (const ClipPtr clip = !entry && bytes ? TryDecode(std::move(*bytes), fileName) : nullptr) {
     entry = std::make_shared<DownloadedAsset>(DownloadedAsset{.Clip = clip, .Directory = kAudio, .File = fileName});
     Downloaded[AudioKey(fileName)] = entry;
   }

@@ -1,5 +1,6 @@
 #include <random>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/base64.hpp"
@@ -333,15 +334,20 @@ TEST(Damage, FindsTheTilesThatChangedAndMergesThemIntoFewRectangles) {
   EXPECT_LE(std::ssize(snow), Damage::kMostRects);
   for (const Rect& flake : flakes) EXPECT_TRUE(covers(snow, flake)) << flake.x << ", " << flake.y;
 
+  // New pixels in room of the atlas that no quad showed change nothing that was drawn.
+  list.uploads.push_back({.bitmap = Bitmap(1, 1)});
+  EXPECT_TRUE(damage.Update(list, view).empty());
+  list.uploads.clear();
+
   const std::pair<const char*, std::function<void()>> wholes[] = {
-      {"new pixels", [&] { list.uploads.push_back({.bitmap = Bitmap(1, 1)}); }},
+      {"a fresh atlas", [&] { list.freshAtlas = true; }},
       {"a new background", [&] { list.background = Pixel::From(kRed); }},
       {"forgotten", [&] { damage.Forget(); }},
   };
   for (const auto& [why, change] : wholes) {
     change();
     EXPECT_TRUE(damage.Update(list, view).size() == 1 && damage.IsWhole()) << why;
-    list.uploads.clear();
+    list.freshAtlas = false;
     EXPECT_TRUE(damage.Update(list, view).empty()) << why;
   }
   EXPECT_TRUE(damage.Update(list, {641, 360}).size() == 1 && damage.IsWhole());
@@ -538,12 +544,47 @@ TEST(Atlas, TellsWhereAPageIsPlainWhiteForEveryPointThatFilteringSamples) {
   EXPECT_FALSE(plain.Covers(0, spot(5.2f, 3.1f, 2)));
   EXPECT_TRUE(plain.Covers(0, spot(8.4f, 6.5f)));
   EXPECT_FALSE(plain.Covers(0, spot(8.6f, 6.5f)));
+  // The rasteriser strays a little from the corners given.
+  EXPECT_FALSE(plain.Covers(0, spot(8.49f, 6.5f)));
   EXPECT_FALSE(plain.Covers(0, spot(6, 8.6f)));
   // Beyond the pixels noted, and beyond the page.
   EXPECT_FALSE(plain.Covers(0, spot(4.4f, 4)));
   EXPECT_FALSE(plain.Covers(0, spot(6, 10)));
   EXPECT_FALSE(plain.Covers(1, spot(6, 4)));
   EXPECT_FALSE(plain.Covers(0, {NAN, 0, 0, 0}));
+}
+
+TEST(Atlas, KnowsWhereItPlacedTheWhiteOfShapesOnEveryPageUntilItStartsAfresh) {
+  Atlas atlas;
+  atlas.BeginFrame(720);
+  const Bitmap white(6, 6, Pixel::From(kWhite));
+  const AtlasRegion corner = atlas.Get({AtlasKey::Kind::Corner, 1}, [&] { return PlacedBitmap{white}; });
+  const AtlasRegion wide =
+      atlas.Get({AtlasKey::Kind::Solid, 2}, [&] { return PlacedBitmap{Bitmap(1500, 4, Pixel::From(kWhite))}; });
+  const AtlasRegion solid = atlas.Solid();
+  DrawList list;
+  atlas.EndFrame(list);
+  // A point given in texels from the region's top left corner.
+  const auto at = [](const AtlasRegion& region, Vec2 texels) {
+    return Rect::Around(
+        region.uv.Min() + texels * Vec2{region.uv.width / region.size.x, region.uv.height / region.size.y}, {});
+  };
+  ASSERT_NE(wide.page, corner.page);
+  EXPECT_TRUE(list.plain->Covers(wide.page, at(wide, {750, 2})));
+  EXPECT_TRUE(list.plain->Covers(solid.page, solid.uv));
+  // Filtering mixes the clear margin into the points less than half a texel inside the edge.
+  EXPECT_TRUE(list.plain->Covers(corner.page, at(corner, {0.6f, 0.6f})));
+  EXPECT_TRUE(list.plain->Covers(corner.page, at(corner, {5.4f, 5.4f})));
+  EXPECT_FALSE(list.plain->Covers(corner.page, at(corner, {5.6f, 3})));
+  EXPECT_FALSE(list.plain->Covers(corner.page, at(corner, {3, 0.4f})));
+
+  atlas.BeginFrame(721);
+  const AtlasRegion red =
+      atlas.Get({AtlasKey::Kind::Corner, 3}, [&] { return PlacedBitmap{Bitmap(6, 6, Pixel::From(kRed))}; });
+  DrawList next;
+  atlas.EndFrame(next);
+  ASSERT_EQ(red.uv, corner.uv);
+  EXPECT_FALSE(next.plain->Covers(red.page, at(red, {3, 3})));
 }
 
 /// One stage in a window that keeps its frames and in one that draws them whole. Letterboxed, so that the view lies
@@ -624,6 +665,29 @@ TEST(Drawing, DrawsWhatMovesOverAKeptPictureOfWhatStaysAndThatLooksTheSameAsAWho
     ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
     // Beside the first frame, the one that keeps the picture and the one that drops it.
     if (frame != 0 && frame != 9 && frame != 18) EXPECT_LT(windows.Changed(), 480 * 270 / 2) << "frame " << frame;
+  }
+}
+
+TEST(Drawing, DrawsWhatTakesNewPixelsOfTheAtlasIntoItsPartAsAWholeFrameWouldToTheBit) {
+  PartlyAndWholly windows;
+  Node& root = Stage::Root();
+  for (const Color wash : {kGreen.WithAlpha(0.4f), kBlue.WithAlpha(0.3f)}) {
+    AddNode(root, {}, {1920, 1080}).Add<Picture>(wash, PictureStyle{.cornerRadius = 90});
+  }
+  AddNode(root, {-300, 0}, {600, 400}).Add<Picture>(kRed, PictureStyle{.cornerRadius = 60});
+  // A count with new digits and a badge that grows, each of which puts new pixels into the atlas.
+  Label& count = AddNode(root, {-300, 0}, {560, 300}).Add<Label>("", TextStyle{.size = 60}, kWhite);
+  Node& badge = AddNode(root, {400, 100}, {80, 80});
+  badge.Add<Picture>(kWhite, PictureStyle{.sprite = Sprite::Emoji("💣")});
+  const float view = windows.keeping.PixelSize().x * windows.keeping.PixelSize().y;
+  for (int frame = 0; frame < 30; ++frame) {
+    count.SetText(fmt::format("{} {}", frame * 7919 % 1000, frame % 2 ? "OK" : "go"));
+    count.EditStyle().size = 60 + frame * 3;
+    badge.SetSize(Vec2{80, 80} * (1 + frame * 0.1f));
+    windows.Frame();
+    ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
+    // Only the first frame, and the one that keeps a picture, are drawn whole.
+    if (frame > 10) EXPECT_LT(windows.Changed(), view / 2) << "frame " << frame;
   }
 }
 
@@ -832,8 +896,11 @@ TEST(Drawing, DrawsWhatSamplesOnlyPlainWhiteWithoutItsPageToTheBit) {
   }
   DrawList textured = list;
   textured.plain = nullptr;
-  withoutPage.Submit(list);
-  withPage.Submit(textured);
+  // Twice: what one frame leaves set must not change the next.
+  for (int frame = 0; frame < 2; ++frame) {
+    withoutPage.Submit(list);
+    withPage.Submit(textured);
+  }
 
   const Bitmap shown = plainly.Screenshot();
   const Bitmap expected = sampling.Screenshot();
@@ -900,12 +967,16 @@ TEST(Drawing, SpritesThatAreNoLongerShownLeaveTheAtlas) {
   FrameBuilder builder;
   auto& picture = AddNode(Stage::Root(), {}, {1100, 1100}).Add<Picture>();
   const std::string png = Bitmap(1100, 1100, Pixel::From(kRed)).EncodePng();
+  std::size_t pages = 0;
   for (int download = 0; download < 12; ++download) {
     picture.SetSprite(Sprite::FromBytes(png));
     const DrawList& list = builder.Build(stage, {1920, 1080});
     ASSERT_EQ(list.batches.size(), 1u);
     ASSERT_LT(list.batches[0].page, std::ssize(list.pageSizes));
     ASSERT_LT(list.pageSizes.size(), 9u);
+    // Each picture takes a page of its own until the atlas starts afresh, and the list must say when it does.
+    EXPECT_EQ(list.freshAtlas, download == 0 || list.pageSizes.size() <= pages) << "download " << download;
+    pages = list.pageSizes.size();
   }
 }
 

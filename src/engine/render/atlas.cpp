@@ -70,12 +70,14 @@ void Atlas::EndFrame(DrawList& list) {
 
   list.pageSizes = pageSizes_;
   list.uploads = std::exchange(uploads_, {});
+  list.freshAtlas = std::exchange(startedAfresh_, false);
   list.plain = plain_;
 }
 
 void Atlas::Reset(int pageSide) {
   static std::uint32_t generations = 0;
   generation_ = ++generations;
+  startedAfresh_ = true;
   pageSide_ = pageSide;
   age_ = 0;
   regions_.clear();

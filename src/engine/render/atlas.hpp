@@ -94,6 +94,8 @@ class Atlas {
   int pageSide_ = 0;
   float viewHeight_ = 0;
   int age_ = 0;
+  /// Since the last list was handed over.
+  bool startedAfresh_ = true;
   float firstFrameArea_ = 0;
   bool scattered_ = false;
 };

@@ -32,8 +32,8 @@ std::uint64_t HashOf(const void* data, std::size_t size) {
 const std::vector<Rect>& Damage::Update(const DrawList& list, Vec2 viewSize) {
   const int columns = static_cast<int>(std::ceil(viewSize.x / kTile));
   const int rows = static_cast<int>(std::ceil(viewSize.y / kTile));
-  whole_ = !list.uploads.empty() || columns != columns_ || rows != rows_ || viewSize != size_ ||
-           list.background != background_;
+  whole_ =
+      list.freshAtlas || columns != columns_ || rows != rows_ || viewSize != size_ || list.background != background_;
   background_ = list.background;
   columns_ = columns;
   rows_ = rows;

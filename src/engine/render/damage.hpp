@@ -20,8 +20,8 @@ class Damage {
   static constexpr float kPixelsPerPart = 8 * kTile * kTile;
 
   /// Where `list` differs from the list given last, in pixels of a view of that size from its top left corner. The
-  /// whole view the first time, after `Forget`, when the size or the background changes and when pixels go into the
-  /// atlas, since a page may then show new pixels where the same quads lie.
+  /// whole view the first time, after `Forget`, when the size or the background changes and when the atlas starts
+  /// afresh, since a page may then show new pixels where the same quads lie.
   const std::vector<Rect>& Update(const DrawList& list, Vec2 viewSize);
   /// Has the next update give the whole view.
   void Forget() { columns_ = 0; }

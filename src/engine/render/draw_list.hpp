@@ -62,6 +62,9 @@ struct DrawList {
   Pixel background;
   std::vector<Vec2> pageSizes;
   std::vector<Upload> uploads;
+  /// Whether the atlas started afresh for this list: its pages may then show other pixels where the same quads lie.
+  /// Else new pixels only fill room that no quad drawn before showed.
+  bool freshAtlas = false;
   std::vector<Batch> batches;
   /// May be longer than the batches need: the room is kept from frame to frame.
   std::vector<Quad> quads;

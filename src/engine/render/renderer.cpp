@@ -55,6 +55,8 @@ void PaintLetterbox(SDL_Renderer* renderer, const Window& window) {
   const Vec2 size = window.PixelSize();
   if (view.height == size.y) return;
   const SDL_Rect bars[] = {ToSdl({0, 0, size.x, view.y}), ToSdl({0, view.Max().y, size.x, size.y - view.Max().y})};
+  // Plain quads leave their blending set for what is filled next.
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderFillRects(renderer, bars, std::size(bars));
 }
@@ -98,7 +100,7 @@ void Renderer::Submit(const DrawList& list) {
 
   const std::vector<Rect>& parts = damage_.Update(list, view.Size());
   FollowSteadyQuads(list);
-  // New pixels in the atlas, a new background or a new size may show through what was kept.
+  // An atlas that started afresh, a new background or a new size may show through what was kept.
   if (damage_.IsWhole() || steadyQuads_ < kept_.quads || kept_.size != view.Size()) kept_.quads = 0;
   // A frame that is drawn whole anyway keeps the picture on the way; else it is kept once the quads have stayed.
   const bool keep = (damage_.IsWhole() || (!kept_.quads && !parts.empty())) && WorthKeeping(view.Size());
@@ -307,16 +309,13 @@ void Renderer::DrawQuads(const DrawList& list, const DrawList::Batch& batch, con
   };
   int drawn = 0;
   for (int quad = 0; quad < quads;) {
-    if (!plain(quad)) {
-      ++quad;
-      continue;
-    }
     const int start = quad;
     float pixels = 0;
     for (; quad < quads && plain(quad); ++quad) {
-      const Rect drawn = BoundsOf(first[quad]).Intersection(clip);
-      if (!drawn.IsEmpty()) pixels += drawn.width * drawn.height;
+      const Rect filled = BoundsOf(first[quad]).Intersection(clip);
+      if (!filled.IsEmpty()) pixels += filled.width * filled.height;
     }
+    if (quad == start) ++quad;
     if (pixels < kPlainRunPixels) continue;
     if (start > drawn) DrawQuads(texture, &first[drawn][0], start - drawn);
     SDL_SetRenderDrawBlendMode(renderer, blending);

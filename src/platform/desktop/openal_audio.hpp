@@ -18,9 +18,11 @@ class OpenAlAudio : public AudioDevice {
   static std::unique_ptr<OpenAlAudio> OpenLoopback();
 
   std::unique_ptr<AudioSource> CreateSource() override;
+  void Update(double seconds) override;
 
-  /// Plays the next stretch of a loopback device, and gives it as mono samples.
-  std::vector<float> Render(double seconds);
+  /// Plays the next stretch of a loopback device, and gives it as mono samples. Its streamed clips are fed between
+  /// frames of the given length, as the game feeds them once a frame.
+  std::vector<float> Render(double seconds, double frame = 0.25);
 
  private:
   class Source;
