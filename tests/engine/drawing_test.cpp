@@ -390,6 +390,82 @@ TEST(Damage, JoinsNearbyChangesAndTellsWhereAQuadLiesAgainstTheParts) {
   EXPECT_EQ(reached.size(), 2u);
 }
 
+TEST(Damage, TakesOnlyThePixelsThatTheQuadsWhichDifferReachWithinATile) {
+  const Vec2 view{640, 360};
+  const Rect whole = Rect::Between({}, view);
+  struct Quads {
+    std::vector<Rect> rects;
+    /// Those from this one on are drawn in a batch of their own, clipped.
+    std::size_t clipped = 99;
+    Rect clip;
+  };
+  struct Case {
+    const char* what;
+    Quads before;
+    Quads after;
+    /// Whole pixels that must be drawn again; no more than `most` pixels may be.
+    Rect changed;
+    float most;
+  };
+  // A backdrop under everything, and a wide bar over the middle of the tiles near the flake.
+  const Rect backdrop = whole;
+  const Rect bar{90, 102, 40, 2};
+  const Case cases[] = {
+      {"a flake moves by part of a pixel",
+       {{backdrop, {100.5f, 100.5f, 4, 4}, bar}},
+       {{backdrop, {100.75f, 101.5f, 4, 4}, bar}},
+       {100, 100, 5, 6},
+       6 * 6},
+      {"a flake appears", {{backdrop, bar}}, {{backdrop, {120, 110, 3, 3}, bar}}, {120, 110, 3, 3}, 9},
+      {"a flake goes", {{backdrop, {120, 110, 3, 3}, bar}}, {{backdrop, bar}}, {120, 110, 3, 3}, 9},
+      {"a flake goes across a tile's edge",
+       {{backdrop, {14, 14, 4, 4}}},
+       {{backdrop, {15, 15, 4, 4}}},
+       {14, 14, 5, 5},
+       25},
+      {"the bar moves, and reaches past the flake",
+       {{backdrop, {100, 100, 4, 4}, bar}},
+       {{backdrop, {100, 100, 4, 4}, {90, 103, 40, 2}}},
+       {90, 102, 40, 3},
+       40 * 3 + 2 * Damage::kPixelsPerPart},
+      {"the flake's batch is clipped anew",
+       {{backdrop, {100, 100, 4, 4}, bar}, 1, whole},
+       {{backdrop, {100, 100, 4, 4}, bar}, 1, {0, 0, 102, 360}},
+       {100, 100, 4, 4},
+       40 * 4 + 2 * Damage::kPixelsPerPart},
+  };
+  const auto place = [&](DrawList& list, const Quads& quads) {
+    list.quads.clear();
+    list.batches.clear();
+    for (std::size_t i = 0; i < quads.rects.size(); ++i) {
+      const Rect clip = i < quads.clipped ? whole : quads.clip;
+      if (list.batches.empty() || list.batches.back().clip != clip) {
+        list.batches.push_back({.clip = clip, .firstQuad = static_cast<int>(i)});
+      }
+      ++list.batches.back().quads;
+      list.quads.push_back(MakeQuad(quads.rects[i], {0, 0, 1, 1}));
+    }
+  };
+  for (const Case& each : cases) {
+    DrawList list;
+    list.pageSizes = {{64, 64}};
+    Damage damage;
+    place(list, each.before);
+    damage.Update(list, view);
+    place(list, each.after);
+    const std::vector<Rect>& parts = damage.Update(list, view);
+    float area = 0;
+    for (const Rect& part : parts) area += part.width * part.height;
+    EXPECT_LE(area, each.most) << each.what;
+    for (float y = each.changed.y; y < each.changed.Max().y; ++y) {
+      for (float x = each.changed.x; x < each.changed.Max().x; ++x) {
+        EXPECT_TRUE(std::ranges::any_of(parts, [&](const Rect& part) { return part.Contains({x + 0.5f, y + 0.5f}); }))
+            << each.what << ": " << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST(Damage, WhatMovesUnderAnOpaqueCoverChangesNoTile) {
   const Vec2 view{640, 360};
   struct Case {

@@ -1,6 +1,7 @@
 #include "engine/render/damage.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace kib {
@@ -38,10 +39,12 @@ const std::vector<Rect>& Damage::Update(const DrawList& list, Vec2 viewSize) {
   rows_ = rows;
   size_ = viewSize;
   previous_.swap(hashes_);
+  previousReaches_.swap(reaches_);
+  previousBounds_.swap(bounds_);
   Hash(list, viewSize);
 
   rects_.clear();
-  partOf_.clear();
+  tileStart_.clear();
   if (whole_) {
     rects_.push_back(Rect::Between({}, viewSize));
     return rects_;
@@ -49,11 +52,67 @@ const std::vector<Rect>& Damage::Update(const DrawList& list, Vec2 viewSize) {
   changed_.assign(hashes_.size(), 0);
   bool any = false;
   for (std::size_t tile = 0; tile < hashes_.size(); ++tile) any |= changed_[tile] = hashes_[tile] != previous_[tile];
-  if (!any) return rects_;
+  if (any) Narrow();
+  if (!any || std::ranges::none_of(changed_, [](std::uint8_t changed) { return changed != 0; })) return rects_;
   for (int scale = 1; scale == 1 || std::ssize(rects_) > kMostRects; scale *= 2) Gather(scale);
+  Shrink();
   Join();
   MapParts();
   return rects_;
+}
+
+void Damage::Narrow() {
+  narrowed_.assign(hashes_.size(), {});
+  const Rect view = Rect::Between({}, size_);
+  for (std::size_t tile = 0; tile < hashes_.size(); ++tile) {
+    if (!changed_[tile]) continue;
+    const std::vector<Reach>& before = previousReaches_[tile];
+    const std::vector<Reach>& after = reaches_[tile];
+    // What both lists draw first, and last, into the tile is the same, and gives the same pixels.
+    const std::size_t most = std::min(before.size(), after.size());
+    std::size_t first = 0;
+    while (first < most && before[first].hash == after[first].hash) ++first;
+    std::size_t last = 0;
+    while (last < most - first && before[before.size() - 1 - last].hash == after[after.size() - 1 - last].hash) ++last;
+    const int column = static_cast<int>(tile) % columns_;
+    const int row = static_cast<int>(tile) / columns_;
+    const Rect area =
+        Rect{static_cast<float>(column * kTile), static_cast<float>(row * kTile), kTile, kTile}.Intersection(view);
+    Vec2 min{area.Max()};
+    Vec2 max{area.Min()};
+    const auto take = [&](const Rect& bounds) {
+      const Rect within = bounds.Intersection(area);
+      if (within.IsEmpty()) return;
+      min = {std::min(min.x, within.x), std::min(min.y, within.y)};
+      max = {std::max(max.x, within.Max().x), std::max(max.y, within.Max().y)};
+    };
+    for (std::size_t i = first; i < before.size() - last; ++i) take(previousBounds_[before[i].quad]);
+    for (std::size_t i = first; i < after.size() - last; ++i) take(bounds_[after[i].quad]);
+    // A pixel is drawn where its centre lies within a quad, so whole pixels around the bounds hold all that changed.
+    const Rect pixels = Rect::Between({std::floor(min.x), std::floor(min.y)}, {std::ceil(max.x), std::ceil(max.y)});
+    narrowed_[tile] = pixels.Intersection(area);
+    if (narrowed_[tile].IsEmpty()) changed_[tile] = 0;
+  }
+}
+
+void Damage::Shrink() {
+  std::size_t kept = 0;
+  for (const Rect& rect : rects_) {
+    const Tiles tiles = PixelTilesOf(rect);
+    Vec2 min{rect.Max()};
+    Vec2 max{rect.Min()};
+    for (int row = tiles.top; row <= tiles.bottom; ++row) {
+      for (int column = tiles.left; column <= tiles.right; ++column) {
+        const std::size_t tile = static_cast<std::size_t>(row) * columns_ + column;
+        if (!changed_[tile]) continue;
+        const Rect& narrowed = narrowed_[tile];
+        min = {std::min(min.x, narrowed.x), std::min(min.y, narrowed.y)};
+        max = {std::max(max.x, narrowed.Max().x), std::max(max.y, narrowed.Max().y)};
+      }
+    }
+    if (max.x > min.x && max.y > min.y) rects_[kept++] = Rect::Between(min, max);
+  }
+  rects_.resize(kept);
 }
 
 void Damage::Join() {
@@ -115,47 +174,64 @@ Damage::Tiles Damage::TilesOf(const Rect& bounds) const {
           static_cast<int>(bounds.y) / kTile, std::min(rows_ - 1, static_cast<int>(std::ceil(bounds.Max().y)) / kTile)};
 }
 
+Damage::Tiles Damage::PixelTilesOf(const Rect& pixels) const {
+  return {static_cast<int>(pixels.x) / kTile, std::min(columns_ - 1, (static_cast<int>(pixels.Max().x) - 1) / kTile),
+          static_cast<int>(pixels.y) / kTile, std::min(rows_ - 1, (static_cast<int>(pixels.Max().y) - 1) / kTile)};
+}
+
 void Damage::MapParts() {
-  partOf_.assign(hashes_.size(), -1);
-  for (int part = 0; part < std::ssize(rects_); ++part) {
-    const Rect& rect = rects_[part];
-    // The parts lie on the tiles, save where the view ends within a tile.
-    const Tiles tiles = TilesOf({rect.x, rect.y, rect.width - 1, rect.height - 1});
+  tileStart_.assign(hashes_.size() + 1, 0);
+  const auto eachTile = [&](const Rect& rect, auto&& use) {
+    const Tiles tiles = PixelTilesOf(rect);
     for (int row = tiles.top; row <= tiles.bottom; ++row) {
-      std::fill_n(partOf_.begin() + static_cast<std::ptrdiff_t>(row) * columns_ + tiles.left,
-                  tiles.right - tiles.left + 1, part);
+      for (int column = tiles.left; column <= tiles.right; ++column) {
+        use(static_cast<std::size_t>(row) * columns_ + column);
+      }
     }
+  };
+  for (const Rect& rect : rects_) eachTile(rect, [&](std::size_t tile) { ++tileStart_[tile + 1]; });
+  for (std::size_t tile = 1; tile < tileStart_.size(); ++tile) tileStart_[tile] += tileStart_[tile - 1];
+  tileParts_.resize(tileStart_.back());
+  std::vector<int> next(tileStart_.begin(), tileStart_.end() - 1);
+  for (int part = 0; part < std::ssize(rects_); ++part) {
+    eachTile(rects_[part], [&](std::size_t tile) { tileParts_[next[tile]++] = part; });
   }
 }
 
 Damage::Within Damage::PartsOf(const Rect& bounds, std::vector<int>& parts) const {
-  if (bounds.IsEmpty() || partOf_.size() != hashes_.size()) return Within::None;
+  if (bounds.IsEmpty() || tileStart_.size() != hashes_.size() + 1) return Within::None;
+  // The whole pixels that the bounds reach into; the parts are made of whole pixels and never overlap.
+  const Rect pixels = Rect::Between({std::floor(bounds.x), std::floor(bounds.y)},
+                                    {std::ceil(bounds.Max().x), std::ceil(bounds.Max().y)});
   const Tiles tiles = TilesOf(bounds);
-  bool inside = false;
-  bool outside = false;
+  float covered = 0;
   for (int row = tiles.top; row <= tiles.bottom; ++row) {
-    int last = -1;
     for (int column = tiles.left; column <= tiles.right; ++column) {
-      const int part = partOf_[static_cast<std::size_t>(row) * columns_ + column];
-      if (part < 0) {
-        outside = true;
-      } else {
-        inside = true;
-        if (part != last && std::ranges::find(parts, part) == parts.end()) parts.push_back(part);
+      const std::size_t tile = static_cast<std::size_t>(row) * columns_ + column;
+      for (int at = tileStart_[tile]; at < tileStart_[tile + 1]; ++at) {
+        const int part = tileParts_[at];
+        // A part is counted at the first tile that it shares with the bounds.
+        const Tiles spans = PixelTilesOf(rects_[part]);
+        if (row != std::max(tiles.top, spans.top) || column != std::max(tiles.left, spans.left)) continue;
+        const Rect shared = rects_[part].Intersection(pixels);
+        if (shared.IsEmpty()) continue;
+        covered += shared.width * shared.height;
+        if (std::ranges::find(parts, part) == parts.end()) parts.push_back(part);
       }
-      last = part;
     }
   }
-  return !inside ? Within::None : outside ? Within::Partly : Within::Wholly;
+  return covered == 0 ? Within::None : covered >= pixels.width * pixels.height ? Within::Wholly : Within::Partly;
 }
 
 void Damage::Hash(const DrawList& list, Vec2 viewSize) {
   const Rect view = Rect::Between({}, viewSize);
   hashes_.assign(static_cast<std::size_t>(columns_) * rows_, kSeed);
+  reaches_.resize(hashes_.size());
+  for (std::vector<Reach>& reach : reaches_) reach.clear();
   bounds_.assign(list.QuadCount(), {});
   auto cover = list.covers.begin();
   for (const DrawList::Batch& batch : list.batches) {
-    const Rect clip = batch.clip.Intersection(view);
+    const Rect clip = batch.Scissor().Intersection(view);
     if (clip.IsEmpty()) continue;
     const std::uint64_t state = Mix(Mix(HashOf(&clip, sizeof clip), batch.page), batch.additive);
     for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quads; ++quad) {
@@ -168,10 +244,17 @@ void Damage::Hash(const DrawList& list, Vec2 viewSize) {
       const Tiles tiles = TilesOf(bounds);
       for (int row = tiles.top; row <= tiles.bottom; ++row) {
         for (int column = tiles.left; column <= tiles.right; ++column) {
-          std::uint64_t& tile = hashes_[static_cast<std::size_t>(row) * columns_ + column];
+          const std::size_t index = static_cast<std::size_t>(row) * columns_ + column;
+          std::uint64_t& tile = hashes_[index];
+          std::vector<Reach>& reach = reaches_[index];
           // What lies under an opaque quad over the whole tile cannot be seen, so the tile starts again from it.
           const Rect area = Rect{static_cast<float>(column * kTile), static_cast<float>(row * kTile), kTile, kTile};
-          tile = Mix(hides && hides->Hides(area.Intersection(view)) ? kSeed : tile, hash);
+          if (hides && hides->Hides(area.Intersection(view))) {
+            tile = kSeed;
+            reach.clear();
+          }
+          tile = Mix(tile, hash);
+          reach.push_back({hash, quad});
         }
       }
     }

@@ -8,7 +8,8 @@
 namespace kib {
 
 /// Finds where a frame differs from the one before it, in square tiles of the view. A tile counts as changed when
-/// anything drawn over it, or the order of it, is not as it was.
+/// anything drawn over it, or the order of it, is not as it was; within it, only the pixels that the quads which
+/// differ can reach are taken, since the same quads before and after them draw the same pixels.
 class Damage {
  public:
   static constexpr int kTile = 16;
@@ -35,6 +36,11 @@ class Damage {
   Within PartsOf(const Rect& bounds, std::vector<int>& parts) const;
 
  private:
+  /// A quad that reaches into a tile, in the order drawn.
+  struct Reach {
+    std::uint64_t hash = 0;
+    int quad = 0;
+  };
   struct Tiles {
     int left = 0;
     int right = -1;
@@ -42,8 +48,14 @@ class Damage {
     int bottom = -1;
   };
   Tiles TilesOf(const Rect& bounds) const;
+  /// The tiles that a rectangle of whole pixels lies in.
+  Tiles PixelTilesOf(const Rect& pixels) const;
   void Hash(const DrawList& list, Vec2 viewSize);
+  /// Narrows each changed tile to the pixels that its differing quads reach, and drops those that then have none.
+  void Narrow();
   void Gather(int scale);
+  /// Shrinks each rectangle to the narrowed pixels of the changed tiles within it, and drops those with none.
+  void Shrink();
   void Join();
   void MapParts();
 
@@ -55,9 +67,16 @@ class Damage {
   std::vector<std::uint64_t> previous_;
   std::vector<std::uint8_t> changed_;
   std::vector<Rect> bounds_;
+  std::vector<Rect> previousBounds_;
+  /// For each tile, what reaches into it from the last quad that hides it whole on; and the same of the list before.
+  std::vector<std::vector<Reach>> reaches_;
+  std::vector<std::vector<Reach>> previousReaches_;
+  /// For each changed tile, the whole pixels within it that can differ.
+  std::vector<Rect> narrowed_;
   std::vector<Rect> rects_;
-  /// For each tile, the index of the part that it lies in, or -1.
-  std::vector<int> partOf_;
+  /// The parts that reach into each tile: those of tile i are `tileParts_[tileStart_[i]]` up to the next tile's.
+  std::vector<int> tileStart_;
+  std::vector<int> tileParts_;
   bool whole_ = true;
 };
 

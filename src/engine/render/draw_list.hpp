@@ -39,6 +39,12 @@ struct DrawList {
     Rect clip;
     int firstQuad = 0;
     int quads = 0;
+
+    /// The whole pixels that the clip keeps, as the driver takes it.
+    Rect Scissor() const {
+      const auto whole = [](float value) { return static_cast<float>(static_cast<int>(value)); };
+      return {whole(clip.x), whole(clip.y), whole(clip.width), whole(clip.height)};
+    }
   };
   /// A quad that hides everything drawn before it over `rect`: opaque there, with normal blending, so that each of
   /// those pixels takes its colour alone.

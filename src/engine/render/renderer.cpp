@@ -231,7 +231,7 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
   };
   for (const DrawList::Batch& batch : list.batches) {
     if (batch.firstQuad + batch.quads <= firstQuad) continue;
-    const Rect clip = batch.clip.Intersection(view);
+    const Rect clip = batch.Scissor().Intersection(view);
     if (clip.IsEmpty()) continue;
     // Runs of quads in order, each either wholly within the parts or reaching out of them.
     picked_.clear();
