@@ -7,6 +7,12 @@
 namespace kib {
 namespace {
 
+/// Widens the box from `min` to `max` to take in `rect`.
+void TakeIn(Vec2& min, Vec2& max, const Rect& rect) {
+  min = {std::min(min.x, rect.x), std::min(min.y, rect.y)};
+  max = {std::max(max.x, rect.Max().x), std::max(max.y, rect.Max().y)};
+}
+
 constexpr std::uint64_t kPrime = 0x100000001b3;
 constexpr std::uint64_t kSeed = 0xcbf29ce484222325;
 
@@ -83,8 +89,7 @@ void Damage::Narrow() {
     const auto take = [&](const Rect& bounds) {
       const Rect within = bounds.Intersection(area);
       if (within.IsEmpty()) return;
-      min = {std::min(min.x, within.x), std::min(min.y, within.y)};
-      max = {std::max(max.x, within.Max().x), std::max(max.y, within.Max().y)};
+      TakeIn(min, max, within);
     };
     for (std::size_t i = first; i < before.size() - last; ++i) take(previousBounds_[before[i].quad]);
     for (std::size_t i = first; i < after.size() - last; ++i) take(bounds_[after[i].quad]);
@@ -105,9 +110,7 @@ void Damage::Shrink() {
       for (int column = tiles.left; column <= tiles.right; ++column) {
         const std::size_t tile = static_cast<std::size_t>(row) * columns_ + column;
         if (!changed_[tile]) continue;
-        const Rect& narrowed = narrowed_[tile];
-        min = {std::min(min.x, narrowed.x), std::min(min.y, narrowed.y)};
-        max = {std::max(max.x, narrowed.Max().x), std::max(max.y, narrowed.Max().y)};
+        TakeIn(min, max, narrowed_[tile]);
       }
     }
     if (max.x > min.x && max.y > min.y) rects_[kept++] = Rect::Between(min, max);
@@ -126,8 +129,10 @@ void Damage::Join() {
   joined.reserve(rects_.size());
   for (const Rect& rect : rects_) joined.push_back({rect, rect.width * rect.height});
   const auto bounding = [](const Rect& a, const Rect& b) {
-    return Rect::Between({std::min(a.x, b.x), std::min(a.y, b.y)},
-                         {std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)});
+    Vec2 min = a.Min();
+    Vec2 max = a.Max();
+    TakeIn(min, max, b);
+    return Rect::Between(min, max);
   };
   // Parts never overlap, so what a join's rectangle reaches into is taken into it too.
   std::vector<std::size_t> taken;
