@@ -850,7 +850,8 @@ TEST(Drawing, RandomListsDrawnInPartsLookAsWholeFramesToTheBit) {
 }
 
 /// Quads that sample only plain white are drawn without their page, and must look as they would with it: shaded
-/// corner by corner, translucent, turned, added, clipped, large and small, one over another.
+/// corner by corner, translucent, turned, added, clipped, large and small, one over another, and among quads that
+/// sample the page's pattern, which are drawn apart from them.
 TEST(Drawing, DrawsWhatSamplesOnlyPlainWhiteWithoutItsPageToTheBit) {
   Window plainly({.width = 480, .height = 401, .offscreen = true});
   Window sampling({.width = 480, .height = 401, .offscreen = true});
@@ -864,7 +865,13 @@ TEST(Drawing, DrawsWhatSamplesOnlyPlainWhiteWithoutItsPageToTheBit) {
   DrawList list;
   list.background = {30, 40, 50, 255};
   list.pageSizes = {{16, 16}};
-  list.uploads.push_back({0, 0, 0, Bitmap(16, 16, {255, 255, 255, 255})});
+  // The left half is plain white, the right half a pattern.
+  Bitmap page(16, 16, {255, 255, 255, 255});
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 8; x < 16; ++x)
+      page.At(x, y) = {static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 16), 90, 200};
+  }
+  list.uploads.push_back({0, 0, 0, page});
   auto plain = std::make_shared<PlainTexels>();
   plain->AddPage(16, 16);
   plain->Note(0, 0, 0, list.uploads.back().bitmap);
@@ -881,8 +888,8 @@ TEST(Drawing, DrawsWhatSamplesOnlyPlainWhiteWithoutItsPageToTheBit) {
       Quad quad = MakeQuad({between(-50, view.x), between(-50, view.y), side, between(0.5f, 1.5f) * side}, {});
       const float turn = i % 3 == 0 ? between(-1, 1) : 0;
       const Vec2 center = BoundsOf(quad).Center();
-      // A point of the page, or a spot less than a texel across.
-      const Vec2 texel{between(4, 12), between(4, 12)};
+      // A point of the page, or a spot less than a texel across, in its white or, for some, its pattern.
+      const Vec2 texel{i % 3 == 1 ? between(10, 14) : between(2, 5), between(4, 12)};
       const float spread = i % 2 ? 0.8f : 0;
       for (Vertex& corner : quad) {
         const Vec2 from = corner.position - center;

@@ -233,6 +233,7 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
     if (batch.firstQuad + batch.quads <= firstQuad) continue;
     const Rect clip = batch.Scissor().Intersection(view);
     if (clip.IsEmpty()) continue;
+    if (DrawnPartByPart(list, batch, clip, parts, firstQuad, hidden)) continue;
     // Runs of quads in order, each either wholly within the parts or reaching out of them.
     picked_.clear();
     reaching_.clear();
@@ -289,6 +290,64 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
   }
 }
 
+/// Draws the batch's quads one part after the other, all those that reach into a part in one call clipped to it, where
+/// that takes fewer calls than runs of quads drawn within the parts and reaching out of them do. Each call sets a new
+/// clip, and the driver keeps a large record of its state for every call that changes it, until the next frame: a
+/// frame of hundreds of clipped calls would hold tens of megabytes. The parts never overlap, so each pixel still gets
+/// its quads in the list's order. Says whether it drew the batch.
+template <typename Hidden>
+bool Renderer::DrawnPartByPart(const DrawList& list, const DrawList::Batch& batch, const Rect& clip,
+                               const std::vector<Rect>& parts, int firstQuad, const Hidden& hidden) {
+  const std::vector<Rect>& bounds = damage_.QuadBounds();
+  partQuads_.resize(std::max(partQuads_.size(), parts.size()));
+  partCounted_.assign(parts.size(), -1);
+  for (std::size_t part = 0; part < parts.size(); ++part) partQuads_[part].clear();
+  // The calls of runs: one for each run within the parts, and one for each part that a run reaching out touches.
+  int runCalls = 0;
+  int run = 0;
+  bool within = false;
+  bool started = false;
+  for (int quad = std::max(firstQuad, batch.firstQuad); quad < batch.firstQuad + batch.quads; ++quad) {
+    reached_.clear();
+    const Damage::Within where = damage_.PartsOf(bounds[quad], reached_);
+    if (where == Damage::Within::None) continue;
+    const bool wholly = where == Damage::Within::Wholly;
+    if (!started || wholly != within) {
+      ++run;
+      if (wholly) ++runCalls;
+    }
+    started = true;
+    within = wholly;
+    for (const int part : reached_) {
+      partQuads_[part].push_back(quad);
+      if (!wholly && partCounted_[part] != run) {
+        partCounted_[part] = run;
+        ++runCalls;
+      }
+    }
+  }
+  int partCalls = 0;
+  for (std::size_t part = 0; part < parts.size(); ++part) partCalls += partQuads_[part].empty() ? 0 : 1;
+  if (partCalls >= runCalls) return false;
+  SDL_Renderer* renderer = window_.NativeRenderer();
+  for (std::size_t part = 0; part < parts.size(); ++part) {
+    const Rect area = clip.Intersection(parts[part]);
+    if (partQuads_[part].empty() || area.IsEmpty()) continue;
+    picked_.clear();
+    for (const int quad : partQuads_[part]) {
+      if (bounds[quad].Overlaps(area) && !hidden(quad, bounds[quad].Intersection(area))) {
+        picked_.push_back(list.quads[quad]);
+      }
+    }
+    if (picked_.empty()) continue;
+    const SDL_Rect sdlClip = ToSdl(area);
+    SDL_RenderSetClipRect(renderer, &sdlClip);
+    DrawQuads(list, batch, picked_.data(), std::ssize(picked_), area);
+  }
+  picked_.clear();
+  return true;
+}
+
 void Renderer::EnsureIndices(int quads) {
   for (int quad = indices_.size() / kQuadIndices.size(); quad < quads; ++quad) {
     for (const int corner : kQuadIndices) indices_.push_back(4 * quad + corner);
@@ -297,7 +356,9 @@ void Renderer::EnsureIndices(int quads) {
 
 /// Runs of the quads that sample only plain white, and fill enough pixels within `clip`, are drawn without the page:
 /// the driver then fetches no texels for them, and the pixels are the same, since white texels leave the vertices'
-/// colour as it is.
+/// colour as it is. Switching between the two costs the driver a large record of its state, kept until the next frame,
+/// so the quads are drawn in layers, each of one kind in one call: a quad goes into the first layer of its kind that
+/// lies over every quad before it that may overlap it, so each pixel still gets its quads in the list's order.
 void Renderer::DrawQuads(const DrawList& list, const DrawList::Batch& batch, const Quad* first, int quads,
                          const Rect& clip) {
   SDL_Renderer* renderer = window_.NativeRenderer();
@@ -307,7 +368,8 @@ void Renderer::DrawQuads(const DrawList& list, const DrawList::Batch& batch, con
   const auto plain = [&](int quad) {
     return list.plain && list.plain->Covers(batch.page, BoundsOf(first[quad], &Vertex::uv));
   };
-  int drawn = 0;
+  // Even layers are drawn with the page, odd ones without it.
+  layers_.resize(quads);
   for (int quad = 0; quad < quads;) {
     const int start = quad;
     float pixels = 0;
@@ -316,13 +378,83 @@ void Renderer::DrawQuads(const DrawList& list, const DrawList::Batch& batch, con
       if (!filled.IsEmpty()) pixels += filled.width * filled.height;
     }
     if (quad == start) ++quad;
-    if (pixels < kPlainRunPixels) continue;
-    if (start > drawn) DrawQuads(texture, &first[drawn][0], start - drawn);
-    SDL_SetRenderDrawBlendMode(renderer, blending);
-    DrawQuads(nullptr, &first[start][0], quad - start);
-    drawn = quad;
+    std::fill(layers_.begin() + start, layers_.begin() + quad, pixels < kPlainRunPixels ? 0 : 1);
   }
-  if (quads > drawn) DrawQuads(texture, &first[drawn][0], quads - drawn);
+  const int layers = cells_.Layer(first, quads, window_.View().Size(), layers_);
+  if (layers == 1) {
+    DrawQuads(texture, &first[0][0], quads);
+    return;
+  }
+  // The quads of each layer in order, one layer after the other.
+  layerStart_.assign(layers + 1, 0);
+  for (int quad = 0; quad < quads; ++quad) ++layerStart_[layers_[quad] + 1];
+  for (int layer = 0; layer < layers; ++layer) layerStart_[layer + 1] += layerStart_[layer];
+  layered_.resize(quads);
+  for (int quad = 0; quad < quads; ++quad) layered_[layerStart_[layers_[quad]]++] = first[quad];
+  int begin = 0;
+  for (int layer = 0; layer < layers; ++layer) {
+    const int end = layerStart_[layer];
+    if (end == begin) continue;
+    if (layer % 2 == 1) SDL_SetRenderDrawBlendMode(renderer, blending);
+    DrawQuads(layer % 2 == 1 ? nullptr : texture, &layered_[begin][0], end - begin);
+    begin = end;
+  }
+}
+
+int Renderer::Cells::Layer(const Quad* first, int quads, Vec2 viewSize, std::vector<int>& layers) {
+  columns_ = std::max(1, static_cast<int>(std::ceil(viewSize.x / kSize)));
+  rows_ = std::max(1, static_cast<int>(std::ceil(viewSize.y / kSize)));
+  cells_.resize(static_cast<std::size_t>(columns_) * rows_);
+  ++mark_;
+  int most = 0;
+  for (int quad = 0; quad < quads; ++quad) {
+    // Quads reaching out of the view are taken into its edge cells. Quads whose bounds only touch share no pixel: a
+    // pixel's centre on the bottom or right edge of a shape is not its.
+    const Rect bounds = BoundsOf(first[quad]);
+    const auto cell = [](float at, int cells) {
+      return std::clamp(static_cast<int>(std::floor(at / kSize)), 0, cells - 1);
+    };
+    const int left = cell(bounds.x, columns_);
+    const int right = cell(bounds.Max().x, columns_);
+    const int top = cell(bounds.y, rows_);
+    const int bottom = cell(bounds.Max().y, rows_);
+    int below = -1;
+    for (int row = top; row <= bottom; ++row) {
+      for (int column = left; column <= right; ++column) {
+        const Cell& at = cells_[static_cast<std::size_t>(row) * columns_ + column];
+        if (at.mark != mark_ || at.top <= below) continue;
+        if (at.full) {
+          below = at.top;
+          continue;
+        }
+        for (const auto& [rect, layer] : at.quads) {
+          if (layer > below && rect.Overlaps(bounds)) below = layer;
+        }
+      }
+    }
+    const int kind = layers[quad];
+    const int layer = below < 0 ? kind : below % 2 == kind ? below : below + 1;
+    for (int row = top; row <= bottom; ++row) {
+      for (int column = left; column <= right; ++column) {
+        Cell& at = cells_[static_cast<std::size_t>(row) * columns_ + column];
+        if (at.mark != mark_) {
+          at.mark = mark_;
+          at.top = -1;
+          at.full = false;
+          at.quads.clear();
+        }
+        at.top = std::max(at.top, layer);
+        if (at.quads.size() < kMostListed) {
+          at.quads.emplace_back(bounds, layer);
+        } else {
+          at.full = true;
+        }
+      }
+    }
+    layers[quad] = layer;
+    most = std::max(most, layer);
+  }
+  return most + 1;
 }
 
 void Renderer::DrawQuads(SDL_Texture* texture, const Vertex* first, int quads) {

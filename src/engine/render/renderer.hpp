@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/render/damage.hpp"
@@ -53,10 +54,37 @@ class Renderer {
     std::vector<Pixel> pixels;
   };
 
+  /// Cells of the view that tell the top layer drawn into each, to find the layer that a quad must go into.
+  class Cells {
+   public:
+    /// Turns the kind of each quad, 0 for those drawn with the page and 1 for those without, into its layer, the first
+    /// of its kind's parity above every layer of a quad before it in a cell that it reaches into. Gives the layers.
+    int Layer(const Quad* first, int quads, Vec2 viewSize, std::vector<int>& layers);
+
+   private:
+    static constexpr float kSize = 32;
+    /// A cell that more quads reach into takes any quad that reaches into it to overlap the top one.
+    static constexpr std::size_t kMostListed = 32;
+    struct Cell {
+      /// A cell not marked with the current mark has no quads yet.
+      int mark = 0;
+      int top = -1;
+      bool full = false;
+      std::vector<std::pair<Rect, int>> quads;
+    };
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<Cell> cells_;
+    int mark_ = 0;
+  };
+
   void UpdatePages(const DrawList& list);
   /// Keeps a picture of the background and the first quads on the way, unless none are to be kept.
   void SubmitWhole(const DrawList& list, int keptQuads = 0);
   void SubmitParts(const DrawList& list, const std::vector<Rect>& parts, int firstQuad);
+  template <typename Hidden>
+  bool DrawnPartByPart(const DrawList& list, const DrawList::Batch& batch, const Rect& clip,
+                       const std::vector<Rect>& parts, int firstQuad, const Hidden& hidden);
   void KeepPicture(int quads);
   void DrawBatches(const DrawList& list, int firstQuad, int endQuad);
   void DrawQuads(const DrawList& list, const DrawList::Batch& batch, const Quad* first, int quads, const Rect& clip);
@@ -77,6 +105,14 @@ class Renderer {
   std::vector<int> reaching_;
   std::vector<int> touched_;
   std::vector<int> reached_;
+  /// The quads of a batch that reach into each part, in order, and the pass of the batch that each part was last
+  /// counted in.
+  std::vector<std::vector<int>> partQuads_;
+  std::vector<int> partCounted_;
+  Cells cells_;
+  std::vector<int> layers_;
+  std::vector<int> layerStart_;
+  std::vector<Quad> layered_;
   std::vector<Rect> changed_;
   std::vector<DrawList::Cover> hiding_;
   Kept kept_;
