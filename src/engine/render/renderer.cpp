@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -165,14 +166,43 @@ void Renderer::KeepPicture(int quads) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     kept_ = {{texture, SDL_DestroyTexture}, size};
   }
+  SDL_RenderSetClipRect(renderer, nullptr);
+  kept_.upsideDown = CopiedIntoPicture(view);
+  if (kept_.upsideDown) {
+    kept_.quads = quads;
+    kept_.pixels = {};
+    return;
+  }
   // Kept from picture to picture: the background can change every few frames, and fresh memory costs its faults.
   std::vector<Pixel>& pixels = kept_.pixels;
   pixels.resize(static_cast<std::size_t>(view.w) * view.h);
-  SDL_RenderSetClipRect(renderer, nullptr);
   if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), view.w * sizeof(Pixel)) == 0 &&
       SDL_UpdateTexture(kept_.texture.get(), nullptr, pixels.data(), view.w * sizeof(Pixel)) == 0) {
     kept_.quads = quads;
   }
+}
+
+/// Where the driver is OpenGL, the picture is copied from what was drawn within the driver, which takes no copy of it
+/// in memory nor any conversion on the way. OpenGL's rows go upwards, so the picture's rows are then upside down.
+bool Renderer::CopiedIntoPicture(const SDL_Rect& view) {
+  using CopyIntoTexture =
+      void (*)(unsigned target, int level, int x, int y, int fromX, int fromY, int width, int height);
+  constexpr unsigned kTexture2d = 0x0DE1;
+  SDL_Renderer* renderer = window_.NativeRenderer();
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name != std::string_view("opengl")) return false;
+  const auto copy = reinterpret_cast<CopyIntoTexture>(SDL_GL_GetProcAddress("glCopyTexSubImage2D"));
+  if (!copy) return false;
+  SDL_RenderFlush(renderer);
+  float width = 0;
+  float height = 0;
+  if (SDL_GL_BindTexture(kept_.texture.get(), &width, &height) != 0) return false;
+  // A texture of another kind than a plain two-dimensional one is measured in texels.
+  const bool plain = width == 1 && height == 1;
+  if (plain)
+    copy(kTexture2d, 0, 0, 0, view.x, static_cast<int>(window_.PixelSize().y) - view.y - view.h, view.w, view.h);
+  SDL_GL_UnbindTexture(kept_.texture.get());
+  return plain;
 }
 
 void Renderer::DrawBatches(const DrawList& list, int firstQuad, int endQuad) {
@@ -201,8 +231,9 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
     for (const Rect& part : parts) {
       const Vec2 min = part.Min();
       const Vec2 max = part.Max();
-      const Vec2 uvMin{min.x / picture.width, min.y / picture.height};
-      const Vec2 uvMax{max.x / picture.width, max.y / picture.height};
+      const auto row = [&](float y) { return kept_.upsideDown ? 1 - y / picture.height : y / picture.height; };
+      const Vec2 uvMin{min.x / picture.width, row(min.y)};
+      const Vec2 uvMax{max.x / picture.width, row(max.y)};
       picked_.push_back(
           {{{min, uvMin}, {{max.x, min.y}, {uvMax.x, uvMin.y}}, {max, uvMax}, {{min.x, max.y}, {uvMin.x, uvMax.y}}}});
     }

@@ -8,6 +8,7 @@
 #include "engine/render/frame_builder.hpp"
 #include "platform/bitmap.hpp"
 
+struct SDL_Rect;
 struct SDL_Texture;
 
 namespace kib {
@@ -51,6 +52,8 @@ class Renderer {
     Vec2 size;
     /// None while no picture is kept.
     int quads = 0;
+    /// Whether its rows are kept from the bottom up.
+    bool upsideDown = false;
     std::vector<Pixel> pixels;
   };
 
@@ -86,6 +89,7 @@ class Renderer {
   bool DrawnPartByPart(const DrawList& list, const DrawList::Batch& batch, const Rect& clip,
                        const std::vector<Rect>& parts, int firstQuad, const Hidden& hidden);
   void KeepPicture(int quads);
+  bool CopiedIntoPicture(const SDL_Rect& view);
   void DrawBatches(const DrawList& list, int firstQuad, int endQuad);
   void DrawQuads(const DrawList& list, const DrawList::Batch& batch, const Quad* first, int quads, const Rect& clip);
   void DrawQuads(SDL_Texture* texture, const Vertex* first, int quads);
