@@ -283,17 +283,7 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
       touched_.erase(end, last);
       for (const int part : touched_) {
         const Rect area = clip.Intersection(parts[part]);
-        if (area.IsEmpty()) continue;
-        picked_.clear();
-        for (const int quad : reaching_) {
-          if (bounds[quad].Overlaps(area) && !hidden(quad, bounds[quad].Intersection(area))) {
-            picked_.push_back(list.quads[quad]);
-          }
-        }
-        if (picked_.empty()) continue;
-        const SDL_Rect sdlClip = ToSdl(area);
-        SDL_RenderSetClipRect(renderer, &sdlClip);
-        DrawQuads(list, batch, picked_.data(), std::ssize(picked_), area);
+        if (!area.IsEmpty()) DrawClipped(list, batch, reaching_, area, hidden);
       }
       picked_.clear();
       reaching_.clear();
@@ -360,23 +350,29 @@ bool Renderer::DrawnPartByPart(const DrawList& list, const DrawList::Batch& batc
   int partCalls = 0;
   for (std::size_t part = 0; part < parts.size(); ++part) partCalls += partQuads_[part].empty() ? 0 : 1;
   if (partCalls >= runCalls) return false;
-  SDL_Renderer* renderer = window_.NativeRenderer();
   for (std::size_t part = 0; part < parts.size(); ++part) {
     const Rect area = clip.Intersection(parts[part]);
-    if (partQuads_[part].empty() || area.IsEmpty()) continue;
-    picked_.clear();
-    for (const int quad : partQuads_[part]) {
-      if (bounds[quad].Overlaps(area) && !hidden(quad, bounds[quad].Intersection(area))) {
-        picked_.push_back(list.quads[quad]);
-      }
-    }
-    if (picked_.empty()) continue;
-    const SDL_Rect sdlClip = ToSdl(area);
-    SDL_RenderSetClipRect(renderer, &sdlClip);
-    DrawQuads(list, batch, picked_.data(), std::ssize(picked_), area);
+    if (!partQuads_[part].empty() && !area.IsEmpty()) DrawClipped(list, batch, partQuads_[part], area, hidden);
   }
   picked_.clear();
   return true;
+}
+
+/// Draws those of the quads that reach into `area`, and that no quad drawn later hides there, clipped to it.
+template <typename Hidden>
+void Renderer::DrawClipped(const DrawList& list, const DrawList::Batch& batch, const std::vector<int>& quads,
+                           const Rect& area, const Hidden& hidden) {
+  const std::vector<Rect>& bounds = damage_.QuadBounds();
+  picked_.clear();
+  for (const int quad : quads) {
+    if (bounds[quad].Overlaps(area) && !hidden(quad, bounds[quad].Intersection(area))) {
+      picked_.push_back(list.quads[quad]);
+    }
+  }
+  if (picked_.empty()) return;
+  const SDL_Rect sdlClip = ToSdl(area);
+  SDL_RenderSetClipRect(window_.NativeRenderer(), &sdlClip);
+  DrawQuads(list, batch, picked_.data(), std::ssize(picked_), area);
 }
 
 void Renderer::EnsureIndices(int quads) {
@@ -401,6 +397,7 @@ void Renderer::DrawQuads(const DrawList& list, const DrawList::Batch& batch, con
   };
   // Even layers are drawn with the page, odd ones without it.
   layers_.resize(quads);
+  bool anyPlain = false;
   for (int quad = 0; quad < quads;) {
     const int start = quad;
     float pixels = 0;
@@ -409,9 +406,10 @@ void Renderer::DrawQuads(const DrawList& list, const DrawList::Batch& batch, con
       if (!filled.IsEmpty()) pixels += filled.width * filled.height;
     }
     if (quad == start) ++quad;
+    anyPlain = anyPlain || pixels >= kPlainRunPixels;
     std::fill(layers_.begin() + start, layers_.begin() + quad, pixels < kPlainRunPixels ? 0 : 1);
   }
-  const int layers = cells_.Layer(first, quads, window_.View().Size(), layers_);
+  const int layers = anyPlain ? cells_.Layer(first, quads, window_.View().Size(), layers_) : 1;
   if (layers == 1) {
     DrawQuads(texture, &first[0][0], quads);
     return;

@@ -88,6 +88,9 @@ class Renderer {
   template <typename Hidden>
   bool DrawnPartByPart(const DrawList& list, const DrawList::Batch& batch, const Rect& clip,
                        const std::vector<Rect>& parts, int firstQuad, const Hidden& hidden);
+  template <typename Hidden>
+  void DrawClipped(const DrawList& list, const DrawList::Batch& batch, const std::vector<int>& quads, const Rect& area,
+                   const Hidden& hidden);
   void KeepPicture(int quads);
   bool CopiedIntoPicture(const SDL_Rect& view);
   void DrawBatches(const DrawList& list, int firstQuad, int endQuad);
