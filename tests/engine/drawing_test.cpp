@@ -731,8 +731,9 @@ TEST(Drawing, DrawsFallingSnowUnderAndOverWhatStaysAsAWholeFrameWouldToTheBit) {
 }
 
 /// Lists made at random, frame after frame: translucent and opaque quads, turned ones, additive batches and clips,
-/// opaque ones that hide what lies beneath, some moving a pixel or two, some leaping, a still frame now and then, and a
-/// change under what is kept. Each frame drawn in parts must look as the same list drawn whole.
+/// opaque ones that hide what lies beneath, ones that sample only plain white among those that sample the pattern,
+/// some moving a pixel or two, some leaping, a still frame now and then, and a change under what is kept. Each frame
+/// drawn in parts must look as the same list drawn whole.
 TEST(Drawing, RandomListsDrawnInPartsLookAsWholeFramesToTheBit) {
   struct Item {
     Rect rect;
@@ -756,14 +757,19 @@ TEST(Drawing, RandomListsDrawnInPartsLookAsWholeFramesToTheBit) {
     const auto item = [&](bool big) {
       const Vec2 size = big ? Vec2{between(200, view.x), between(150, view.y)}
                             : Vec2{between(1, chance(0.2f) ? 300 : 40), between(1, chance(0.2f) ? 300 : 40)};
-      // The page's left half is opaque, so a quad that shows only it and is opaque itself hides what lies beneath.
-      const bool solid = chance(0.3f);
+      // The page's left half is opaque, so a quad that shows only it and is opaque itself hides what lies beneath. Its
+      // bottom left corner is plain white, and a quad that shows a spot of it alone is drawn without the page.
+      const bool white = chance(0.3f);
+      const bool solid = white || chance(0.3f);
       const float u = solid ? between(0.05f, 0.3f) : between(0, 0.7f);
-      const float v = between(0, 0.7f);
+      const float v = white ? between(0.8f, 0.9f) : between(0, 0.7f);
       const auto channel = [&] { return static_cast<std::uint8_t>(between(0, 255)); };
       const std::uint8_t alpha = chance(0.3f) ? 255 : channel();
+      const Rect uv = white
+                          ? Rect{u, v, 0.01f, 0.01f}
+                          : Rect{u, v, solid ? between(0.02f, 0.4f - u) : between(0.05f, 1 - u), between(0.05f, 1 - v)};
       return Item{{snapped(between(-50, view.x)), snapped(between(-50, view.y)), size.x, size.y},
-                  {u, v, solid ? between(0.02f, 0.4f - u) : between(0.05f, 1 - u), between(0.05f, 1 - v)},
+                  uv,
                   {channel(), channel(), channel(), alpha},
                   chance(0.2f) ? between(-1, 1) : 0,
                   chance(0.5f)};
@@ -790,12 +796,17 @@ TEST(Drawing, RandomListsDrawnInPartsLookAsWholeFramesToTheBit) {
         page.At(x, y) = {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4),
                          static_cast<std::uint8_t>((x ^ y) * 4),
                          static_cast<std::uint8_t>(x < 32 ? 255 : (x * y) % 256)};
+        if (x < 32 && y >= 48) page.At(x, y) = {255, 255, 255, 255};
       }
     }
     DrawList list;
     list.background = {30, 40, 50, 255};
     list.pageSizes = {{64, 64}};
     list.uploads.push_back({0, 0, 0, page});
+    auto plain = std::make_shared<PlainTexels>();
+    plain->AddPage(64, 64);
+    plain->Note(0, 0, 0, page);
+    list.plain = plain;
     for (int frame = 0; frame < 40; ++frame) {
       const bool still = frame > 10 && chance(0.15f);
       if (!still) {

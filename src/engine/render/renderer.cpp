@@ -219,8 +219,9 @@ void Renderer::DrawBatches(const DrawList& list, int firstQuad, int endQuad) {
 
 /// The quads from `firstQuad` on that reach into the parts, over the background and the kept picture of the quads
 /// before. The parts do not overlap, so a quad that lies wholly within them is drawn once, unclipped, with the others
-/// of its batch; only one that reaches out of them is drawn for each part that it reaches into, clipped to it. Each
-/// pixel still gets its quads in the list's order, save those that an opaque quad drawn later hides.
+/// of its batch; only one that reaches out of them is drawn for each part that it reaches into, clipped to it. A batch
+/// that this would split into many calls is drawn part by part instead. Each pixel still gets its quads in the list's
+/// order, save those that an opaque quad drawn later hides.
 void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts, int firstQuad) {
   SDL_Renderer* renderer = window_.NativeRenderer();
   EnsureIndices(std::ssize(parts));
@@ -437,8 +438,9 @@ int Renderer::Cells::Layer(const Quad* first, int quads, Vec2 viewSize, std::vec
   ++mark_;
   int most = 0;
   for (int quad = 0; quad < quads; ++quad) {
-    // Quads reaching out of the view are taken into its edge cells. Quads whose bounds only touch share no pixel: a
-    // pixel's centre on the bottom or right edge of a shape is not its.
+    // Quads reaching out of the view are taken into its edge cells. Quads whose bounds only touch share no pixel: the
+    // driver gives a pixel whose centre lies on the line between them to one side of it alone (a shape's left and
+    // bottom edges are its own, its right and top ones not).
     const Rect bounds = BoundsOf(first[quad]);
     const auto cell = [](float at, int cells) {
       return std::clamp(static_cast<int>(std::floor(at / kSize)), 0, cells - 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -70,7 +71,7 @@ class Renderer {
     static constexpr std::size_t kMostListed = 32;
     struct Cell {
       /// A cell not marked with the current mark has no quads yet.
-      int mark = 0;
+      std::uint64_t mark = 0;
       int top = -1;
       bool full = false;
       std::vector<std::pair<Rect, int>> quads;
@@ -78,7 +79,7 @@ class Renderer {
     int columns_ = 0;
     int rows_ = 0;
     std::vector<Cell> cells_;
-    int mark_ = 0;
+    std::uint64_t mark_ = 0;
   };
 
   void UpdatePages(const DrawList& list);
