@@ -1,13 +1,16 @@
 #include "base/text.hpp"
 
 #include <algorithm>
+#include <span>
 
 #include <gmock/gmock.h>
 
+#include "engine/render/sprite.hpp"
 #include "engine/scene/stage.hpp"
 #include "engine/text/inline_sprites.hpp"
 #include "engine/text/text_block.hpp"
 #include "engine/ui/label.hpp"
+#include "platform/bitmap.hpp"
 
 namespace kib {
 namespace {
@@ -86,6 +89,25 @@ TEST(Shaping, FallsBackOnEmojiAndJoinsTheirSequences) {
   EXPECT_EQ(glyphs[0].font, glyphs[1].font);
   EXPECT_TRUE(glyphs[2].font->IsColored());
   EXPECT_EQ(glyphs[3].character, 4);
+}
+
+TEST(Emoji, LooksTheSameInEverySizeWhetherFreshlyDecodedOrNot) {
+  const Sprite grown = Sprite::Emoji("🦊");
+  std::vector<Bitmap> first;
+  for (const int side : {16, 23, 32, 64, 128}) first.push_back(grown.Rasterize(side, side));
+  // Enough other emoji that the first must be decoded again.
+  for (const std::string_view other : {"🎉", "🔎", "⚡", "🛍️", "🪙", "🎁", "🍀", "🎲", "🏆", "🔥"}) {
+    Sprite::Emoji(other).Rasterize(40, 40);
+  }
+  std::vector<Bitmap> again;
+  for (const int side : {16, 23, 32, 64, 128}) again.push_back(grown.Rasterize(side, side));
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    ASSERT_EQ(first[i].Width(), again[i].Width());
+    EXPECT_TRUE(std::equal(first[i].Data(), first[i].Data() + first[i].Width() * first[i].Height(), again[i].Data()));
+  }
+  EXPECT_GT(
+      std::ranges::count_if(std::span(first.back().Data(), 128 * 128), [](Pixel pixel) { return pixel.a == 255; }),
+      1000);
 }
 
 class LabelTest : public testing::Test {
