@@ -90,7 +90,7 @@ std::vector<Glyph> Font::Shape(std::u32string_view text, bool ligatures) const {
 }
 
 const PlacedBitmap* Font::NativePicture(std::uint32_t glyph) const {
-  const auto kept = std::ranges::find(pictures_, glyph, &Picture::glyph);
+  const auto kept = std::ranges::find(pictures_, glyph, &DecodedPicture::glyph);
   if (kept != pictures_.end()) {
     std::rotate(kept, kept + 1, pictures_.end());
     return &pictures_.back().placed;

@@ -42,7 +42,7 @@ class Font {
 
  private:
   /// A colour glyph's picture in the one size that the font holds, with its corner there.
-  struct Picture {
+  struct DecodedPicture {
     std::uint32_t glyph = 0;
     PlacedBitmap placed;
   };
@@ -55,7 +55,7 @@ class Font {
   std::shared_ptr<FT_FaceRec_> face_;
   std::shared_ptr<hb_font_t> shaper_;
   /// An emoji that grows in is drawn in many sizes, one after another; the newest last.
-  mutable std::vector<Picture> pictures_;
+  mutable std::vector<DecodedPicture> pictures_;
 };
 
 }  // namespace kib
