@@ -92,18 +92,28 @@ TEST(Shaping, FallsBackOnEmojiAndJoinsTheirSequences) {
 }
 
 TEST(Emoji, LooksTheSameInEverySizeWhetherFreshlyDecodedOrNot) {
+  const auto same = [](const Bitmap& one, const Bitmap& other) {
+    return one.Width() == other.Width() && one.Height() == other.Height() &&
+           std::equal(one.Data(), one.Data() + one.Width() * one.Height(), other.Data());
+  };
+  const std::vector<int> sides = {16, 23, 32, 64, 128};
   const Sprite grown = Sprite::Emoji("🦊");
+  const Sprite beside = Sprite::Emoji("🎉");
   std::vector<Bitmap> first;
-  for (const int side : {16, 23, 32, 64, 128}) first.push_back(grown.Rasterize(side, side));
-  // Enough other emoji that the first must be decoded again.
-  for (const std::string_view other : {"🎉", "🔎", "⚡", "🛍️", "🪙", "🎁", "🍀", "🎲", "🏆", "🔥"}) {
+  std::vector<Bitmap> besideFirst;
+  for (const int side : sides) {
+    first.push_back(grown.Rasterize(side, side));
+    besideFirst.push_back(beside.Rasterize(side, side));
+  }
+  EXPECT_FALSE(same(first.back(), besideFirst.back()));
+  // Enough other emoji that both must be decoded again.
+  for (const std::string_view other : {"🔎", "⚡", "🛍️", "🪙", "🎁", "🍀", "🎲", "🏆", "🔥"}) {
     Sprite::Emoji(other).Rasterize(40, 40);
   }
-  std::vector<Bitmap> again;
-  for (const int side : {16, 23, 32, 64, 128}) again.push_back(grown.Rasterize(side, side));
-  for (std::size_t i = 0; i < first.size(); ++i) {
-    ASSERT_EQ(first[i].Width(), again[i].Width());
-    EXPECT_TRUE(std::equal(first[i].Data(), first[i].Data() + first[i].Width() * first[i].Height(), again[i].Data()));
+  // Now largest first: each size must come from the font's own picture, whatever was drawn before it.
+  for (std::size_t i = sides.size(); i-- > 0;) {
+    EXPECT_TRUE(same(beside.Rasterize(sides[i], sides[i]), besideFirst[i])) << sides[i];
+    EXPECT_TRUE(same(grown.Rasterize(sides[i], sides[i]), first[i])) << sides[i];
   }
   EXPECT_GT(
       std::ranges::count_if(std::span(first.back().Data(), 128 * 128), [](Pixel pixel) { return pixel.a == 255; }),
