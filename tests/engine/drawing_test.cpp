@@ -6,6 +6,7 @@
 #include "base/base64.hpp"
 #include "engine/render/atlas.hpp"
 #include "engine/render/damage.hpp"
+#include "engine/render/painter.hpp"
 #include "engine/render/plain_texels.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/stage.hpp"
@@ -829,12 +830,9 @@ TEST(Drawing, RandomListsDrawnInPartsLookAsWholeFramesToTheBit) {
             corner.position = center + Vec2{from.x * std::cos(each.turn) - from.y * std::sin(each.turn),
                                             from.x * std::sin(each.turn) + from.y * std::cos(each.turn)};
           }
-          if (each.color.a == 255 && each.turn == 0 && !group.additive && each.uv.Max().x < 0.45f) {
-            const Rect inside =
-                Rect::Between({std::ceil(each.rect.x + 1 / 64.0f - 0.5f), std::ceil(each.rect.y + 1 / 64.0f - 0.5f)},
-                              {std::floor(each.rect.Max().x - 1 / 64.0f - 0.5f) + 1,
-                               std::floor(each.rect.Max().y - 1 / 64.0f - 0.5f) + 1});
-            const Rect hides = inside.Intersection(group.clip).Intersection(Rect::Between({}, view));
+          // Turned ones hide an upright rectangle within them.
+          if (!group.additive && each.uv.Max().x < 0.45f) {
+            const Rect hides = OpaqueArea(quad).Intersection(group.clip).Intersection(Rect::Between({}, view));
             if (!hides.IsEmpty()) list.covers.push_back({static_cast<int>(list.quads.size()), hides});
           }
           list.quads.push_back(quad);

@@ -1,5 +1,6 @@
 #include "engine/render/painter.hpp"
 
+#include <array>
 #include <bit>
 #include <cmath>
 
@@ -53,8 +54,55 @@ Vec2 Rounded(Vec2 point) { return {std::floor(point.x + 0.5f), std::floor(point.
 /// decide it, only centres this far inside count.
 constexpr float kEdgeMargin = 1 / 64.0f;
 
-/// The pixels of an upright rectangular quad in which it draws its own colour alone, save where its texels are
-/// not opaque; empty for any other quad.
+/// The whole pixels whose centres lie within `min` to `max`.
+Rect PixelsBetween(Vec2 min, Vec2 max) {
+  return Rect::Between({std::ceil(min.x - 0.5f), std::ceil(min.y - 0.5f)},
+                       {std::floor(max.x - 0.5f) + 1, std::floor(max.y - 0.5f) + 1});
+}
+
+/// Proportions of the upright rectangles tried within a turned quad, from the proportions of its bounds.
+constexpr std::array kInscribedShapes = {0.25f, 0.35f, 0.5f, 0.7f, 1.0f, 1.4f, 2.0f, 2.8f, 4.0f};
+
+/// A large upright rectangle of whole pixels whose centres all lie within a convex quad, by the margin; empty where
+/// the quad is not convex. The rectangle is centred on the quad's middle, which suits a turned rectangle best.
+Rect InscribedPixels(const Quad& quad) {
+  Vec2 middle;
+  for (const Vertex& vertex : quad) middle = middle + vertex.position / 4;
+  // Each side as a line that the inside lies to the left or right of, all the same way round.
+  std::array<Vec2, 4> normals;
+  std::array<float, 4> reach;
+  float turn = 0;
+  for (int side = 0; side < 4; ++side) {
+    const Vec2 from = quad[side].position;
+    const Vec2 to = quad[(side + 1) % 4].position;
+    const Vec2 normal{from.y - to.y, to.x - from.x};
+    const float length = std::sqrt(normal.x * normal.x + normal.y * normal.y);
+    if (!(length > 1)) return {};
+    normals[side] = normal / length;
+    reach[side] = normals[side].x * (middle.x - from.x) + normals[side].y * (middle.y - from.y);
+    if (turn == 0) turn = reach[side] > 0 ? 1 : -1;
+    if (!(reach[side] * turn > 1)) return {};
+    // Convex: each corner turns the same way, so that the quad's two triangles fill it.
+    const Vec2 next = quad[(side + 2) % 4].position;
+    if (!(((to.x - from.x) * (next.y - to.y) - (to.y - from.y) * (next.x - to.x)) * turn > 0)) return {};
+  }
+  const Rect bounds = BoundsOf(quad);
+  Vec2 best;
+  for (const float shape : kInscribedShapes) {
+    const float ratio = shape * bounds.height / bounds.width;
+    // The corner nearest to each side, at a half width of one, is this far into it.
+    float half = bounds.width;
+    for (int side = 0; side < 4; ++side) {
+      const float depth = reach[side] * turn - kEdgeMargin;
+      half = std::min(half, depth / (std::abs(normals[side].x) + std::abs(normals[side].y) * ratio));
+    }
+    if (half * half * ratio > best.x * best.y) best = {half, half * ratio};
+  }
+  return PixelsBetween(middle - best, middle + best);
+}
+
+}  // namespace
+
 Rect OpaqueArea(const Quad& quad) {
   for (const Vertex& vertex : quad) {
     if (vertex.color.a != 255) return {};
@@ -63,17 +111,15 @@ Rect OpaqueArea(const Quad& quad) {
   const Vec2 b = quad[1].position;
   const Vec2 c = quad[2].position;
   const Vec2 d = quad[3].position;
+  if (!std::isfinite(a.x + a.y + b.x + b.y + c.x + c.y + d.x + d.y)) return {};
   // Corners in order around it, so that its two triangles make the rectangle.
   const bool upright =
       (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y) || (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x);
-  if (!upright || !std::isfinite(a.x + a.y + c.x + c.y)) return {};
+  if (!upright) return InscribedPixels(quad);
   const Vec2 min{std::min(a.x, c.x), std::min(a.y, c.y)};
   const Vec2 max{std::max(a.x, c.x), std::max(a.y, c.y)};
-  return Rect::Between({std::ceil(min.x + kEdgeMargin - 0.5f), std::ceil(min.y + kEdgeMargin - 0.5f)},
-                       {std::floor(max.x - kEdgeMargin - 0.5f) + 1, std::floor(max.y - kEdgeMargin - 0.5f) + 1});
+  return PixelsBetween(min + Vec2{kEdgeMargin, kEdgeMargin}, max - Vec2{kEdgeMargin, kEdgeMargin});
 }
-
-}  // namespace
 
 Painter::Painter(DrawList& list, Atlas& atlas, Vec2 viewSize, float pixelsPerUnit, Color background)
     : list_(list),

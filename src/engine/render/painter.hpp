@@ -13,6 +13,10 @@ class Sprite;
 struct AtlasRegion;
 struct DrawList;
 
+/// The whole pixels of a quad in which it draws its own colour alone, save where its texels are not opaque: all of an
+/// upright rectangle's, and an upright rectangle within a turned one. Empty for a quad that is not opaque.
+Rect OpaqueArea(const Quad& quad);
+
 /// What a graphic paints with. It takes shapes in the node's own space and adds them to the frame's draw list.
 class Painter {
  public:
