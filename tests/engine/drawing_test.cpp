@@ -960,6 +960,44 @@ TEST(Drawing, DrawsWhatMovesUnderOpaqueShapesAsAWholeFrameWouldToTheBit) {
   }
 }
 
+/// A pill's straight halves and a turned card hide an upright part of what lies beneath them, and a part that they
+/// hide much of is drawn in pieces.
+TEST(Drawing, DrawsWhatMovesUnderPillsAndTurnedCardsAsAWholeFrameWouldToTheBit) {
+  PartlyAndWholly windows;
+  Node& root = Stage::Root();
+  AddNode(root, {}, {1900, 1060}).Add<Picture>(kGreen.WithAlpha(0.4f), PictureStyle{.cornerRadius = 90});
+  // Glows, each under a pill or a card, which they reach out of as they go.
+  std::vector<Node*> glows;
+  for (int i = 0; i < 4; ++i) {
+    Node& glow = AddNode(root, {}, {i < 2 ? 360.0f : 60.0f, i < 2 ? 360.0f : 60.0f});
+    glow.Add<Picture>(kWhite.WithAlpha(0.6f), PictureStyle{.cornerRadius = kFullyRound});
+    glows.push_back(&glow);
+  }
+  const Vec2 pill{-200, 200};
+  AddNode(root, pill, {1600, 800}).Add<Picture>(kRed, PictureStyle{.cornerRadius = kFullyRound});
+  const Vec2 card{550, -150};
+  for (const float degrees : {-14.0f, 6.0f}) {
+    Node& turned = AddNode(root, card + Vec2{degrees * 10, 0}, {600, 840});
+    turned.SetAngle(degrees);
+    turned.Add<Picture>(kBlue, PictureStyle{.cornerRadius = 40, .shadow = {kBlack.WithAlpha(0.5f), {0, -8}, 20}});
+    AddNode(turned, {}, {300, 120}).Add<Label>("7", TextStyle{.size = 100}, kWhite);
+  }
+  for (int frame = 0; frame < 30; ++frame) {
+    glows[0]->SetAnchoredPosition(pill + Vec2{frame * 40.0f - 600, frame * 12.0f - 100});
+    glows[1]->SetAnchoredPosition(card + Vec2{frame * -20.0f + 300, frame * 25.0f - 400});
+    windows.Frame();
+    ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
+  }
+  // Well inside the pill's upper half and the upper card's middle, what moves shows nothing new.
+  for (int frame = 0; frame < 4; ++frame) {
+    glows[2]->SetAnchoredPosition(pill + Vec2{frame * 8.0f - 100, 200});
+    glows[3]->SetAnchoredPosition(card + Vec2{60 + frame * 4.0f, frame * -6.0f});
+    windows.Frame();
+    if (frame > 0) EXPECT_TRUE(windows.partly.Changed().empty()) << "frame " << frame;
+    ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
+  }
+}
+
 TEST(Drawing, SpritesThatAreNoLongerShownLeaveTheAtlas) {
   Stage stage;
   FrameBuilder builder;

@@ -3,6 +3,8 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "base/math.hpp"
 #include "engine/render/atlas.hpp"
@@ -163,10 +165,80 @@ void Painter::NoteCovers(const Material& material, int count) {
   for (int quad = end - count; quad < end; ++quad) {
     // Within the quad, its colour is the vertices' times what it samples from the page.
     const Rect area = OpaqueArea(list_.quads[quad]).Intersection(clip_);
-    if (!area.IsEmpty() && atlas_.IsOpaque(material.page, BoundsOf(list_.quads[quad], &Vertex::uv))) {
+    if (area.IsEmpty()) continue;
+    if (atlas_.IsOpaque(material.page, BoundsOf(list_.quads[quad], &Vertex::uv))) {
       list_.covers.push_back({quad, area});
+    } else if (const Rect inside = OpaqueStretch(list_.quads[quad], area, material.page); !inside.IsEmpty()) {
+      list_.covers.push_back({quad, inside});
     }
   }
+}
+
+Rect Painter::OpaqueStretch(const Quad& quad, const Rect& area, int page) const {
+  // An upright quad that samples one line of texels, such as the straight edge of a rounded shape from its soft rim
+  // to its opaque inside: the texture coordinate along the way it stretches, at its two ends.
+  const Rect bounds = BoundsOf(quad);
+  const Rect uv = BoundsOf(quad, &Vertex::uv);
+  const bool down = uv.width == 0 && uv.height > 0;
+  if (!down && !(uv.height == 0 && uv.width > 0)) return {};
+  const float low = down ? bounds.y : bounds.x;
+  const float high = down ? bounds.Max().y : bounds.Max().x;
+  std::optional<float> atLow;
+  std::optional<float> atHigh;
+  for (const Vertex& vertex : quad) {
+    if ((vertex.position.x != bounds.x && vertex.position.x != bounds.Max().x) ||
+        (vertex.position.y != bounds.y && vertex.position.y != bounds.Max().y)) {
+      return {};
+    }
+    const float along = down ? vertex.uv.y : vertex.uv.x;
+    std::optional<float>& end = (down ? vertex.position.y : vertex.position.x) == low ? atLow : atHigh;
+    if (end && *end != along) return {};
+    end = along;
+  }
+  if (!atLow || !atHigh) return {};
+  // Whether the lines of pixels from `first` to `last` all sample opaque texels, at their centres.
+  const auto opaque = [&](int first, int last) {
+    const auto at = [&](int line) { return *atLow + (line + 0.5f - low) / (high - low) * (*atHigh - *atLow); };
+    const float from = std::min(at(first), at(last));
+    const float to = std::max(at(first), at(last));
+    return atlas_.IsOpaque(page,
+                           down ? Rect::Between({uv.x, from}, {uv.x, to}) : Rect::Between({from, uv.y}, {to, uv.y}));
+  };
+  const int first = static_cast<int>(down ? area.y : area.x);
+  const int last = static_cast<int>(down ? area.Max().y : area.Max().x) - 1;
+  // The longest run of opaque lines from either end of the area, found by halving, as the texels fade one way. Each
+  // step keeps only runs found opaque.
+  std::pair<int, int> best{0, -1};
+  if (opaque(last, last)) {
+    int low = first;
+    int high = last;
+    while (low < high) {
+      const int middle = low + (high - low) / 2;
+      if (opaque(middle, last)) {
+        high = middle;
+      } else {
+        low = middle + 1;
+      }
+    }
+    best = {high, last};
+  }
+  if (best.first != first && opaque(first, first)) {
+    int low = first;
+    int high = last;
+    while (low < high) {
+      const int middle = low + (high - low + 1) / 2;
+      if (opaque(first, middle)) {
+        low = middle;
+      } else {
+        high = middle - 1;
+      }
+    }
+    if (low - first > best.second - best.first) best = {first, low};
+  }
+  if (best.second < best.first) return {};
+  const auto [from, to] = best;
+  return down ? Rect::Between({area.x, static_cast<float>(from)}, {area.Max().x, static_cast<float>(to + 1)})
+              : Rect::Between({static_cast<float>(from), area.y}, {static_cast<float>(to + 1), area.Max().y});
 }
 
 void Painter::Draw(const Mesh& mesh, Color color) {
