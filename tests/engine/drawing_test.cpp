@@ -960,31 +960,35 @@ TEST(Drawing, DrawsWhatMovesUnderOpaqueShapesAsAWholeFrameWouldToTheBit) {
   }
 }
 
-/// A pill's straight halves and a turned card hide an upright part of what lies beneath them, and a part that they
-/// hide much of is drawn in pieces.
-TEST(Drawing, DrawsWhatMovesUnderPillsAndTurnedCardsAsAWholeFrameWouldToTheBit) {
+/// A pill's straight halves and a turned card hide an upright part of what lies beneath them, and a part that a card
+/// flying over the others hides much of is drawn in pieces.
+TEST(Drawing, DrawsWhatMovesUnderAndOverPillsAndTurnedCardsAsAWholeFrameWouldToTheBit) {
   PartlyAndWholly windows;
   Node& root = Stage::Root();
   AddNode(root, {}, {1900, 1060}).Add<Picture>(kGreen.WithAlpha(0.4f), PictureStyle{.cornerRadius = 90});
-  // Glows, each under a pill or a card, which they reach out of as they go.
+  // Glows under a pill and under the cards, which they reach out of as they go.
   std::vector<Node*> glows;
-  for (int i = 0; i < 4; ++i) {
-    Node& glow = AddNode(root, {}, {i < 2 ? 360.0f : 60.0f, i < 2 ? 360.0f : 60.0f});
+  for (const float side : {360.0f, 640.0f, 60.0f, 60.0f}) {
+    Node& glow = AddNode(root, {}, {side, side});
     glow.Add<Picture>(kWhite.WithAlpha(0.6f), PictureStyle{.cornerRadius = kFullyRound});
     glows.push_back(&glow);
   }
   const Vec2 pill{-200, 200};
   AddNode(root, pill, {1600, 800}).Add<Picture>(kRed, PictureStyle{.cornerRadius = kFullyRound});
   const Vec2 card{550, -150};
-  for (const float degrees : {-14.0f, 6.0f}) {
-    Node& turned = AddNode(root, card + Vec2{degrees * 10, 0}, {600, 840});
+  const auto addCard = [&](Vec2 position, float degrees) -> Node& {
+    Node& turned = AddNode(root, position, {600, 840});
     turned.SetAngle(degrees);
     turned.Add<Picture>(kBlue, PictureStyle{.cornerRadius = 40, .shadow = {kBlack.WithAlpha(0.5f), {0, -8}, 20}});
     AddNode(turned, {}, {300, 120}).Add<Label>("7", TextStyle{.size = 100}, kWhite);
-  }
+    return turned;
+  };
+  for (const float degrees : {-14.0f, 6.0f}) addCard(card + Vec2{degrees * 10, 0}, degrees);
+  Node& flying = addCard({-900, -300}, 9);
   for (int frame = 0; frame < 30; ++frame) {
     glows[0]->SetAnchoredPosition(pill + Vec2{frame * 40.0f - 600, frame * 12.0f - 100});
-    glows[1]->SetAnchoredPosition(card + Vec2{frame * -20.0f + 300, frame * 25.0f - 400});
+    glows[1]->SetAnchoredPosition(card + Vec2{frame * -20.0f + 300, frame * 20.0f - 300});
+    flying.SetAnchoredPosition({frame * 50.0f - 900, frame * 10.0f - 300});
     windows.Frame();
     ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
   }

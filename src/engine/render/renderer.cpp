@@ -26,6 +26,9 @@ constexpr float kPlainRunPixels = 64 * 64;
 /// in all: each piece costs a draw call for every run of quads that reach out of it.
 constexpr float kLeastSplitPixels = 48 * 48;
 constexpr int kMostPieces = 64;
+/// What a split must spare, in pixels of the quads under the cover: each of its new pieces costs draw calls, and a
+/// draw call costs about as much as filling a few thousand pixels.
+constexpr float kSplitWorthPixels = 8 * 64 * 64;
 
 bool SameState(const DrawList::Batch& a, const DrawList::Batch& b) {
   return a.page == b.page && a.additive == b.additive && a.clip == b.clip && a.firstQuad == b.firstQuad;
@@ -236,7 +239,7 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
   };
   // Where a cover hides much of a part, the part is drawn as pieces, so that what lies under the cover is left out
   // of the piece within it.
-  const bool split = SplitParts(parts);
+  const bool split = SplitParts(parts, firstQuad);
   const std::vector<Rect>& pieces = split ? pieces_ : parts;
   const auto piecesOf = [&](const Rect& quadBounds, std::vector<int>& reached) {
     return split ? PiecesOf(quadBounds, reached) : damage_.PartsOf(quadBounds, reached);
@@ -307,15 +310,23 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
   }
 }
 
-bool Renderer::SplitParts(const std::vector<Rect>& parts) {
+bool Renderer::SplitParts(const std::vector<Rect>& parts, int firstQuad) {
+  const std::vector<Rect>& bounds = damage_.QuadBounds();
   pieces_.assign(parts.begin(), parts.end());
   bool split = false;
   for (const DrawList::Cover& cover : hiding_) {
     for (std::size_t piece = 0; piece < pieces_.size() && std::ssize(pieces_) + 4 <= kMostPieces; ++piece) {
       const Rect whole = pieces_[piece];
       const Rect within = whole.Intersection(cover.rect);
-      // A piece wholly within the cover needs no split; a small one is not worth the pieces it makes.
+      // A piece wholly within the cover needs no split, and one is split only where that spares more pixels of
+      // what lies under the cover than its new pieces cost.
       if (within.IsEmpty() || within == whole || within.width * within.height < kLeastSplitPixels) continue;
+      float spared = 0;
+      for (int quad = firstQuad; quad < cover.quad && spared < kSplitWorthPixels; ++quad) {
+        const Rect under = bounds[quad].Intersection(within);
+        if (!under.IsEmpty()) spared += under.width * under.height;
+      }
+      if (spared < kSplitWorthPixels) continue;
       split = true;
       pieces_[piece] = within;
       const auto add = [&](Vec2 min, Vec2 max) {

@@ -58,8 +58,9 @@ class Renderer {
   void SubmitWhole(const DrawList& list, int keptQuads = 0);
   void SubmitParts(const DrawList& list, const std::vector<Rect>& parts, int firstQuad);
   void KeepPicture(int quads);
-  /// Cuts the parts into pieces along the covers that hide much of them; gives whether any was cut.
-  bool SplitParts(const std::vector<Rect>& parts);
+  /// Cuts the parts into pieces along the covers that hide much of what lies from `firstQuad` on; gives whether any
+  /// was cut.
+  bool SplitParts(const std::vector<Rect>& parts, int firstQuad);
   /// As the damage's parts, for the pieces.
   Damage::Within PiecesOf(const Rect& bounds, std::vector<int>& reached) const;
   void DrawBatches(const DrawList& list, int firstQuad, int endQuad);
