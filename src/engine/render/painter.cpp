@@ -181,8 +181,8 @@ Rect Painter::OpaqueStretch(const Quad& quad, const Rect& area, int page) const 
   const Rect uv = BoundsOf(quad, &Vertex::uv);
   const bool down = uv.width == 0 && uv.height > 0;
   if (!down && !(uv.height == 0 && uv.width > 0)) return {};
-  const float low = down ? bounds.y : bounds.x;
-  const float high = down ? bounds.Max().y : bounds.Max().x;
+  const float start = down ? bounds.y : bounds.x;
+  const float finish = down ? bounds.Max().y : bounds.Max().x;
   std::optional<float> atLow;
   std::optional<float> atHigh;
   for (const Vertex& vertex : quad) {
@@ -191,14 +191,14 @@ Rect Painter::OpaqueStretch(const Quad& quad, const Rect& area, int page) const 
       return {};
     }
     const float along = down ? vertex.uv.y : vertex.uv.x;
-    std::optional<float>& end = (down ? vertex.position.y : vertex.position.x) == low ? atLow : atHigh;
+    std::optional<float>& end = (down ? vertex.position.y : vertex.position.x) == start ? atLow : atHigh;
     if (end && *end != along) return {};
     end = along;
   }
   if (!atLow || !atHigh) return {};
   // Whether the lines of pixels from `first` to `last` all sample opaque texels, at their centres.
   const auto opaque = [&](int first, int last) {
-    const auto at = [&](int line) { return *atLow + (line + 0.5f - low) / (high - low) * (*atHigh - *atLow); };
+    const auto at = [&](int line) { return *atLow + (line + 0.5f - start) / (finish - start) * (*atHigh - *atLow); };
     const float from = std::min(at(first), at(last));
     const float to = std::max(at(first), at(last));
     return atlas_.IsOpaque(page,
