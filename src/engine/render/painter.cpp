@@ -1,5 +1,6 @@
 #include "engine/render/painter.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -103,6 +104,27 @@ Rect InscribedPixels(const Quad& quad) {
   return PixelsBetween(middle - best, middle + best);
 }
 
+/// Whether a quad is an upright rectangle, with its corners in order around it, so that its two triangles make the
+/// rectangle.
+bool IsUpright(const Quad& quad) {
+  const Vec2 a = quad[0].position;
+  const Vec2 b = quad[1].position;
+  const Vec2 c = quad[2].position;
+  const Vec2 d = quad[3].position;
+  return (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y) ||
+         (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x);
+}
+
+/// A turned quad with a side shorter than this, in pixels, is not looked at for what it hides: little of a tile or a
+/// part would lie under it, and most such quads are symbols and soft edges, whose texels are not opaque.
+constexpr float kLeastTurnedSide = 32;
+
+bool IsThick(const Quad& quad) {
+  const auto square = [](Vec2 side) { return side.x * side.x + side.y * side.y; };
+  constexpr float kLeast = kLeastTurnedSide * kLeastTurnedSide;
+  return square(quad[1].position - quad[0].position) >= kLeast && square(quad[2].position - quad[1].position) >= kLeast;
+}
+
 }  // namespace
 
 Rect OpaqueArea(const Quad& quad) {
@@ -114,10 +136,7 @@ Rect OpaqueArea(const Quad& quad) {
   const Vec2 c = quad[2].position;
   const Vec2 d = quad[3].position;
   if (!std::isfinite(a.x + a.y + b.x + b.y + c.x + c.y + d.x + d.y)) return {};
-  // Corners in order around it, so that its two triangles make the rectangle.
-  const bool upright =
-      (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y) || (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x);
-  if (!upright) return InscribedPixels(quad);
+  if (!IsUpright(quad)) return InscribedPixels(quad);
   const Vec2 min{std::min(a.x, c.x), std::min(a.y, c.y)};
   const Vec2 max{std::max(a.x, c.x), std::max(a.y, c.y)};
   return PixelsBetween(min + Vec2{kEdgeMargin, kEdgeMargin}, max - Vec2{kEdgeMargin, kEdgeMargin});
@@ -163,12 +182,21 @@ void Painter::NoteCovers(const Material& material, int count) {
   if (material.additive) return;
   const int end = list_.QuadCount();
   for (int quad = end - count; quad < end; ++quad) {
-    // Within the quad, its colour is the vertices' times what it samples from the page.
-    const Rect area = OpaqueArea(list_.quads[quad]).Intersection(clip_);
+    // Within the quad, its colour is the vertices' times what it samples from the page. The page is asked first, as
+    // it says no at once for most pictures, whose margin is clear.
+    const Quad& placed = list_.quads[quad];
+    if (std::ranges::any_of(placed, [](const Vertex& vertex) { return vertex.color.a != 255; })) continue;
+    const bool upright = IsUpright(placed);
+    if (!upright && !IsThick(placed)) continue;
+    const Rect uv = BoundsOf(placed, &Vertex::uv);
+    const bool opaque = atlas_.IsOpaque(material.page, uv);
+    // Only an upright quad that stretches one line of texels can be opaque in part.
+    if (!opaque && (!upright || (uv.width == 0) == (uv.height == 0))) continue;
+    const Rect area = OpaqueArea(placed).Intersection(clip_);
     if (area.IsEmpty()) continue;
-    if (atlas_.IsOpaque(material.page, BoundsOf(list_.quads[quad], &Vertex::uv))) {
+    if (opaque) {
       list_.covers.push_back({quad, area});
-    } else if (const Rect inside = OpaqueStretch(list_.quads[quad], area, material.page); !inside.IsEmpty()) {
+    } else if (const Rect inside = OpaqueStretch(placed, area, material.page); !inside.IsEmpty()) {
       list_.covers.push_back({quad, inside});
     }
   }
