@@ -234,34 +234,30 @@ Rect Painter::OpaqueStretch(const Quad& quad, const Rect& area, int page) const 
   };
   const int first = static_cast<int>(down ? area.y : area.x);
   const int last = static_cast<int>(down ? area.Max().y : area.Max().x) - 1;
-  // The longest run of opaque lines from either end of the area, found by halving, as the texels fade one way. Each
-  // step keeps only runs found opaque.
+  // From the opaque line `end` towards `far`, the farthest line for which `holds` does, found by halving, as the
+  // texels fade one way; each step keeps only lines for which it was found to hold.
+  const auto farthest = [](int end, int far, auto&& holds) {
+    const int step = far > end ? 1 : -1;
+    int reached = end;
+    int beyond = far + step;
+    while ((beyond - reached) * step > 1) {
+      const int middle = reached + (beyond - reached) / 2;
+      (holds(middle) ? reached : beyond) = middle;
+    }
+    return reached;
+  };
+  // The longest run of opaque lines from either end of the area. Halving on single lines asks the atlas of few texels
+  // each time, and the run so found is then asked of whole; only where the texels do not fade one way does that fail,
+  // and the halving is done again on whole runs.
+  const auto opaqueRun = [&](int end, int far) {
+    const int reached = farthest(end, far, [&](int line) { return opaque(line, line); });
+    return opaque(end, reached) ? reached : farthest(end, far, [&](int line) { return opaque(end, line); });
+  };
   std::pair<int, int> best{0, -1};
-  if (opaque(last, last)) {
-    int low = first;
-    int high = last;
-    while (low < high) {
-      const int middle = low + (high - low) / 2;
-      if (opaque(middle, last)) {
-        high = middle;
-      } else {
-        low = middle + 1;
-      }
-    }
-    best = {high, last};
-  }
+  if (opaque(last, last)) best = {opaqueRun(last, first), last};
   if (best.first != first && opaque(first, first)) {
-    int low = first;
-    int high = last;
-    while (low < high) {
-      const int middle = low + (high - low + 1) / 2;
-      if (opaque(first, middle)) {
-        low = middle;
-      } else {
-        high = middle - 1;
-      }
-    }
-    if (low - first > best.second - best.first) best = {first, low};
+    const int to = opaqueRun(first, last);
+    if (to - first > best.second - best.first) best = {first, to};
   }
   if (best.second < best.first) return {};
   const auto [from, to] = best;
