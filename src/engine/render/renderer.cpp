@@ -1,6 +1,7 @@
 #include "engine/render/renderer.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
@@ -22,6 +23,13 @@ constexpr float kViewsWorthKeeping = 1;
 /// A run of quads that sample only plain white is drawn without the page where it fills at least this many pixels: a
 /// draw call of its own costs as much as fetching texels for that many.
 constexpr float kPlainRunPixels = 64 * 64;
+/// A part is split along a cover only where the cover hides this many of its pixels, and into at most so many pieces
+/// in all: each piece costs a draw call for every run of quads that reach out of it.
+constexpr float kLeastSplitPixels = 48 * 48;
+constexpr int kMostPieces = 64;
+/// What a split must spare, in pixels of the quads under the cover: each of its new pieces costs draw calls, and a
+/// draw call costs about as much as filling a few thousand pixels.
+constexpr float kSplitWorthPixels = 8 * 64 * 64;
 
 bool SameState(const DrawList::Batch& a, const DrawList::Batch& b) {
   return a.page == b.page && a.additive == b.additive && a.clip == b.clip && a.firstQuad == b.firstQuad;
@@ -220,8 +228,9 @@ void Renderer::DrawBatches(const DrawList& list, int firstQuad, int endQuad) {
 /// The quads from `firstQuad` on that reach into the parts, over the background and the kept picture of the quads
 /// before. The parts do not overlap, so a quad that lies wholly within them is drawn once, unclipped, with the others
 /// of its batch; only one that reaches out of them is drawn for each part that it reaches into, clipped to it. A batch
-/// that this would split into many calls is drawn part by part instead. Each pixel still gets its quads in the list's
-/// order, save those that an opaque quad drawn later hides.
+/// that this would split into many calls is drawn part by part instead, and parts cut into pieces along covers are
+/// drawn as pieces either way. Each pixel still gets its quads in the list's order, save those that an opaque quad
+/// drawn later hides.
 void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts, int firstQuad) {
   SDL_Renderer* renderer = window_.NativeRenderer();
   EnsureIndices(std::ssize(parts));
@@ -261,12 +270,27 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
     return std::any_of(std::ranges::upper_bound(hiding_, quad, {}, &DrawList::Cover::quad), hiding_.end(),
                        [&](const DrawList::Cover& cover) { return cover.Hides(area); });
   };
+  // Where a cover hides much of a part, the part is drawn as pieces, so that what lies under the cover is left out
+  // of the piece within it.
+  const bool split = SplitParts(parts, firstQuad);
+  const std::vector<Rect>& pieces = split ? pieces_ : parts;
+  // Where the quad lies as to the pieces. One within the pieces that a cover hides in some of them, but not all, is
+  // drawn as one reaching out, clipped to each, so that the piece within the cover leaves it out.
+  const auto reach = [&](int quad, std::vector<int>& reached) {
+    const Damage::Within within = split ? PiecesOf(bounds[quad], reached) : damage_.PartsOf(bounds[quad], reached);
+    if (within == Damage::Within::Wholly && split && !hidden(quad, bounds[quad]) &&
+        std::ranges::any_of(reached,
+                            [&](int piece) { return hidden(quad, bounds[quad].Intersection(pieces[piece])); })) {
+      return Damage::Within::Partly;
+    }
+    return within;
+  };
   for (const DrawList::Batch& batch : list.batches) {
     if (batch.firstQuad + batch.quads <= firstQuad) continue;
     const Rect clip = batch.Scissor().Intersection(view);
     if (clip.IsEmpty()) continue;
-    if (DrawnPartByPart(list, batch, clip, parts, firstQuad, hidden)) continue;
-    // Runs of quads in order, each either wholly within the parts or reaching out of them.
+    if (DrawnPartByPart(list, batch, clip, pieces, firstQuad, reach, hidden)) continue;
+    // Runs of quads in order, each either wholly within the pieces or reaching out of them.
     picked_.clear();
     reaching_.clear();
     touched_.clear();
@@ -283,7 +307,7 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
       const auto [end, last] = std::ranges::unique(touched_);
       touched_.erase(end, last);
       for (const int part : touched_) {
-        const Rect area = clip.Intersection(parts[part]);
+        const Rect area = clip.Intersection(pieces[part]);
         if (!area.IsEmpty()) DrawClipped(list, batch, reaching_, area, hidden);
       }
       picked_.clear();
@@ -292,7 +316,7 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
     };
     for (int quad = std::max(firstQuad, batch.firstQuad); quad < batch.firstQuad + batch.quads; ++quad) {
       reached_.clear();
-      switch (damage_.PartsOf(bounds[quad], reached_)) {
+      switch (reach(quad, reached_)) {
         case Damage::Within::None:
           break;
         case Damage::Within::Wholly:
@@ -312,26 +336,27 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
   }
 }
 
-/// Draws the batch's quads one part after the other, all those that reach into a part in one call clipped to it, where
-/// that takes fewer calls than runs of quads drawn within the parts and reaching out of them do. Each call sets a new
-/// clip, and the driver keeps a large record of its state for every call that changes it, until the next frame: a
-/// frame of hundreds of clipped calls would hold tens of megabytes. The parts never overlap, so each pixel still gets
-/// its quads in the list's order. Says whether it drew the batch.
-template <typename Hidden>
+/// Draws the batch's quads one piece after the other, all those that reach into a piece in one call clipped to it,
+/// where that takes fewer calls than runs of quads drawn within the pieces and reaching out of them do. Each call sets
+/// a new clip, and the driver keeps a large record of its state for every call that changes it, until the next frame:
+/// a frame of hundreds of clipped calls would hold tens of megabytes. The pieces never overlap, so each pixel still
+/// gets its quads in the list's order. `reach` tells where a quad lies as to the pieces, as the runs take it. Says
+/// whether it drew the batch.
+template <typename Reach, typename Hidden>
 bool Renderer::DrawnPartByPart(const DrawList& list, const DrawList::Batch& batch, const Rect& clip,
-                               const std::vector<Rect>& parts, int firstQuad, const Hidden& hidden) {
-  const std::vector<Rect>& bounds = damage_.QuadBounds();
-  partQuads_.resize(std::max(partQuads_.size(), parts.size()));
-  partCounted_.assign(parts.size(), -1);
-  for (std::size_t part = 0; part < parts.size(); ++part) partQuads_[part].clear();
-  // The calls of runs: one for each run within the parts, and one for each part that a run reaching out touches.
+                               const std::vector<Rect>& pieces, int firstQuad, const Reach& reach,
+                               const Hidden& hidden) {
+  partQuads_.resize(std::max(partQuads_.size(), pieces.size()));
+  partCounted_.assign(pieces.size(), -1);
+  for (std::size_t piece = 0; piece < pieces.size(); ++piece) partQuads_[piece].clear();
+  // The calls of runs: one for each run within the pieces, and one for each piece that a run reaching out touches.
   int runCalls = 0;
   int run = 0;
   bool within = false;
   bool started = false;
   for (int quad = std::max(firstQuad, batch.firstQuad); quad < batch.firstQuad + batch.quads; ++quad) {
     reached_.clear();
-    const Damage::Within where = damage_.PartsOf(bounds[quad], reached_);
+    const Damage::Within where = reach(quad, reached_);
     if (where == Damage::Within::None) continue;
     const bool wholly = where == Damage::Within::Wholly;
     if (!started || wholly != within) {
@@ -340,20 +365,20 @@ bool Renderer::DrawnPartByPart(const DrawList& list, const DrawList::Batch& batc
     }
     started = true;
     within = wholly;
-    for (const int part : reached_) {
-      partQuads_[part].push_back(quad);
-      if (!wholly && partCounted_[part] != run) {
-        partCounted_[part] = run;
+    for (const int piece : reached_) {
+      partQuads_[piece].push_back(quad);
+      if (!wholly && partCounted_[piece] != run) {
+        partCounted_[piece] = run;
         ++runCalls;
       }
     }
   }
-  int partCalls = 0;
-  for (std::size_t part = 0; part < parts.size(); ++part) partCalls += partQuads_[part].empty() ? 0 : 1;
-  if (partCalls >= runCalls) return false;
-  for (std::size_t part = 0; part < parts.size(); ++part) {
-    const Rect area = clip.Intersection(parts[part]);
-    if (!partQuads_[part].empty() && !area.IsEmpty()) DrawClipped(list, batch, partQuads_[part], area, hidden);
+  int pieceCalls = 0;
+  for (std::size_t piece = 0; piece < pieces.size(); ++piece) pieceCalls += partQuads_[piece].empty() ? 0 : 1;
+  if (pieceCalls >= runCalls) return false;
+  for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+    const Rect area = clip.Intersection(pieces[piece]);
+    if (!partQuads_[piece].empty() && !area.IsEmpty()) DrawClipped(list, batch, partQuads_[piece], area, hidden);
   }
   picked_.clear();
   return true;
@@ -374,6 +399,54 @@ void Renderer::DrawClipped(const DrawList& list, const DrawList::Batch& batch, c
   const SDL_Rect sdlClip = ToSdl(area);
   SDL_RenderSetClipRect(window_.NativeRenderer(), &sdlClip);
   DrawQuads(list, batch, picked_.data(), std::ssize(picked_), area);
+}
+
+bool Renderer::SplitParts(const std::vector<Rect>& parts, int firstQuad) {
+  const std::vector<Rect>& bounds = damage_.QuadBounds();
+  pieces_.assign(parts.begin(), parts.end());
+  bool split = false;
+  for (const DrawList::Cover& cover : hiding_) {
+    for (std::size_t piece = 0; piece < pieces_.size() && std::ssize(pieces_) + 4 <= kMostPieces; ++piece) {
+      const Rect whole = pieces_[piece];
+      const Rect within = whole.Intersection(cover.rect);
+      // A piece wholly within the cover needs no split, and one is split only where that spares more pixels of
+      // what lies under the cover than its new pieces cost.
+      if (within.IsEmpty() || within == whole || within.width * within.height < kLeastSplitPixels) continue;
+      float spared = 0;
+      for (int quad = firstQuad; quad < cover.quad && spared < kSplitWorthPixels; ++quad) {
+        const Rect under = bounds[quad].Intersection(within);
+        if (!under.IsEmpty()) spared += under.width * under.height;
+      }
+      if (spared < kSplitWorthPixels) continue;
+      split = true;
+      pieces_[piece] = within;
+      const auto add = [&](Vec2 min, Vec2 max) {
+        if (max.x > min.x && max.y > min.y) pieces_.push_back(Rect::Between(min, max));
+      };
+      add(whole.Min(), {whole.Max().x, within.y});
+      add({whole.x, within.Max().y}, whole.Max());
+      add({whole.x, within.y}, {within.x, within.Max().y});
+      add({within.Max().x, within.y}, {whole.Max().x, within.Max().y});
+    }
+  }
+  return split;
+}
+
+Damage::Within Renderer::PiecesOf(const Rect& bounds, std::vector<int>& reached) const {
+  if (bounds.IsEmpty()) return Damage::Within::None;
+  // The whole pixels that the bounds reach into; the pieces are made of whole pixels and never overlap.
+  const Rect pixels = Rect::Between({std::floor(bounds.x), std::floor(bounds.y)},
+                                    {std::ceil(bounds.Max().x), std::ceil(bounds.Max().y)});
+  float covered = 0;
+  for (int piece = 0; piece < std::ssize(pieces_); ++piece) {
+    const Rect shared = pieces_[piece].Intersection(pixels);
+    if (shared.width <= 0 || shared.height <= 0) continue;
+    covered += shared.width * shared.height;
+    reached.push_back(piece);
+  }
+  return covered == 0                              ? Damage::Within::None
+         : covered >= pixels.width * pixels.height ? Damage::Within::Wholly
+                                                   : Damage::Within::Partly;
 }
 
 void Renderer::EnsureIndices(int quads) {

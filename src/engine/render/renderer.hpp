@@ -86,14 +86,19 @@ class Renderer {
   /// Keeps a picture of the background and the first quads on the way, unless none are to be kept.
   void SubmitWhole(const DrawList& list, int keptQuads = 0);
   void SubmitParts(const DrawList& list, const std::vector<Rect>& parts, int firstQuad);
-  template <typename Hidden>
+  template <typename Reach, typename Hidden>
   bool DrawnPartByPart(const DrawList& list, const DrawList::Batch& batch, const Rect& clip,
-                       const std::vector<Rect>& parts, int firstQuad, const Hidden& hidden);
+                       const std::vector<Rect>& pieces, int firstQuad, const Reach& reach, const Hidden& hidden);
   template <typename Hidden>
   void DrawClipped(const DrawList& list, const DrawList::Batch& batch, const std::vector<int>& quads, const Rect& area,
                    const Hidden& hidden);
   void KeepPicture(int quads);
   bool CopiedIntoPicture(const SDL_Rect& view);
+  /// Cuts the parts into pieces along the covers that hide much of what lies from `firstQuad` on; gives whether any
+  /// was cut.
+  bool SplitParts(const std::vector<Rect>& parts, int firstQuad);
+  /// As the damage's parts, for the pieces.
+  Damage::Within PiecesOf(const Rect& bounds, std::vector<int>& reached) const;
   void DrawBatches(const DrawList& list, int firstQuad, int endQuad);
   void DrawQuads(const DrawList& list, const DrawList::Batch& batch, const Quad* first, int quads, const Rect& clip);
   void DrawQuads(SDL_Texture* texture, const Vertex* first, int quads);
@@ -113,7 +118,7 @@ class Renderer {
   std::vector<int> reaching_;
   std::vector<int> touched_;
   std::vector<int> reached_;
-  /// The quads of a batch that reach into each part, in order, and the pass of the batch that each part was last
+  /// The quads of a batch that reach into each piece, in order, and the run of the batch that each piece was last
   /// counted in.
   std::vector<std::vector<int>> partQuads_;
   std::vector<int> partCounted_;
@@ -123,6 +128,7 @@ class Renderer {
   std::vector<Quad> layered_;
   std::vector<Rect> changed_;
   std::vector<DrawList::Cover> hiding_;
+  std::vector<Rect> pieces_;
   Kept kept_;
   std::vector<Quad> lastQuads_;
   std::vector<DrawList::Batch> lastBatches_;
