@@ -962,6 +962,34 @@ TEST(Drawing, DrawsWhatMovesUnderOpaqueShapesAsAWholeFrameWouldToTheBit) {
   }
 }
 
+/// A frame drawn whole leaves out what an opaque panel hides, in the kept picture too: the picture must not be drawn
+/// from where the panel no longer hides it.
+TEST(Drawing, LeavesOutWhatAnOpaquePanelHidesAndDropsThePictureOnceItShows) {
+  PartlyAndWholly windows;
+  Node& root = Stage::Root();
+  // Washes whose gradients cut them into cells, as a backdrop's are, so that the panel hides some of them wholly.
+  for (const Color color : {kRed.WithAlpha(0.4f), kGreen.WithAlpha(0.3f)}) {
+    AddNode(root, {}, {1900, 1060})
+        .Add<Picture>(Color{}, PictureStyle{.gradient = Gradient::Of({color, kWhite.WithAlpha(0.2f)}),
+                                            .gradientShape = GradientShape::Radial});
+  }
+  Node& flake = AddNode(root, {}, {60, 60});
+  flake.Add<Picture>(kWhite.WithAlpha(0.6f), PictureStyle{.cornerRadius = kFullyRound});
+  Node& panel = AddNode(root, {-200, 0}, {900, 700});
+  panel.Add<Picture>(kBlue, PictureStyle{.cornerRadius = 60});
+  const Vec2 panelAway{500, 300};
+  for (int frame = 0; frame < 30; ++frame) {
+    // Beside the panel, so that each frame draws a part from the kept picture.
+    flake.SetAnchoredPosition({400 + frame * 10.0f, frame * -12.0f + 200});
+    // A new background draws the view whole and keeps a new picture; then the panel moves off what it hid, and back.
+    if (frame == 12 || frame == 24) windows.stage.Background = frame == 12 ? kBlack : kRed;
+    if (frame == 16 || frame == 26) panel.SetAnchoredPosition(frame == 16 ? panelAway : Vec2{-200, 0});
+    if (frame == 20) panel.SetSize({300, 200});
+    windows.Frame();
+    ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
+  }
+}
+
 TEST(Drawing, SpritesThatAreNoLongerShownLeaveTheAtlas) {
   Stage stage;
   FrameBuilder builder;

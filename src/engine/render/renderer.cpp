@@ -101,7 +101,9 @@ void Renderer::Submit(const DrawList& list) {
   const std::vector<Rect>& parts = damage_.Update(list, view.Size());
   FollowSteadyQuads(list);
   // An atlas that started afresh, a new background or a new size may show through what was kept.
-  if (damage_.IsWhole() || steadyQuads_ < kept_.quads || kept_.size != view.Size()) kept_.quads = 0;
+  if (damage_.IsWhole() || steadyQuads_ < kept_.quads || kept_.size != view.Size() || !KeptStillHidden(list)) {
+    kept_.quads = 0;
+  }
   // A frame that is drawn whole anyway keeps the picture on the way; else it is kept once the quads have stayed.
   const bool keep = (damage_.IsWhole() || (!kept_.quads && !parts.empty())) && WorthKeeping(view.Size());
   if (keep || damage_.IsWhole()) {
@@ -143,11 +145,22 @@ void Renderer::SubmitWhole(const DrawList& list, int keptQuads) {
   SDL_RenderClear(renderer);
   PaintLetterbox(renderer, window_);
   SDL_RenderSetViewport(renderer, &view);
+  // Where frames are kept the damage knows every quad's bounds, and what is hidden need not be drawn.
+  const bool unhidden = window_.KeepsFrames();
+  kept_.hidden.clear();
   if (keptQuads > 0) {
-    DrawBatches(list, 0, keptQuads);
+    if (unhidden) {
+      DrawUnhidden(list, 0, keptQuads, keptQuads);
+    } else {
+      DrawBatches(list, 0, keptQuads);
+    }
     KeepPicture(keptQuads);
   }
-  DrawBatches(list, keptQuads, list.QuadCount());
+  if (unhidden) {
+    DrawUnhidden(list, keptQuads, list.QuadCount(), keptQuads);
+  } else {
+    DrawBatches(list, keptQuads, list.QuadCount());
+  }
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_RenderSetViewport(renderer, nullptr);
 }
@@ -163,7 +176,8 @@ void Renderer::KeepPicture(int quads) {
     if (!texture) throw std::runtime_error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    kept_ = {{texture, SDL_DestroyTexture}, size};
+    kept_.texture = {texture, SDL_DestroyTexture};
+    kept_.size = size;
   }
   // Kept from picture to picture: the background can change every few frames, and fresh memory costs its faults.
   std::vector<Pixel>& pixels = kept_.pixels;
@@ -184,6 +198,47 @@ void Renderer::DrawBatches(const DrawList& list, int firstQuad, int endQuad) {
     const SDL_Rect clip = ToSdl(batch.clip);
     SDL_RenderSetClipRect(renderer, &clip);
     DrawQuads(list, batch, &list.quads[first], end - first, batch.clip);
+  }
+}
+
+bool Renderer::KeptStillHidden(const DrawList& list) const {
+  return std::ranges::all_of(kept_.hidden, [&](const Rect& area) {
+    return std::ranges::any_of(
+        list.covers, [&](const DrawList::Cover& cover) { return cover.quad >= kept_.quads && cover.Hides(area); });
+  });
+}
+
+/// A quad that an opaque one drawn later hides wholly leaves the pixels as they would be. Where that opaque quad lies
+/// above the kept picture, the picture is left undrawn there, and the cover's place is noted.
+void Renderer::DrawUnhidden(const DrawList& list, int firstQuad, int endQuad, int keptQuads) {
+  SDL_Renderer* renderer = window_.NativeRenderer();
+  const Rect view = Rect::Between({}, window_.View().Size());
+  const std::vector<Rect>& bounds = damage_.QuadBounds();
+  const auto hider = [&](int quad, const Rect& area) {
+    const auto later = std::ranges::upper_bound(list.covers, quad, {}, &DrawList::Cover::quad);
+    return std::find_if(later, list.covers.end(), [&](const DrawList::Cover& cover) { return cover.Hides(area); });
+  };
+  for (const DrawList::Batch& batch : list.batches) {
+    const int first = std::max(firstQuad, batch.firstQuad);
+    const int end = std::min(endQuad, batch.firstQuad + batch.quads);
+    if (first >= end) continue;
+    const Rect clip = batch.Scissor().Intersection(view);
+    if (clip.IsEmpty()) continue;
+    const SDL_Rect sdlClip = ToSdl(batch.clip);
+    SDL_RenderSetClipRect(renderer, &sdlClip);
+    int run = first;
+    for (int quad = first; quad < end; ++quad) {
+      const Rect area = bounds[quad].Intersection(clip);
+      const auto cover = area.IsEmpty() ? list.covers.end() : hider(quad, area);
+      if (!area.IsEmpty() && cover == list.covers.end()) continue;
+      if (quad > run) DrawQuads(list, batch, &list.quads[run], quad - run, batch.clip);
+      run = quad + 1;
+      if (quad < keptQuads && cover != list.covers.end() && cover->quad >= keptQuads &&
+          std::ranges::find(kept_.hidden, cover->rect) == kept_.hidden.end()) {
+        kept_.hidden.push_back(cover->rect);
+      }
+    }
+    if (end > run) DrawQuads(list, batch, &list.quads[run], end - run, batch.clip);
   }
 }
 

@@ -51,6 +51,9 @@ class Renderer {
     /// None while no picture is kept.
     int quads = 0;
     std::vector<Pixel> pixels;
+    /// Where opaque quads above the picture hid what it holds, so that it was left undrawn there. The picture is good
+    /// only while quads above it still hide all of these.
+    std::vector<Rect> hidden;
   };
 
   void UpdatePages(const DrawList& list);
@@ -59,6 +62,10 @@ class Renderer {
   void SubmitParts(const DrawList& list, const std::vector<Rect>& parts, int firstQuad);
   void KeepPicture(int quads);
   void DrawBatches(const DrawList& list, int firstQuad, int endQuad);
+  /// Leaves out what an opaque quad drawn later hides within the view, and notes where the kept picture relies on it.
+  void DrawUnhidden(const DrawList& list, int firstQuad, int endQuad, int keptQuads);
+  /// Whether quads above the kept picture still hide all that it left undrawn.
+  bool KeptStillHidden(const DrawList& list) const;
   void DrawQuads(const DrawList& list, const DrawList::Batch& batch, const Quad* first, int quads, const Rect& clip);
   void DrawQuads(SDL_Texture* texture, const Vertex* first, int quads);
   void EnsureIndices(int quads);
