@@ -44,6 +44,13 @@ int CommonQuads(const DrawList& list, const std::vector<Quad>& quads, const std:
   return common;
 }
 
+/// The first of the covers, which are in the order of their quads, that is drawn after the quad and hides the area.
+std::vector<DrawList::Cover>::const_iterator LaterCover(const std::vector<DrawList::Cover>& covers, int quad,
+                                                        const Rect& area) {
+  return std::find_if(std::ranges::upper_bound(covers, quad, {}, &DrawList::Cover::quad), covers.end(),
+                      [&](const DrawList::Cover& cover) { return cover.Hides(area); });
+}
+
 SDL_Rect ToSdl(const Rect& rect) {
   return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
           static_cast<int>(rect.height)};
@@ -146,21 +153,19 @@ void Renderer::SubmitWhole(const DrawList& list, int keptQuads) {
   PaintLetterbox(renderer, window_);
   SDL_RenderSetViewport(renderer, &view);
   // Where frames are kept the damage knows every quad's bounds, and what is hidden need not be drawn.
-  const bool unhidden = window_.KeepsFrames();
+  const auto draw = [&](int firstQuad, int endQuad) {
+    if (window_.KeepsFrames()) {
+      DrawUnhidden(list, firstQuad, endQuad, keptQuads);
+    } else {
+      DrawBatches(list, firstQuad, endQuad);
+    }
+  };
   kept_.hidden.clear();
   if (keptQuads > 0) {
-    if (unhidden) {
-      DrawUnhidden(list, 0, keptQuads, keptQuads);
-    } else {
-      DrawBatches(list, 0, keptQuads);
-    }
+    draw(0, keptQuads);
     KeepPicture(keptQuads);
   }
-  if (unhidden) {
-    DrawUnhidden(list, keptQuads, list.QuadCount(), keptQuads);
-  } else {
-    DrawBatches(list, keptQuads, list.QuadCount());
-  }
+  draw(keptQuads, list.QuadCount());
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_RenderSetViewport(renderer, nullptr);
 }
@@ -214,10 +219,6 @@ void Renderer::DrawUnhidden(const DrawList& list, int firstQuad, int endQuad, in
   SDL_Renderer* renderer = window_.NativeRenderer();
   const Rect view = Rect::Between({}, window_.View().Size());
   const std::vector<Rect>& bounds = damage_.QuadBounds();
-  const auto hider = [&](int quad, const Rect& area) {
-    const auto later = std::ranges::upper_bound(list.covers, quad, {}, &DrawList::Cover::quad);
-    return std::find_if(later, list.covers.end(), [&](const DrawList::Cover& cover) { return cover.Hides(area); });
-  };
   for (const DrawList::Batch& batch : list.batches) {
     const int first = std::max(firstQuad, batch.firstQuad);
     const int end = std::min(endQuad, batch.firstQuad + batch.quads);
@@ -229,7 +230,7 @@ void Renderer::DrawUnhidden(const DrawList& list, int firstQuad, int endQuad, in
     int run = first;
     for (int quad = first; quad < end; ++quad) {
       const Rect area = bounds[quad].Intersection(clip);
-      const auto cover = area.IsEmpty() ? list.covers.end() : hider(quad, area);
+      const auto cover = area.IsEmpty() ? list.covers.end() : LaterCover(list.covers, quad, area);
       if (!area.IsEmpty() && cover == list.covers.end()) continue;
       if (quad > run) DrawQuads(list, batch, &list.quads[run], quad - run, batch.clip);
       run = quad + 1;
@@ -280,10 +281,7 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
       hiding_.push_back(cover);
     }
   }
-  const auto hidden = [&](int quad, const Rect& area) {
-    return std::any_of(std::ranges::upper_bound(hiding_, quad, {}, &DrawList::Cover::quad), hiding_.end(),
-                       [&](const DrawList::Cover& cover) { return cover.Hides(area); });
-  };
+  const auto hidden = [&](int quad, const Rect& area) { return LaterCover(hiding_, quad, area) != hiding_.end(); };
   for (const DrawList::Batch& batch : list.batches) {
     if (batch.firstQuad + batch.quads <= firstQuad) continue;
     const Rect clip = batch.Scissor().Intersection(view);
