@@ -229,9 +229,11 @@ void Renderer::DrawUnhidden(const DrawList& list, int firstQuad, int endQuad, in
     SDL_RenderSetClipRect(renderer, &sdlClip);
     int run = first;
     for (int quad = first; quad < end; ++quad) {
+      // A quad beside the clip draws nothing, and one that a later quad hides changes nothing.
       const Rect area = bounds[quad].Intersection(clip);
       const auto cover = area.IsEmpty() ? list.covers.end() : LaterCover(list.covers, quad, area);
-      if (!area.IsEmpty() && cover == list.covers.end()) continue;
+      const bool drawn = !area.IsEmpty() && cover == list.covers.end();
+      if (drawn) continue;
       if (quad > run) DrawQuads(list, batch, &list.quads[run], quad - run, batch.clip);
       run = quad + 1;
       if (quad < keptQuads && cover != list.covers.end() && cover->quad >= keptQuads &&
