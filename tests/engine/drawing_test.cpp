@@ -1,3 +1,5 @@
+#include <functional>
+#include <map>
 #include <random>
 
 #include <fmt/format.h>
@@ -1009,4 +1011,53 @@ TEST(Drawing, SpritesThatAreNoLongerShownLeaveTheAtlas) {
 }
 
 }  // namespace
+/// The kept picture is left undrawn only where opaque shapes above hide it: a clip that cuts the panel, a turn or a
+/// touch of translucency that makes it no longer hide anything drops the picture, and a second opaque shape that still
+/// hides the place keeps it.
+TEST(Drawing, KeepsAPictureLeftUndrawnOnlyWhileSomethingOpaqueAboveStillHidesThatPlace) {
+  PartlyAndWholly windows;
+  Node& root = Stage::Root();
+  for (const Color color : {kRed.WithAlpha(0.4f), kGreen.WithAlpha(0.3f)}) {
+    AddNode(root, {}, {1900, 1060})
+        .Add<Picture>(Color{}, PictureStyle{.gradient = Gradient::Of({color, kWhite.WithAlpha(0.2f)}),
+                                            .gradientShape = GradientShape::Radial});
+  }
+  Node& flake = AddNode(root, {}, {60, 60});
+  flake.Add<Picture>(kWhite.WithAlpha(0.6f), PictureStyle{.cornerRadius = kFullyRound});
+  Node& clip = AddNode(root, {-200, 0}, {1000, 800});
+  clip.Add<Clip>();
+  Node& panel = AddNode(clip, {}, {900, 700});
+  Picture& look = panel.Add<Picture>(kBlue, PictureStyle{.cornerRadius = 60});
+  Node& block = AddNode(root, {300, 0}, {500, 900});
+  block.Add<Picture>(kGreen);
+  // Each step follows a new picture, kept a few frames before it under a new background.
+  const std::map<int, std::function<void()>> steps = {
+      {14, [&] { clip.SetSize({700, 500}); }},
+      {18, [&] { clip.SetSize({1000, 800}); }},
+      {23, [&] { panel.SetAngle(1); }},
+      {26, [&] { panel.SetAngle(0); }},
+      {34, [&] { look.SetAlpha(0.99f); }},
+      {37, [&] { look.SetAlpha(1); }},
+      // A block wider than the panel over it, which then moves from under it, and the block away again.
+      {44,
+       [&] {
+         block.SetAnchoredPosition({-200, 0});
+         block.SetSize({1100, 900});
+       }},
+      {48, [&] { clip.SetAnchoredPosition({500, 100}); }},
+      {52, [&] { block.SetAnchoredPosition({600, 0}); }},
+      {56, [&] { clip.SetAnchoredPosition({-200, 0}); }},
+  };
+  for (int frame = 0; frame < 60; ++frame) {
+    // Beside the panel, so that each frame draws a part from the kept picture.
+    flake.SetAnchoredPosition({400 + frame * 7.0f, frame * -9.0f + 250});
+    if (frame % 11 == 10) windows.stage.Background = frame % 2 ? kBlack : kRed;
+    if (const auto step = steps.find(frame); step != steps.end()) step->second();
+    windows.Frame();
+    ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
+    // The block still hides what the picture left undrawn, so the picture stays.
+    if (frame == 48) EXPECT_LT(windows.Changed(), windows.keeping.PixelSize().x * windows.keeping.PixelSize().y / 2);
+  }
+}
+
 }  // namespace kib

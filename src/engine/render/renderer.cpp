@@ -208,8 +208,7 @@ void Renderer::DrawBatches(const DrawList& list, int firstQuad, int endQuad) {
 
 bool Renderer::KeptStillHidden(const DrawList& list) const {
   return std::ranges::all_of(kept_.hidden, [&](const Rect& area) {
-    return std::ranges::any_of(
-        list.covers, [&](const DrawList::Cover& cover) { return cover.quad >= kept_.quads && cover.Hides(area); });
+    return LaterCover(list.covers, kept_.quads - 1, area) != list.covers.end();
   });
 }
 
