@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -153,8 +154,9 @@ void Renderer::SubmitWhole(const DrawList& list, int keptQuads) {
   PaintLetterbox(renderer, window_);
   SDL_RenderSetViewport(renderer, &view);
   // Where frames are kept the damage knows every quad's bounds, and what is hidden need not be drawn.
+  const bool leaveOutHidden = window_.KeepsFrames() && !std::exchange(everyQuad_, false);
   const auto draw = [&](int firstQuad, int endQuad) {
-    if (window_.KeepsFrames()) {
+    if (leaveOutHidden) {
       DrawUnhidden(list, firstQuad, endQuad, keptQuads);
     } else {
       DrawBatches(list, firstQuad, endQuad);

@@ -30,9 +30,11 @@ class Renderer {
   /// Has the next submit draw the whole view, as after a change of size.
   void DrawWholeNext() { damage_.Forget(); }
   /// Draws the last list that `Draw` built again, whole: the frame that was last shown, where the stage may have
-  /// moved on since.
+  /// moved on since. Every quad is drawn, hidden or not, as where frames are not kept, so that the frame is a true
+  /// measure of what the display shows.
   void DrawLastWhole() {
     damage_.Forget();
+    everyQuad_ = true;
     Submit(builder_.Built());
   }
 
@@ -92,6 +94,8 @@ class Renderer {
   /// How many of the first quads are as they were in the list before, and for how many frames that has held.
   int steadyQuads_ = 0;
   int steadyFrames_ = 0;
+  /// Has the next frame drawn whole leave out nothing that opaque quads hide.
+  bool everyQuad_ = false;
 };
 
 }  // namespace kib
