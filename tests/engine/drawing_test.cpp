@@ -1023,12 +1023,9 @@ TEST(Drawing, DrawsWhatMovesUnderOpaqueShapesAsAWholeFrameWouldToTheBit) {
   }
 }
 
-/// A frame drawn whole leaves out what an opaque panel hides, in the kept picture too: the picture must not be drawn
-/// from where the panel no longer hides it.
-TEST(Drawing, LeavesOutWhatAnOpaquePanelHidesAndDropsThePictureOnceItShows) {
-  PartlyAndWholly windows;
-  Node& root = Stage::Root();
-  // Washes whose gradients cut them into cells, as a backdrop's are, so that the panel hides some of them wholly.
+/// Washes over the whole view whose gradients cut them into cells, as a backdrop's are, so that a panel hides some of
+/// them wholly, and a flake over them.
+Node& AddCelledWashesAndAFlake(Node& root) {
   for (const Color color : {kRed.WithAlpha(0.4f), kGreen.WithAlpha(0.3f)}) {
     AddNode(root, {}, {1900, 1060})
         .Add<Picture>(Color{}, PictureStyle{.gradient = Gradient::Of({color, kWhite.WithAlpha(0.2f)}),
@@ -1036,6 +1033,15 @@ TEST(Drawing, LeavesOutWhatAnOpaquePanelHidesAndDropsThePictureOnceItShows) {
   }
   Node& flake = AddNode(root, {}, {60, 60});
   flake.Add<Picture>(kWhite.WithAlpha(0.6f), PictureStyle{.cornerRadius = kFullyRound});
+  return flake;
+}
+
+/// A frame drawn whole leaves out what an opaque panel hides, in the kept picture too: the picture must not be drawn
+/// from where the panel no longer hides it.
+TEST(Drawing, LeavesOutWhatAnOpaquePanelHidesAndDropsThePictureOnceItShows) {
+  PartlyAndWholly windows;
+  Node& root = Stage::Root();
+  Node& flake = AddCelledWashesAndAFlake(root);
   Node& panel = AddNode(root, {-200, 0}, {900, 700});
   panel.Add<Picture>(kBlue, PictureStyle{.cornerRadius = 60});
   const Vec2 panelAway{500, 300};
@@ -1051,38 +1057,13 @@ TEST(Drawing, LeavesOutWhatAnOpaquePanelHidesAndDropsThePictureOnceItShows) {
   }
 }
 
-TEST(Drawing, SpritesThatAreNoLongerShownLeaveTheAtlas) {
-  Stage stage;
-  FrameBuilder builder;
-  auto& picture = AddNode(Stage::Root(), {}, {1100, 1100}).Add<Picture>();
-  const std::string png = Bitmap(1100, 1100, Pixel::From(kRed)).EncodePng();
-  std::size_t pages = 0;
-  for (int download = 0; download < 12; ++download) {
-    picture.SetSprite(Sprite::FromBytes(png));
-    const DrawList& list = builder.Build(stage, {1920, 1080});
-    ASSERT_EQ(list.batches.size(), 1u);
-    ASSERT_LT(list.batches[0].page, std::ssize(list.pageSizes));
-    ASSERT_LT(list.pageSizes.size(), 9u);
-    // Each picture takes a page of its own until the atlas starts afresh, and the list must say when it does.
-    EXPECT_EQ(list.freshAtlas, download == 0 || list.pageSizes.size() <= pages) << "download " << download;
-    pages = list.pageSizes.size();
-  }
-}
-
-}  // namespace
 /// The kept picture is left undrawn only where opaque shapes above hide it: a clip that cuts the panel, a turn or a
 /// touch of translucency that makes it no longer hide anything drops the picture, and a second opaque shape that still
 /// hides the place keeps it.
 TEST(Drawing, KeepsAPictureLeftUndrawnOnlyWhileSomethingOpaqueAboveStillHidesThatPlace) {
   PartlyAndWholly windows;
   Node& root = Stage::Root();
-  for (const Color color : {kRed.WithAlpha(0.4f), kGreen.WithAlpha(0.3f)}) {
-    AddNode(root, {}, {1900, 1060})
-        .Add<Picture>(Color{}, PictureStyle{.gradient = Gradient::Of({color, kWhite.WithAlpha(0.2f)}),
-                                            .gradientShape = GradientShape::Radial});
-  }
-  Node& flake = AddNode(root, {}, {60, 60});
-  flake.Add<Picture>(kWhite.WithAlpha(0.6f), PictureStyle{.cornerRadius = kFullyRound});
+  Node& flake = AddCelledWashesAndAFlake(root);
   Node& clip = AddNode(root, {-200, 0}, {1000, 800});
   clip.Add<Clip>();
   Node& panel = AddNode(clip, {}, {900, 700});
@@ -1119,4 +1100,23 @@ TEST(Drawing, KeepsAPictureLeftUndrawnOnlyWhileSomethingOpaqueAboveStillHidesTha
   }
 }
 
+TEST(Drawing, SpritesThatAreNoLongerShownLeaveTheAtlas) {
+  Stage stage;
+  FrameBuilder builder;
+  auto& picture = AddNode(Stage::Root(), {}, {1100, 1100}).Add<Picture>();
+  const std::string png = Bitmap(1100, 1100, Pixel::From(kRed)).EncodePng();
+  std::size_t pages = 0;
+  for (int download = 0; download < 12; ++download) {
+    picture.SetSprite(Sprite::FromBytes(png));
+    const DrawList& list = builder.Build(stage, {1920, 1080});
+    ASSERT_EQ(list.batches.size(), 1u);
+    ASSERT_LT(list.batches[0].page, std::ssize(list.pageSizes));
+    ASSERT_LT(list.pageSizes.size(), 9u);
+    // Each picture takes a page of its own until the atlas starts afresh, and the list must say when it does.
+    EXPECT_EQ(list.freshAtlas, download == 0 || list.pageSizes.size() <= pages) << "download " << download;
+    pages = list.pageSizes.size();
+  }
+}
+
+}  // namespace
 }  // namespace kib
