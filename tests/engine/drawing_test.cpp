@@ -587,10 +587,12 @@ TEST(Atlas, KnowsWhereItPlacedTheWhiteOfShapesOnEveryPageUntilItStartsAfresh) {
   EXPECT_FALSE(next.plain->Covers(red.page, at(red, {3, 3})));
 }
 
-/// One stage in a window that keeps its frames and in one that draws them whole. Letterboxed, so that the view lies
-/// below the window's top.
+/// One stage in a window that keeps its frames and in one that draws them whole. Letterboxed by default, so that the
+/// view lies below the window's top.
 struct PartlyAndWholly {
-  PartlyAndWholly() {
+  explicit PartlyAndWholly(int width = 480, int height = 401)
+      : keeping{{.width = width, .height = height, .offscreen = true, .keepFrames = true}},
+        whole{{.width = width, .height = height, .offscreen = true}} {
     stage.Background = kBlue;
     stage.SetScreenSize(keeping.View().Size());
   }
@@ -615,8 +617,8 @@ struct PartlyAndWholly {
     return changed;
   }
 
-  Window keeping{{.width = 480, .height = 401, .offscreen = true, .keepFrames = true}};
-  Window whole{{.width = 480, .height = 401, .offscreen = true}};
+  Window keeping;
+  Window whole;
   Renderer partly{keeping};
   Renderer wholly{whole};
   Stage stage;
@@ -666,6 +668,27 @@ TEST(Drawing, DrawsWhatMovesOverAKeptPictureOfWhatStaysAndThatLooksTheSameAsAWho
     // Beside the first frame, the one that keeps the picture and the one that drops it.
     if (frame != 0 && frame != 9 && frame != 18) EXPECT_LT(windows.Changed(), 480 * 270 / 2) << "frame " << frame;
   }
+}
+
+TEST(Drawing, KeepsAPictureOfALightThatCoversTheViewOnceInCellsWhoseEdgesFallBetweenPixels) {
+  // At this size the light's cells are a fraction of a pixel wide and high, and their areas add up to a hair less
+  // than the view's.
+  PartlyAndWholly windows(1280, 720);
+  Node& root = Stage::Root();
+  auto& light = AddNode(root, {}, {1920, 1080}).Add<Picture>(kWhite.WithAlpha(0.3f));
+  light.SetGradient(Gradient::Of({kWhite, kWhite.WithAlpha(0)}), GradientShape::Radial);
+  Node& flake = AddNode(root, {}, {20, 20});
+  flake.Add<Picture>(kWhite, PictureStyle{.cornerRadius = kFullyRound});
+  const float view = 1280 * 720;
+  int drawnWhole = 0;
+  for (int frame = 0; frame < 16; ++frame) {
+    flake.SetAnchoredPosition({frame * 3.0f, frame * -2.0f});
+    windows.Frame();
+    ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
+    drawnWhole += windows.Changed() == view;
+  }
+  // The first frame, and the one that keeps the picture.
+  EXPECT_EQ(drawnWhole, 2);
 }
 
 TEST(Drawing, DrawsWhatTakesNewPixelsOfTheAtlasIntoItsPartAsAWholeFrameWouldToTheBit) {
