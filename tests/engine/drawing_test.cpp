@@ -671,8 +671,8 @@ TEST(Drawing, DrawsWhatMovesOverAKeptPictureOfWhatStaysAndThatLooksTheSameAsAWho
 }
 
 TEST(Drawing, KeepsAPictureOfALightThatCoversTheViewOnceInCellsWhoseEdgesFallBetweenPixels) {
-  // At this size the light's cells are a fraction of a pixel wide and high, and their areas add up to a hair less
-  // than the view's.
+  // At this size the edges of the light's cells fall between pixels, and their areas add up to a hair less than the
+  // view's.
   PartlyAndWholly windows(1280, 720);
   Node& root = Stage::Root();
   auto& light = AddNode(root, {}, {1920, 1080}).Add<Picture>(kWhite.WithAlpha(0.3f));
