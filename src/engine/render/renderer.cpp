@@ -18,6 +18,8 @@ constexpr std::array kQuadIndices = {0, 1, 2, 0, 2, 3};
 /// the view at least this many times over: less costs more to keep than to draw again.
 constexpr int kSteadyFrames = 8;
 constexpr float kViewsWorthKeeping = 1;
+/// What of a quad's area in pixels its bounds may lose to rounding, at most.
+constexpr float kRoundedAway = 0.25f;
 /// A run of quads that sample only plain white is drawn without the page where it fills at least this many pixels: a
 /// draw call of its own costs as much as fetching texels for that many.
 constexpr float kPlainRunPixels = 64 * 64;
@@ -125,7 +127,8 @@ bool Renderer::WorthKeeping(Vec2 viewSize) const {
   const std::vector<Rect>& bounds = damage_.QuadBounds();
   float area = 0;
   for (int quad = 0; quad < steadyQuads_; ++quad) area += bounds[quad].width * bounds[quad].height;
-  return area >= kViewsWorthKeeping * viewSize.x * viewSize.y;
+  // Quads that tile the view lose a little of their area to rounding each, and still cover all of it.
+  return area + steadyQuads_ * kRoundedAway >= kViewsWorthKeeping * viewSize.x * viewSize.y;
 }
 
 void Renderer::FollowSteadyQuads(const DrawList& list) {
