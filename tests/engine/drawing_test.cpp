@@ -587,8 +587,8 @@ TEST(Atlas, KnowsWhereItPlacedTheWhiteOfShapesOnEveryPageUntilItStartsAfresh) {
   EXPECT_FALSE(next.plain->Covers(red.page, at(red, {3, 3})));
 }
 
-/// One stage in a window that keeps its frames and in one that draws them whole. Letterboxed, so that the view lies
-/// below the window's top.
+/// One stage in a window that keeps its frames and in one that draws them whole. Letterboxed by default, so that the
+/// view lies below the window's top.
 struct PartlyAndWholly {
   explicit PartlyAndWholly(int width = 480, int height = 401)
       : keeping{{.width = width, .height = height, .offscreen = true, .keepFrames = true}},
