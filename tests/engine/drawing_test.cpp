@@ -671,24 +671,26 @@ TEST(Drawing, DrawsWhatMovesOverAKeptPictureOfWhatStaysAndThatLooksTheSameAsAWho
 }
 
 TEST(Drawing, KeepsAPictureOfALightThatCoversTheViewOnceInCellsWhoseEdgesFallBetweenPixels) {
-  // At this size the edges of the light's cells fall between pixels, and their areas add up to a hair less than the
-  // view's.
+  // At this size the edges of the backdrop's light's cells fall between pixels, and the areas of their bounds add up
+  // to a hair less than the view's.
   PartlyAndWholly windows(1280, 720);
   Node& root = Stage::Root();
-  auto& light = AddNode(root, {}, {1920, 1080}).Add<Picture>(kWhite.WithAlpha(0.3f));
-  light.SetGradient(Gradient::Of({kWhite, kWhite.WithAlpha(0)}), GradientShape::Radial);
-  Node& flake = AddNode(root, {}, {20, 20});
-  flake.Add<Picture>(kWhite, PictureStyle{.cornerRadius = kFullyRound});
-  const float view = 1280 * 720;
-  int drawnWhole = 0;
+  AddNode(root, {}, {1920, 1080})
+      .Add<Picture>(kWhite, PictureStyle{.gradient = {.alphaKeys = {{1, 0}, {0, 0.8f}}},
+                                         .gradientShape = GradientShape::Radial,
+                                         .gradientCenter = {0.5f, 1},
+                                         .gradientRadius = {0.7f, 1.25f}});
+  Node& moving = AddNode(root, {}, {150, 150});
+  moving.Add<Picture>(kRed.WithAlpha(0.7f), PictureStyle{.cornerRadius = kFullyRound});
+  int whole = 0;
   for (int frame = 0; frame < 16; ++frame) {
-    flake.SetAnchoredPosition({frame * 3.0f, frame * -2.0f});
+    moving.SetAnchoredPosition({frame * 31.3f - 300, frame * 7.1f});
     windows.Frame();
     ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
-    drawnWhole += windows.Changed() == view;
+    // Beside the first frame, only the one that keeps the picture is drawn whole.
+    if (frame > 0) whole += windows.Changed() >= 1280 * 720;
   }
-  // The first frame, and the one that keeps the picture.
-  EXPECT_EQ(drawnWhole, 2);
+  EXPECT_EQ(whole, 1);
 }
 
 TEST(Drawing, DrawsWhatTakesNewPixelsOfTheAtlasIntoItsPartAsAWholeFrameWouldToTheBit) {
