@@ -9,7 +9,13 @@
 namespace kib {
 namespace {
 
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); }
+/// Rounds half away from zero, as `std::lround` does, without a call for each channel: taking the whole part off a
+/// number from 0 to 255 leaves its fraction exactly.
+std::uint8_t ToByte(float channel) {
+  const float scaled = Clamp01(channel) * 255;
+  const int whole = static_cast<int>(scaled);
+  return static_cast<std::uint8_t>(whole + (scaled - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+}
 
 /// Red, green and blue weighted by the alpha, then the alpha: clear pixels must not darken their neighbours.
 using Weighted = std::array<float, 4>;
@@ -85,9 +91,16 @@ Bitmap Bitmap::Resized(int width, int height) const {
 }
 
 void Bitmap::Blend(const Bitmap& other, int left, int top, Color tint) {
+  // Over a clear pixel an untinted one comes out as it is, so it is only copied.
+  const bool untinted = tint == Color{};
   for (int y = std::max(0, top); y < std::min(height_, top + other.height_); ++y) {
     for (int x = std::max(0, left); x < std::min(width_, left + other.width_); ++x) {
-      const Color above = other.At(x - left, y - top).ToColor() * tint;
+      const Pixel source = other.At(x - left, y - top);
+      if (untinted && At(x, y) == Pixel{}) {
+        if (source.a != 0) At(x, y) = source;
+        continue;
+      }
+      const Color above = source.ToColor() * tint;
       if (above.a <= 0) continue;
       const Color below = At(x, y).ToColor();
       const float alpha = above.a + below.a * (1 - above.a);

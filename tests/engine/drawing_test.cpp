@@ -1,3 +1,5 @@
+#include <cmath>
+#include <limits>
 #include <random>
 
 #include <fmt/format.h>
@@ -71,6 +73,63 @@ TEST(Bitmap, ClearPixelsDoNotDarkenAResizedEdge) {
   Bitmap bitmap(2, 1);
   bitmap.At(0, 0) = Pixel::From(kRed);
   EXPECT_EQ(bitmap.Resized(1, 1).At(0, 0), (Pixel{255, 0, 0, 128}));
+}
+
+TEST(Bitmap, RoundsEachChannelHalfAwayFromZero) {
+  const auto expected = [](float channel) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+  };
+  std::vector<float> channels = {-1, -0.0f, 2, std::numeric_limits<float>::infinity()};
+  for (int step = 0; step <= 255; ++step) {
+    // Each step of 255, and the numbers on either side of halfway between two steps.
+    const float half = (step + 0.5f) / 255;
+    channels.insert(channels.end(), {step / 255.0f, half, std::nextafter(half, 0.0f), std::nextafter(half, 1.0f)});
+  }
+  for (int i = 0; i <= 1 << 16; ++i) channels.push_back(static_cast<float>(i) / (1 << 16));
+  for (const float channel : channels) {
+    ASSERT_EQ(Pixel::From({channel, 0, 0, 0}).r, expected(channel)) << channel;
+  }
+}
+
+TEST(Bitmap, BlendsAsOverOntoClearAndCoveredPixelsAlike) {
+  // The blend of one pixel over another, worked out channel by channel.
+  const auto over = [](Pixel below, Pixel pixel, Color tint) {
+    const Color above = pixel.ToColor() * tint;
+    if (above.a <= 0) return below;
+    const Color under = below.ToColor();
+    const float alpha = above.a + under.a * (1 - above.a);
+    return Pixel::From(Lerp(under, above, above.a / alpha).WithAlpha(alpha));
+  };
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> byte(0, 255);
+  const auto anyPixel = [&] {
+    // Clear pixels keep a colour, and half of all are clear or opaque.
+    const int alpha = byte(random);
+    return Pixel{static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)),
+                 static_cast<std::uint8_t>(byte(random)),
+                 static_cast<std::uint8_t>(alpha < 64    ? 0
+                                           : alpha < 128 ? 255
+                                                         : alpha)};
+  };
+  Bitmap above(24, 24);
+  for (int y = 0; y < 24; ++y) {
+    for (int x = 0; x < 24; ++x) above.At(x, y) = anyPixel();
+  }
+  for (const Color tint : {Color{}, Color{1, 0.5f, 0.25f, 0.75f}}) {
+    Bitmap below(32, 32);
+    for (int y = 0; y < 32; y += 2) {
+      for (int x = 0; x < 32; ++x) below.At(x, y) = anyPixel();
+    }
+    Bitmap blended = below;
+    blended.Blend(above, 3, 5, tint);
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 32; ++x) {
+        const bool inside = x >= 3 && x < 27 && y >= 5 && y < 29;
+        const Pixel wanted = inside ? over(below.At(x, y), above.At(x - 3, y - 5), tint) : below.At(x, y);
+        ASSERT_EQ(blended.At(x, y), wanted) << x << ", " << y;
+      }
+    }
+  }
 }
 
 TEST(Window, LetterboxesOnlyNarrowWindowsAndKnowsKeysByName) {

@@ -1,13 +1,16 @@
 #include "base/text.hpp"
 
 #include <algorithm>
+#include <span>
 
 #include <gmock/gmock.h>
 
+#include "engine/render/sprite.hpp"
 #include "engine/scene/stage.hpp"
 #include "engine/text/inline_sprites.hpp"
 #include "engine/text/text_block.hpp"
 #include "engine/ui/label.hpp"
+#include "platform/bitmap.hpp"
 
 namespace kib {
 namespace {
@@ -86,6 +89,35 @@ TEST(Shaping, FallsBackOnEmojiAndJoinsTheirSequences) {
   EXPECT_EQ(glyphs[0].font, glyphs[1].font);
   EXPECT_TRUE(glyphs[2].font->IsColored());
   EXPECT_EQ(glyphs[3].character, 4);
+}
+
+TEST(Emoji, LooksTheSameInEverySizeWhetherFreshlyDecodedOrNot) {
+  const auto same = [](const Bitmap& one, const Bitmap& other) {
+    return one.Width() == other.Width() && one.Height() == other.Height() &&
+           std::equal(one.Data(), one.Data() + one.Width() * one.Height(), other.Data());
+  };
+  const std::vector<int> sides = {16, 23, 32, 64, 128};
+  const Sprite grown = Sprite::Emoji("🦊");
+  const Sprite beside = Sprite::Emoji("🎉");
+  std::vector<Bitmap> first;
+  std::vector<Bitmap> besideFirst;
+  for (const int side : sides) {
+    first.push_back(grown.Rasterize(side, side));
+    besideFirst.push_back(beside.Rasterize(side, side));
+  }
+  EXPECT_FALSE(same(first.back(), besideFirst.back()));
+  // Enough other emoji that both must be decoded again.
+  for (const std::string_view other : {"🔎", "⚡", "🛍️", "🪙", "🎁", "🍀", "🎲", "🏆", "🔥"}) {
+    Sprite::Emoji(other).Rasterize(40, 40);
+  }
+  // Now largest first: each size must come from the font's own picture, whatever was drawn before it.
+  for (std::size_t i = sides.size(); i-- > 0;) {
+    EXPECT_TRUE(same(beside.Rasterize(sides[i], sides[i]), besideFirst[i])) << sides[i];
+    EXPECT_TRUE(same(grown.Rasterize(sides[i], sides[i]), first[i])) << sides[i];
+  }
+  EXPECT_GT(
+      std::ranges::count_if(std::span(first.back().Data(), 128 * 128), [](Pixel pixel) { return pixel.a == 255; }),
+      1000);
 }
 
 class LabelTest : public testing::Test {

@@ -1,5 +1,6 @@
 #include "engine/text/font.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -38,15 +39,8 @@ Vec2 CornerOf(FT_GlyphSlot slot) {
   return {static_cast<float>(slot->bitmap_left), static_cast<float>(slot->bitmap_top)};
 }
 
-/// Colour fonts hold pictures of one size.
-PlacedBitmap ScaledPicture(FT_Face face, std::uint32_t glyph, float pixelSize) {
-  if (FT_Select_Size(face, 0) || FT_Load_Glyph(face, glyph, FT_LOAD_COLOR)) return {};
-  const float scale = pixelSize * kFixedPointOne / face->available_sizes[0].y_ppem;
-  const Bitmap full = ToBitmap(face->glyph->bitmap);
-  const Vec2 corner = CornerOf(face->glyph) * scale;
-  return {full.Resized(RoundToInt(full.Width() * scale), RoundToInt(full.Height() * scale)),
-          {std::round(corner.x), std::round(corner.y)}};
-}
+/// How many colour glyphs' pictures are kept decoded.
+constexpr std::size_t kKeptPictures = 8;
 
 }  // namespace
 
@@ -95,9 +89,33 @@ std::vector<Glyph> Font::Shape(std::u32string_view text, bool ligatures) const {
   return glyphs;
 }
 
-PlacedBitmap Font::Rasterize(std::uint32_t glyph, float pixelSize, float shift) const {
+const PlacedBitmap* Font::NativePicture(std::uint32_t glyph) const {
+  const auto kept = std::ranges::find(pictures_, glyph, &DecodedPicture::glyph);
+  if (kept != pictures_.end()) {
+    std::rotate(kept, kept + 1, pictures_.end());
+    return &pictures_.back().placed;
+  }
   FT_Face face = face_.get();
-  if (IsColored()) return ScaledPicture(face, glyph, pixelSize);
+  if (FT_Select_Size(face, 0) || FT_Load_Glyph(face, glyph, FT_LOAD_COLOR)) return nullptr;
+  if (pictures_.size() == kKeptPictures) pictures_.erase(pictures_.begin());
+  pictures_.push_back({glyph, {ToBitmap(face->glyph->bitmap), CornerOf(face->glyph)}});
+  return &pictures_.back().placed;
+}
+
+/// Colour fonts hold pictures of one size.
+PlacedBitmap Font::ScaledPicture(std::uint32_t glyph, float pixelSize) const {
+  const PlacedBitmap* native = NativePicture(glyph);
+  if (!native) return {};
+  const float scale = pixelSize * kFixedPointOne / face_->available_sizes[0].y_ppem;
+  const Bitmap& full = native->bitmap;
+  const Vec2 corner = native->corner * scale;
+  return {full.Resized(RoundToInt(full.Width() * scale), RoundToInt(full.Height() * scale)),
+          {std::round(corner.x), std::round(corner.y)}};
+}
+
+PlacedBitmap Font::Rasterize(std::uint32_t glyph, float pixelSize, float shift) const {
+  if (IsColored()) return ScaledPicture(glyph, pixelSize);
+  FT_Face face = face_.get();
 
   if (FT_Set_Char_Size(face, 0, RoundToInt(pixelSize * kFixedPointOne), 0, 0) ||
       FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) {

@@ -41,9 +41,21 @@ class Font {
   PlacedBitmap Rasterize(std::uint32_t glyph, float pixelSize, float shift = 0) const;
 
  private:
+  /// A colour glyph's picture in the one size that the font holds, with its corner there.
+  struct DecodedPicture {
+    std::uint32_t glyph = 0;
+    PlacedBitmap placed;
+  };
+
+  /// The picture of a colour glyph, decoded anew only when it is not among the last few asked for.
+  const PlacedBitmap* NativePicture(std::uint32_t glyph) const;
+  PlacedBitmap ScaledPicture(std::uint32_t glyph, float pixelSize) const;
+
   std::uint32_t id_;
   std::shared_ptr<FT_FaceRec_> face_;
   std::shared_ptr<hb_font_t> shaper_;
+  /// An emoji that grows in is drawn in many sizes, one after another; the newest last.
+  mutable std::vector<DecodedPicture> pictures_;
 };
 
 }  // namespace kib
