@@ -8,6 +8,7 @@
 #include "base/base64.hpp"
 #include "engine/render/atlas.hpp"
 #include "engine/render/damage.hpp"
+#include "engine/render/painter.hpp"
 #include "engine/render/plain_texels.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/stage.hpp"
@@ -913,12 +914,9 @@ TEST(Drawing, RandomListsDrawnInPartsLookAsWholeFramesToTheBit) {
             corner.position = center + Vec2{from.x * std::cos(each.turn) - from.y * std::sin(each.turn),
                                             from.x * std::sin(each.turn) + from.y * std::cos(each.turn)};
           }
-          if (each.color.a == 255 && each.turn == 0 && !group.additive && each.uv.Max().x < 0.45f) {
-            const Rect inside =
-                Rect::Between({std::ceil(each.rect.x + 1 / 64.0f - 0.5f), std::ceil(each.rect.y + 1 / 64.0f - 0.5f)},
-                              {std::floor(each.rect.Max().x - 1 / 64.0f - 0.5f) + 1,
-                               std::floor(each.rect.Max().y - 1 / 64.0f - 0.5f) + 1});
-            const Rect hides = inside.Intersection(group.clip).Intersection(Rect::Between({}, view));
+          // Turned ones hide an upright rectangle within them.
+          if (!group.additive && each.uv.Max().x < 0.45f) {
+            const Rect hides = OpaqueArea(quad).Intersection(group.clip).Intersection(Rect::Between({}, view));
             if (!hides.IsEmpty()) list.covers.push_back({static_cast<int>(list.quads.size()), hides});
           }
           list.quads.push_back(quad);
@@ -1042,6 +1040,48 @@ TEST(Drawing, DrawsWhatMovesUnderOpaqueShapesAsAWholeFrameWouldToTheBit) {
     place(frame, true);
     windows.Frame();
     EXPECT_TRUE(windows.partly.Changed().empty()) << "frame " << frame;
+    ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
+  }
+}
+
+/// A pill's straight halves and a turned card hide an upright part of what lies beneath them, and a part that a card
+/// flying over the others hides much of is drawn in pieces.
+TEST(Drawing, DrawsWhatMovesUnderAndOverPillsAndTurnedCardsAsAWholeFrameWouldToTheBit) {
+  PartlyAndWholly windows;
+  Node& root = Stage::Root();
+  AddNode(root, {}, {1900, 1060}).Add<Picture>(kGreen.WithAlpha(0.4f), PictureStyle{.cornerRadius = 90});
+  // Glows under a pill and under the cards, which they reach out of as they go.
+  std::vector<Node*> glows;
+  for (const float side : {360.0f, 640.0f, 60.0f, 60.0f}) {
+    Node& glow = AddNode(root, {}, {side, side});
+    glow.Add<Picture>(kWhite.WithAlpha(0.6f), PictureStyle{.cornerRadius = kFullyRound});
+    glows.push_back(&glow);
+  }
+  const Vec2 pill{-200, 200};
+  AddNode(root, pill, {1600, 800}).Add<Picture>(kRed, PictureStyle{.cornerRadius = kFullyRound});
+  const Vec2 card{550, -150};
+  const auto addCard = [&](Vec2 position, float degrees) -> Node& {
+    Node& turned = AddNode(root, position, {600, 840});
+    turned.SetAngle(degrees);
+    turned.Add<Picture>(kBlue, PictureStyle{.cornerRadius = 40, .shadow = {kBlack.WithAlpha(0.5f), {0, -8}, 20}});
+    AddNode(turned, {}, {300, 120}).Add<Label>("7", TextStyle{.size = 100}, kWhite);
+    return turned;
+  };
+  for (const float degrees : {-14.0f, 6.0f}) addCard(card + Vec2{degrees * 10, 0}, degrees);
+  Node& flying = addCard({-900, -300}, 9);
+  for (int frame = 0; frame < 30; ++frame) {
+    glows[0]->SetAnchoredPosition(pill + Vec2{frame * 40.0f - 600, frame * 12.0f - 100});
+    glows[1]->SetAnchoredPosition(card + Vec2{frame * -20.0f + 300, frame * 20.0f - 300});
+    flying.SetAnchoredPosition({frame * 50.0f - 900, frame * 10.0f - 300});
+    windows.Frame();
+    ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
+  }
+  // Well inside the pill's upper half and the upper card's middle, what moves shows nothing new.
+  for (int frame = 0; frame < 4; ++frame) {
+    glows[2]->SetAnchoredPosition(pill + Vec2{frame * 8.0f - 100, 200});
+    glows[3]->SetAnchoredPosition(card + Vec2{60 + frame * 4.0f, frame * -6.0f});
+    windows.Frame();
+    if (frame > 0) EXPECT_TRUE(windows.partly.Changed().empty()) << "frame " << frame;
     ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
   }
 }

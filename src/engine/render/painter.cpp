@@ -1,7 +1,11 @@
 #include "engine/render/painter.hpp"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "base/math.hpp"
 #include "engine/render/atlas.hpp"
@@ -53,8 +57,76 @@ Vec2 Rounded(Vec2 point) { return {std::floor(point.x + 0.5f), std::floor(point.
 /// decide it, only centres this far inside count.
 constexpr float kEdgeMargin = 1 / 64.0f;
 
-/// The pixels of an upright rectangular quad in which it draws its own colour alone, save where its texels are
-/// not opaque; empty for any other quad.
+/// The whole pixels whose centres lie within `min` to `max`.
+Rect PixelsBetween(Vec2 min, Vec2 max) {
+  return Rect::Between({std::ceil(min.x - 0.5f), std::ceil(min.y - 0.5f)},
+                       {std::floor(max.x - 0.5f) + 1, std::floor(max.y - 0.5f) + 1});
+}
+
+/// Proportions of the upright rectangles tried within a turned quad, from the proportions of its bounds.
+constexpr std::array kInscribedShapes = {0.25f, 0.35f, 0.5f, 0.7f, 1.0f, 1.4f, 2.0f, 2.8f, 4.0f};
+
+/// A large upright rectangle of whole pixels whose centres all lie within a convex quad, by the margin; empty where
+/// the quad is not convex. The rectangle is centred on the quad's middle, which suits a turned rectangle best.
+Rect InscribedPixels(const Quad& quad) {
+  Vec2 middle;
+  for (const Vertex& vertex : quad) middle = middle + vertex.position / 4;
+  // Each side as a line that the inside lies to the left or right of, all the same way round.
+  std::array<Vec2, 4> normals;
+  std::array<float, 4> reach;
+  float turn = 0;
+  for (int side = 0; side < 4; ++side) {
+    const Vec2 from = quad[side].position;
+    const Vec2 to = quad[(side + 1) % 4].position;
+    const Vec2 normal{from.y - to.y, to.x - from.x};
+    const float length = std::sqrt(normal.x * normal.x + normal.y * normal.y);
+    if (!(length > 1)) return {};
+    normals[side] = normal / length;
+    reach[side] = normals[side].x * (middle.x - from.x) + normals[side].y * (middle.y - from.y);
+    if (turn == 0) turn = reach[side] > 0 ? 1 : -1;
+    if (!(reach[side] * turn > 1)) return {};
+    // Convex: each corner turns the same way, so that the quad's two triangles fill it.
+    const Vec2 next = quad[(side + 2) % 4].position;
+    if (!(((to.x - from.x) * (next.y - to.y) - (to.y - from.y) * (next.x - to.x)) * turn > 0)) return {};
+  }
+  const Rect bounds = BoundsOf(quad);
+  Vec2 best;
+  for (const float shape : kInscribedShapes) {
+    const float ratio = shape * bounds.height / bounds.width;
+    // The corner nearest to each side, at a half width of one, is this far into it.
+    float half = bounds.width;
+    for (int side = 0; side < 4; ++side) {
+      const float depth = reach[side] * turn - kEdgeMargin;
+      half = std::min(half, depth / (std::abs(normals[side].x) + std::abs(normals[side].y) * ratio));
+    }
+    if (half * half * ratio > best.x * best.y) best = {half, half * ratio};
+  }
+  return PixelsBetween(middle - best, middle + best);
+}
+
+/// Whether a quad is an upright rectangle, with its corners in order around it, so that its two triangles make the
+/// rectangle.
+bool IsUpright(const Quad& quad) {
+  const Vec2 a = quad[0].position;
+  const Vec2 b = quad[1].position;
+  const Vec2 c = quad[2].position;
+  const Vec2 d = quad[3].position;
+  return (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y) ||
+         (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x);
+}
+
+/// A turned quad with a side shorter than this, in pixels, is not looked at for what it hides: little of a tile or a
+/// part would lie under it, and most such quads are symbols and soft edges, whose texels are not opaque.
+constexpr float kLeastTurnedSide = 32;
+
+bool IsThick(const Quad& quad) {
+  const auto square = [](Vec2 side) { return side.x * side.x + side.y * side.y; };
+  constexpr float kLeast = kLeastTurnedSide * kLeastTurnedSide;
+  return square(quad[1].position - quad[0].position) >= kLeast && square(quad[2].position - quad[1].position) >= kLeast;
+}
+
+}  // namespace
+
 Rect OpaqueArea(const Quad& quad) {
   for (const Vertex& vertex : quad) {
     if (vertex.color.a != 255) return {};
@@ -63,17 +135,12 @@ Rect OpaqueArea(const Quad& quad) {
   const Vec2 b = quad[1].position;
   const Vec2 c = quad[2].position;
   const Vec2 d = quad[3].position;
-  // Corners in order around it, so that its two triangles make the rectangle.
-  const bool upright =
-      (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y) || (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x);
-  if (!upright || !std::isfinite(a.x + a.y + c.x + c.y)) return {};
+  if (!std::isfinite(a.x + a.y + b.x + b.y + c.x + c.y + d.x + d.y)) return {};
+  if (!IsUpright(quad)) return InscribedPixels(quad);
   const Vec2 min{std::min(a.x, c.x), std::min(a.y, c.y)};
   const Vec2 max{std::max(a.x, c.x), std::max(a.y, c.y)};
-  return Rect::Between({std::ceil(min.x + kEdgeMargin - 0.5f), std::ceil(min.y + kEdgeMargin - 0.5f)},
-                       {std::floor(max.x - kEdgeMargin - 0.5f) + 1, std::floor(max.y - kEdgeMargin - 0.5f) + 1});
+  return PixelsBetween(min + Vec2{kEdgeMargin, kEdgeMargin}, max - Vec2{kEdgeMargin, kEdgeMargin});
 }
-
-}  // namespace
 
 Painter::Painter(DrawList& list, Atlas& atlas, Vec2 viewSize, float pixelsPerUnit, Color background)
     : list_(list),
@@ -115,12 +182,87 @@ void Painter::NoteCovers(const Material& material, int count) {
   if (material.additive) return;
   const int end = list_.QuadCount();
   for (int quad = end - count; quad < end; ++quad) {
-    // Within the quad, its colour is the vertices' times what it samples from the page.
-    const Rect area = OpaqueArea(list_.quads[quad]).Intersection(clip_);
-    if (!area.IsEmpty() && atlas_.IsOpaque(material.page, BoundsOf(list_.quads[quad], &Vertex::uv))) {
+    // Within the quad, its colour is the vertices' times what it samples from the page. The page is asked first, as
+    // it says no at once for most pictures, whose margin is clear.
+    const Quad& placed = list_.quads[quad];
+    if (std::ranges::any_of(placed, [](const Vertex& vertex) { return vertex.color.a != 255; })) continue;
+    const bool upright = IsUpright(placed);
+    if (!upright && !IsThick(placed)) continue;
+    const Rect uv = BoundsOf(placed, &Vertex::uv);
+    const bool opaque = atlas_.IsOpaque(material.page, uv);
+    // Only an upright quad that stretches one line of texels can be opaque in part.
+    if (!opaque && (!upright || (uv.width == 0) == (uv.height == 0))) continue;
+    const Rect area = OpaqueArea(placed).Intersection(clip_);
+    if (area.IsEmpty()) continue;
+    if (opaque) {
       list_.covers.push_back({quad, area});
+    } else if (const Rect inside = OpaqueStretch(placed, area, material.page); !inside.IsEmpty()) {
+      list_.covers.push_back({quad, inside});
     }
   }
+}
+
+Rect Painter::OpaqueStretch(const Quad& quad, const Rect& area, int page) const {
+  // An upright quad that samples one line of texels, such as the straight edge of a rounded shape from its soft rim
+  // to its opaque inside: the texture coordinate along the way it stretches, at its two ends.
+  const Rect bounds = BoundsOf(quad);
+  const Rect uv = BoundsOf(quad, &Vertex::uv);
+  const bool down = uv.width == 0 && uv.height > 0;
+  if (!down && !(uv.height == 0 && uv.width > 0)) return {};
+  const float start = down ? bounds.y : bounds.x;
+  const float finish = down ? bounds.Max().y : bounds.Max().x;
+  std::optional<float> atLow;
+  std::optional<float> atHigh;
+  for (const Vertex& vertex : quad) {
+    if ((vertex.position.x != bounds.x && vertex.position.x != bounds.Max().x) ||
+        (vertex.position.y != bounds.y && vertex.position.y != bounds.Max().y)) {
+      return {};
+    }
+    const float along = down ? vertex.uv.y : vertex.uv.x;
+    std::optional<float>& end = (down ? vertex.position.y : vertex.position.x) == start ? atLow : atHigh;
+    if (end && *end != along) return {};
+    end = along;
+  }
+  if (!atLow || !atHigh) return {};
+  // Whether the lines of pixels from `first` to `last` all sample opaque texels, at their centres.
+  const auto opaque = [&](int first, int last) {
+    const auto at = [&](int line) { return *atLow + (line + 0.5f - start) / (finish - start) * (*atHigh - *atLow); };
+    const float from = std::min(at(first), at(last));
+    const float to = std::max(at(first), at(last));
+    return atlas_.IsOpaque(page,
+                           down ? Rect::Between({uv.x, from}, {uv.x, to}) : Rect::Between({from, uv.y}, {to, uv.y}));
+  };
+  const int first = static_cast<int>(down ? area.y : area.x);
+  const int last = static_cast<int>(down ? area.Max().y : area.Max().x) - 1;
+  // From the opaque line `end` towards `far`, the farthest line for which `holds` does, found by halving, as the
+  // texels fade one way; each step keeps only lines for which it was found to hold.
+  const auto farthest = [](int end, int far, auto&& holds) {
+    const int step = far > end ? 1 : -1;
+    int reached = end;
+    int beyond = far + step;
+    while ((beyond - reached) * step > 1) {
+      const int middle = reached + (beyond - reached) / 2;
+      (holds(middle) ? reached : beyond) = middle;
+    }
+    return reached;
+  };
+  // The longest run of opaque lines from either end of the area. Halving on single lines asks the atlas of few texels
+  // each time, and the run so found is then asked of whole; only where the texels do not fade one way does that fail,
+  // and the halving is done again on whole runs.
+  const auto opaqueRun = [&](int end, int far) {
+    const int reached = farthest(end, far, [&](int line) { return opaque(line, line); });
+    return opaque(end, reached) ? reached : farthest(end, far, [&](int line) { return opaque(end, line); });
+  };
+  std::pair<int, int> best{0, -1};
+  if (opaque(last, last)) best = {opaqueRun(last, first), last};
+  if (best.first != first && opaque(first, first)) {
+    const int to = opaqueRun(first, last);
+    if (to - first > best.second - best.first) best = {first, to};
+  }
+  if (best.second < best.first) return {};
+  const auto [from, to] = best;
+  return down ? Rect::Between({area.x, static_cast<float>(from)}, {area.Max().x, static_cast<float>(to + 1)})
+              : Rect::Between({static_cast<float>(from), area.y}, {static_cast<float>(to + 1), area.Max().y});
 }
 
 void Painter::Draw(const Mesh& mesh, Color color) {

@@ -13,6 +13,10 @@ class Sprite;
 struct AtlasRegion;
 struct DrawList;
 
+/// The whole pixels of a quad in which it draws its own colour alone, save where its texels are not opaque: all of an
+/// upright rectangle's, and an upright rectangle within a turned one. Empty for a quad that is not opaque.
+Rect OpaqueArea(const Quad& quad);
+
 /// What a graphic paints with. It takes shapes in the node's own space and adds them to the frame's draw list.
 class Painter {
  public:
@@ -47,6 +51,9 @@ class Painter {
   Quad* Append(const Material& material, int quads);
   /// Lists those of the quads just appended that hide what lies under them.
   void NoteCovers(const Material& material, int count);
+  /// Within an upright quad that stretches one line of texels, such as a rounded shape's straight edge, the lines
+  /// of `area` that sample only opaque texels; empty for none.
+  Rect OpaqueStretch(const Quad& quad, const Rect& area, int page) const;
 
   DrawList& list_;
   Atlas& atlas_;

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -24,6 +25,13 @@ constexpr double kRoundingPixels = 1;
 /// A run of quads that sample only plain white is drawn without the page where it fills at least this many pixels: a
 /// draw call of its own costs as much as fetching texels for that many.
 constexpr float kPlainRunPixels = 64 * 64;
+/// A part is split along a cover only where the cover hides this many of its pixels, and into at most so many pieces
+/// in all: each piece costs a draw call for every run of quads that reach out of it.
+constexpr float kLeastSplitPixels = 48 * 48;
+constexpr int kMostPieces = 64;
+/// What a split must spare, in pixels of the quads under the cover: each of its new pieces costs draw calls, and a
+/// draw call costs about as much as filling a few thousand pixels.
+constexpr float kSplitWorthPixels = 8 * 64 * 64;
 
 bool SameState(const DrawList::Batch& a, const DrawList::Batch& b) {
   return a.page == b.page && a.additive == b.additive && a.clip == b.clip && a.firstQuad == b.firstQuad;
@@ -233,6 +241,13 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
     return std::any_of(std::ranges::upper_bound(hiding_, quad, {}, &DrawList::Cover::quad), hiding_.end(),
                        [&](const DrawList::Cover& cover) { return cover.Hides(area); });
   };
+  // Where a cover hides much of a part, the part is drawn as pieces, so that what lies under the cover is left out
+  // of the piece within it.
+  const bool split = SplitParts(parts, firstQuad);
+  const std::vector<Rect>& pieces = split ? pieces_ : parts;
+  const auto piecesOf = [&](const Rect& quadBounds, std::vector<int>& reached) {
+    return split ? PiecesOf(quadBounds, reached) : damage_.PartsOf(quadBounds, reached);
+  };
   for (const DrawList::Batch& batch : list.batches) {
     if (batch.firstQuad + batch.quads <= firstQuad) continue;
     const Rect clip = batch.Scissor().Intersection(view);
@@ -254,7 +269,7 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
       const auto [end, last] = std::ranges::unique(touched_);
       touched_.erase(end, last);
       for (const int part : touched_) {
-        const Rect area = clip.Intersection(parts[part]);
+        const Rect area = clip.Intersection(pieces[part]);
         if (area.IsEmpty()) continue;
         picked_.clear();
         for (const int quad : reaching_) {
@@ -273,7 +288,13 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
     };
     for (int quad = std::max(firstQuad, batch.firstQuad); quad < batch.firstQuad + batch.quads; ++quad) {
       reached_.clear();
-      switch (damage_.PartsOf(bounds[quad], reached_)) {
+      Damage::Within within = piecesOf(bounds[quad], reached_);
+      if (within == Damage::Within::Wholly && split && !hidden(quad, bounds[quad]) &&
+          std::ranges::any_of(reached_,
+                              [&](int piece) { return hidden(quad, bounds[quad].Intersection(pieces[piece])); })) {
+        within = Damage::Within::Partly;
+      }
+      switch (within) {
         case Damage::Within::None:
           break;
         case Damage::Within::Wholly:
@@ -291,6 +312,54 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
     flushWithin();
     flushReaching();
   }
+}
+
+bool Renderer::SplitParts(const std::vector<Rect>& parts, int firstQuad) {
+  const std::vector<Rect>& bounds = damage_.QuadBounds();
+  pieces_.assign(parts.begin(), parts.end());
+  bool split = false;
+  for (const DrawList::Cover& cover : hiding_) {
+    for (std::size_t piece = 0; piece < pieces_.size() && std::ssize(pieces_) + 4 <= kMostPieces; ++piece) {
+      const Rect whole = pieces_[piece];
+      const Rect within = whole.Intersection(cover.rect);
+      // A piece wholly within the cover needs no split, and one is split only where that spares more pixels of
+      // what lies under the cover than its new pieces cost.
+      if (within.IsEmpty() || within == whole || within.width * within.height < kLeastSplitPixels) continue;
+      float spared = 0;
+      for (int quad = firstQuad; quad < cover.quad && spared < kSplitWorthPixels; ++quad) {
+        const Rect under = bounds[quad].Intersection(within);
+        if (!under.IsEmpty()) spared += under.width * under.height;
+      }
+      if (spared < kSplitWorthPixels) continue;
+      split = true;
+      pieces_[piece] = within;
+      const auto add = [&](Vec2 min, Vec2 max) {
+        if (max.x > min.x && max.y > min.y) pieces_.push_back(Rect::Between(min, max));
+      };
+      add(whole.Min(), {whole.Max().x, within.y});
+      add({whole.x, within.Max().y}, whole.Max());
+      add({whole.x, within.y}, {within.x, within.Max().y});
+      add({within.Max().x, within.y}, {whole.Max().x, within.Max().y});
+    }
+  }
+  return split;
+}
+
+Damage::Within Renderer::PiecesOf(const Rect& bounds, std::vector<int>& reached) const {
+  if (bounds.IsEmpty()) return Damage::Within::None;
+  // The whole pixels that the bounds reach into; the pieces are made of whole pixels and never overlap.
+  const Rect pixels = Rect::Between({std::floor(bounds.x), std::floor(bounds.y)},
+                                    {std::ceil(bounds.Max().x), std::ceil(bounds.Max().y)});
+  float covered = 0;
+  for (int piece = 0; piece < std::ssize(pieces_); ++piece) {
+    const Rect shared = pieces_[piece].Intersection(pixels);
+    if (shared.width <= 0 || shared.height <= 0) continue;
+    covered += shared.width * shared.height;
+    reached.push_back(piece);
+  }
+  return covered == 0                              ? Damage::Within::None
+         : covered >= pixels.width * pixels.height ? Damage::Within::Wholly
+                                                   : Damage::Within::Partly;
 }
 
 void Renderer::EnsureIndices(int quads) {

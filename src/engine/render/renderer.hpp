@@ -58,6 +58,11 @@ class Renderer {
   void SubmitWhole(const DrawList& list, int keptQuads = 0);
   void SubmitParts(const DrawList& list, const std::vector<Rect>& parts, int firstQuad);
   void KeepPicture(int quads);
+  /// Cuts the parts into pieces along the covers that hide much of what lies from `firstQuad` on; gives whether any
+  /// was cut.
+  bool SplitParts(const std::vector<Rect>& parts, int firstQuad);
+  /// As the damage's parts, for the pieces.
+  Damage::Within PiecesOf(const Rect& bounds, std::vector<int>& reached) const;
   void DrawBatches(const DrawList& list, int firstQuad, int endQuad);
   void DrawQuads(const DrawList& list, const DrawList::Batch& batch, const Quad* first, int quads, const Rect& clip);
   void DrawQuads(SDL_Texture* texture, const Vertex* first, int quads);
@@ -79,6 +84,7 @@ class Renderer {
   std::vector<int> reached_;
   std::vector<Rect> changed_;
   std::vector<DrawList::Cover> hiding_;
+  std::vector<Rect> pieces_;
   Kept kept_;
   std::vector<Quad> lastQuads_;
   std::vector<DrawList::Batch> lastBatches_;
