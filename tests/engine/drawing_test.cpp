@@ -649,10 +649,12 @@ TEST(Atlas, KnowsWhereItPlacedTheWhiteOfShapesOnEveryPageUntilItStartsAfresh) {
   EXPECT_FALSE(next.plain->Covers(red.page, at(red, {3, 3})));
 }
 
-/// One stage in a window that keeps its frames and in one that draws them whole. Letterboxed, so that the view lies
-/// below the window's top.
+/// One stage in a window that keeps its frames and in one that draws them whole. Letterboxed by default, so that the
+/// view lies below the window's top.
 struct PartlyAndWholly {
-  PartlyAndWholly() {
+  explicit PartlyAndWholly(int width = 480, int height = 401)
+      : keeping{{.width = width, .height = height, .offscreen = true, .keepFrames = true}},
+        whole{{.width = width, .height = height, .offscreen = true}} {
     stage.Background = kBlue;
     stage.SetScreenSize(keeping.View().Size());
   }
@@ -677,8 +679,8 @@ struct PartlyAndWholly {
     return changed;
   }
 
-  Window keeping{{.width = 480, .height = 401, .offscreen = true, .keepFrames = true}};
-  Window whole{{.width = 480, .height = 401, .offscreen = true}};
+  Window keeping;
+  Window whole;
   Renderer partly{keeping};
   Renderer wholly{whole};
   Stage stage;
@@ -728,6 +730,29 @@ TEST(Drawing, DrawsWhatMovesOverAKeptPictureOfWhatStaysAndThatLooksTheSameAsAWho
     // Beside the first frame, the one that keeps the picture and the one that drops it.
     if (frame != 0 && frame != 9 && frame != 18) EXPECT_LT(windows.Changed(), 480 * 270 / 2) << "frame " << frame;
   }
+}
+
+TEST(Drawing, KeepsAPictureOfALightThatCoversTheViewOnceInCellsWhoseEdgesFallBetweenPixels) {
+  // At this size the edges of the backdrop's light's cells fall between pixels, and the areas of their bounds add up
+  // to a hair less than the view's.
+  PartlyAndWholly windows(1280, 720);
+  Node& root = Stage::Root();
+  AddNode(root, {}, {1920, 1080})
+      .Add<Picture>(kWhite, PictureStyle{.gradient = {.alphaKeys = {{1, 0}, {0, 0.8f}}},
+                                         .gradientShape = GradientShape::Radial,
+                                         .gradientCenter = {0.5f, 1},
+                                         .gradientRadius = {0.7f, 1.25f}});
+  Node& moving = AddNode(root, {}, {150, 150});
+  moving.Add<Picture>(kRed.WithAlpha(0.7f), PictureStyle{.cornerRadius = kFullyRound});
+  int whole = 0;
+  for (int frame = 0; frame < 16; ++frame) {
+    moving.SetAnchoredPosition({frame * 31.3f - 300, frame * 7.1f});
+    windows.Frame();
+    ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
+    // Beside the first frame, only the one that keeps the picture is drawn whole.
+    if (frame > 0) whole += windows.Changed() >= 1280 * 720;
+  }
+  EXPECT_EQ(whole, 1);
 }
 
 TEST(Drawing, DrawsWhatTakesNewPixelsOfTheAtlasIntoItsPartAsAWholeFrameWouldToTheBit) {

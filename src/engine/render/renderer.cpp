@@ -20,6 +20,9 @@ constexpr std::array kQuadIndices = {0, 1, 2, 0, 2, 3};
 /// the view at least this many times over: less costs more to keep than to draw again.
 constexpr int kSteadyFrames = 8;
 constexpr float kViewsWorthKeeping = 1;
+/// Cells that tile the view once have edges that fall between pixels, and the areas of their bounds, added even in
+/// double precision, may come to a hair less than the view's.
+constexpr double kRoundingPixels = 1;
 /// A run of quads that sample only plain white is drawn without the page where it fills at least this many pixels: a
 /// draw call of its own costs as much as fetching texels for that many.
 constexpr float kPlainRunPixels = 64 * 64;
@@ -141,9 +144,10 @@ void Renderer::Submit(const DrawList& list) {
 bool Renderer::WorthKeeping(Vec2 viewSize) const {
   if (steadyFrames_ < kSteadyFrames) return false;
   const std::vector<Rect>& bounds = damage_.QuadBounds();
-  float area = 0;
-  for (int quad = 0; quad < steadyQuads_; ++quad) area += bounds[quad].width * bounds[quad].height;
-  return area >= kViewsWorthKeeping * viewSize.x * viewSize.y;
+  // Added in single precision, the areas of hundreds of cells lose pixels to the rounding of the sum itself.
+  double area = 0;
+  for (int quad = 0; quad < steadyQuads_; ++quad) area += static_cast<double>(bounds[quad].width) * bounds[quad].height;
+  return area + kRoundingPixels >= kViewsWorthKeeping * viewSize.x * viewSize.y;
 }
 
 void Renderer::FollowSteadyQuads(const DrawList& list) {
