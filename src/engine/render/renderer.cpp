@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -53,6 +54,13 @@ int CommonQuads(const DrawList& list, const std::vector<Quad>& quads, const std:
     if (same < batch.quads || same < batches[i].quads) break;
   }
   return common;
+}
+
+/// The first of the covers, which are in the order of their quads, that is drawn after the quad and hides the area.
+std::vector<DrawList::Cover>::const_iterator LaterCover(const std::vector<DrawList::Cover>& covers, int quad,
+                                                        const Rect& area) {
+  return std::find_if(std::ranges::upper_bound(covers, quad, {}, &DrawList::Cover::quad), covers.end(),
+                      [&](const DrawList::Cover& cover) { return cover.Hides(area); });
 }
 
 SDL_Rect ToSdl(const Rect& rect) {
@@ -112,7 +120,9 @@ void Renderer::Submit(const DrawList& list) {
   const std::vector<Rect>& parts = damage_.Update(list, view.Size());
   FollowSteadyQuads(list);
   // An atlas that started afresh, a new background or a new size may show through what was kept.
-  if (damage_.IsWhole() || steadyQuads_ < kept_.quads || kept_.size != view.Size()) kept_.quads = 0;
+  if (damage_.IsWhole() || steadyQuads_ < kept_.quads || kept_.size != view.Size() || !KeptStillHidden(list)) {
+    kept_.quads = 0;
+  }
   // A frame that is drawn whole anyway keeps the picture on the way; else it is kept once the quads have stayed.
   const bool keep = (damage_.IsWhole() || (!kept_.quads && !parts.empty())) && WorthKeeping(view.Size());
   if (keep || damage_.IsWhole()) {
@@ -155,11 +165,21 @@ void Renderer::SubmitWhole(const DrawList& list, int keptQuads) {
   SDL_RenderClear(renderer);
   PaintLetterbox(renderer, window_);
   SDL_RenderSetViewport(renderer, &view);
+  // Where frames are kept the damage knows every quad's bounds, and what is hidden need not be drawn.
+  const bool leaveOutHidden = window_.KeepsFrames() && !std::exchange(everyQuad_, false);
+  const auto draw = [&](int firstQuad, int endQuad) {
+    if (leaveOutHidden) {
+      DrawUnhidden(list, firstQuad, endQuad, keptQuads);
+    } else {
+      DrawBatches(list, firstQuad, endQuad);
+    }
+  };
+  kept_.hidden.clear();
   if (keptQuads > 0) {
-    DrawBatches(list, 0, keptQuads);
+    draw(0, keptQuads);
     KeepPicture(keptQuads);
   }
-  DrawBatches(list, keptQuads, list.QuadCount());
+  draw(keptQuads, list.QuadCount());
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_RenderSetViewport(renderer, nullptr);
 }
@@ -175,7 +195,8 @@ void Renderer::KeepPicture(int quads) {
     if (!texture) throw std::runtime_error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    kept_ = {{texture, SDL_DestroyTexture}, size};
+    kept_.texture = {texture, SDL_DestroyTexture};
+    kept_.size = size;
   }
   // Kept from picture to picture: the background can change every few frames, and fresh memory costs its faults.
   std::vector<Pixel>& pixels = kept_.pixels;
@@ -196,6 +217,44 @@ void Renderer::DrawBatches(const DrawList& list, int firstQuad, int endQuad) {
     const SDL_Rect clip = ToSdl(batch.clip);
     SDL_RenderSetClipRect(renderer, &clip);
     DrawQuads(list, batch, &list.quads[first], end - first, batch.clip);
+  }
+}
+
+bool Renderer::KeptStillHidden(const DrawList& list) const {
+  return std::ranges::all_of(kept_.hidden, [&](const Rect& area) {
+    return LaterCover(list.covers, kept_.quads - 1, area) != list.covers.end();
+  });
+}
+
+/// A quad that an opaque one drawn later hides wholly leaves the pixels as they would be. Where that opaque quad lies
+/// above the kept picture, the picture is left undrawn there, and the cover's place is noted.
+void Renderer::DrawUnhidden(const DrawList& list, int firstQuad, int endQuad, int keptQuads) {
+  SDL_Renderer* renderer = window_.NativeRenderer();
+  const Rect view = Rect::Between({}, window_.View().Size());
+  const std::vector<Rect>& bounds = damage_.QuadBounds();
+  for (const DrawList::Batch& batch : list.batches) {
+    const int first = std::max(firstQuad, batch.firstQuad);
+    const int end = std::min(endQuad, batch.firstQuad + batch.quads);
+    if (first >= end) continue;
+    const Rect clip = batch.Scissor().Intersection(view);
+    if (clip.IsEmpty()) continue;
+    const SDL_Rect sdlClip = ToSdl(batch.clip);
+    SDL_RenderSetClipRect(renderer, &sdlClip);
+    int run = first;
+    for (int quad = first; quad < end; ++quad) {
+      // A quad beside the clip draws nothing, and one that a later quad hides changes nothing.
+      const Rect area = bounds[quad].Intersection(clip);
+      const auto cover = area.IsEmpty() ? list.covers.end() : LaterCover(list.covers, quad, area);
+      const bool drawn = !area.IsEmpty() && cover == list.covers.end();
+      if (drawn) continue;
+      if (quad > run) DrawQuads(list, batch, &list.quads[run], quad - run, batch.clip);
+      run = quad + 1;
+      if (quad < keptQuads && cover != list.covers.end() && cover->quad >= keptQuads &&
+          std::ranges::find(kept_.hidden, cover->rect) == kept_.hidden.end()) {
+        kept_.hidden.push_back(cover->rect);
+      }
+    }
+    if (end > run) DrawQuads(list, batch, &list.quads[run], end - run, batch.clip);
   }
 }
 
@@ -237,10 +296,7 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
       hiding_.push_back(cover);
     }
   }
-  const auto hidden = [&](int quad, const Rect& area) {
-    return std::any_of(std::ranges::upper_bound(hiding_, quad, {}, &DrawList::Cover::quad), hiding_.end(),
-                       [&](const DrawList::Cover& cover) { return cover.Hides(area); });
-  };
+  const auto hidden = [&](int quad, const Rect& area) { return LaterCover(hiding_, quad, area) != hiding_.end(); };
   // Where a cover hides much of a part, the part is drawn as pieces, so that what lies under the cover is left out
   // of the piece within it.
   const bool split = SplitParts(parts, firstQuad);
