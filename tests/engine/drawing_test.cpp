@@ -1,5 +1,7 @@
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <map>
 #include <random>
 
 #include <fmt/format.h>
@@ -647,10 +649,12 @@ TEST(Atlas, KnowsWhereItPlacedTheWhiteOfShapesOnEveryPageUntilItStartsAfresh) {
   EXPECT_FALSE(next.plain->Covers(red.page, at(red, {3, 3})));
 }
 
-/// One stage in a window that keeps its frames and in one that draws them whole. Letterboxed, so that the view lies
-/// below the window's top.
+/// One stage in a window that keeps its frames and in one that draws them whole. Letterboxed by default, so that the
+/// view lies below the window's top.
 struct PartlyAndWholly {
-  PartlyAndWholly() {
+  explicit PartlyAndWholly(int width = 480, int height = 401)
+      : keeping{{.width = width, .height = height, .offscreen = true, .keepFrames = true}},
+        whole{{.width = width, .height = height, .offscreen = true}} {
     stage.Background = kBlue;
     stage.SetScreenSize(keeping.View().Size());
   }
@@ -675,8 +679,8 @@ struct PartlyAndWholly {
     return changed;
   }
 
-  Window keeping{{.width = 480, .height = 401, .offscreen = true, .keepFrames = true}};
-  Window whole{{.width = 480, .height = 401, .offscreen = true}};
+  Window keeping;
+  Window whole;
   Renderer partly{keeping};
   Renderer wholly{whole};
   Stage stage;
@@ -726,6 +730,29 @@ TEST(Drawing, DrawsWhatMovesOverAKeptPictureOfWhatStaysAndThatLooksTheSameAsAWho
     // Beside the first frame, the one that keeps the picture and the one that drops it.
     if (frame != 0 && frame != 9 && frame != 18) EXPECT_LT(windows.Changed(), 480 * 270 / 2) << "frame " << frame;
   }
+}
+
+TEST(Drawing, KeepsAPictureOfALightThatCoversTheViewOnceInCellsWhoseEdgesFallBetweenPixels) {
+  // At this size the edges of the backdrop's light's cells fall between pixels, and the areas of their bounds add up
+  // to a hair less than the view's.
+  PartlyAndWholly windows(1280, 720);
+  Node& root = Stage::Root();
+  AddNode(root, {}, {1920, 1080})
+      .Add<Picture>(kWhite, PictureStyle{.gradient = {.alphaKeys = {{1, 0}, {0, 0.8f}}},
+                                         .gradientShape = GradientShape::Radial,
+                                         .gradientCenter = {0.5f, 1},
+                                         .gradientRadius = {0.7f, 1.25f}});
+  Node& moving = AddNode(root, {}, {150, 150});
+  moving.Add<Picture>(kRed.WithAlpha(0.7f), PictureStyle{.cornerRadius = kFullyRound});
+  int whole = 0;
+  for (int frame = 0; frame < 16; ++frame) {
+    moving.SetAnchoredPosition({frame * 31.3f - 300, frame * 7.1f});
+    windows.Frame();
+    ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
+    // Beside the first frame, only the one that keeps the picture is drawn whole.
+    if (frame > 0) whole += windows.Changed() >= 1280 * 720;
+  }
+  EXPECT_EQ(whole, 1);
 }
 
 TEST(Drawing, DrawsWhatTakesNewPixelsOfTheAtlasIntoItsPartAsAWholeFrameWouldToTheBit) {
@@ -1034,6 +1061,83 @@ TEST(Drawing, DrawsWhatMovesUnderOpaqueShapesAsAWholeFrameWouldToTheBit) {
     windows.Frame();
     EXPECT_TRUE(windows.partly.Changed().empty()) << "frame " << frame;
     ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
+  }
+}
+
+/// Washes over the whole view whose gradients cut them into cells, as a backdrop's are, so that a panel hides some of
+/// them wholly, and a flake over them.
+Node& AddCelledWashesAndAFlake(Node& root) {
+  for (const Color color : {kRed.WithAlpha(0.4f), kGreen.WithAlpha(0.3f)}) {
+    AddNode(root, {}, {1900, 1060})
+        .Add<Picture>(Color{}, PictureStyle{.gradient = Gradient::Of({color, kWhite.WithAlpha(0.2f)}),
+                                            .gradientShape = GradientShape::Radial});
+  }
+  Node& flake = AddNode(root, {}, {60, 60});
+  flake.Add<Picture>(kWhite.WithAlpha(0.6f), PictureStyle{.cornerRadius = kFullyRound});
+  return flake;
+}
+
+/// A frame drawn whole leaves out what an opaque panel hides, in the kept picture too: the picture must not be drawn
+/// from where the panel no longer hides it.
+TEST(Drawing, LeavesOutWhatAnOpaquePanelHidesAndDropsThePictureOnceItShows) {
+  PartlyAndWholly windows;
+  Node& root = Stage::Root();
+  Node& flake = AddCelledWashesAndAFlake(root);
+  Node& panel = AddNode(root, {-200, 0}, {900, 700});
+  panel.Add<Picture>(kBlue, PictureStyle{.cornerRadius = 60});
+  const Vec2 panelAway{500, 300};
+  for (int frame = 0; frame < 30; ++frame) {
+    // Beside the panel, so that each frame draws a part from the kept picture.
+    flake.SetAnchoredPosition({400 + frame * 10.0f, frame * -12.0f + 200});
+    // A new background draws the view whole and keeps a new picture; then the panel moves off what it hid, and back.
+    if (frame == 12 || frame == 24) windows.stage.Background = frame == 12 ? kBlack : kRed;
+    if (frame == 16 || frame == 26) panel.SetAnchoredPosition(frame == 16 ? panelAway : Vec2{-200, 0});
+    if (frame == 20) panel.SetSize({300, 200});
+    windows.Frame();
+    ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
+  }
+}
+
+/// The kept picture is left undrawn only where opaque shapes above hide it: a clip that cuts the panel, a turn or a
+/// touch of translucency that makes it no longer hide anything drops the picture, and a second opaque shape that still
+/// hides the place keeps it.
+TEST(Drawing, KeepsAPictureLeftUndrawnOnlyWhileSomethingOpaqueAboveStillHidesThatPlace) {
+  PartlyAndWholly windows;
+  Node& root = Stage::Root();
+  Node& flake = AddCelledWashesAndAFlake(root);
+  Node& clip = AddNode(root, {-200, 0}, {1000, 800});
+  clip.Add<Clip>();
+  Node& panel = AddNode(clip, {}, {900, 700});
+  Picture& look = panel.Add<Picture>(kBlue, PictureStyle{.cornerRadius = 60});
+  Node& block = AddNode(root, {300, 0}, {500, 900});
+  block.Add<Picture>(kGreen);
+  // Each step follows a new picture, kept a few frames before it under a new background.
+  const std::map<int, std::function<void()>> steps = {
+      {14, [&] { clip.SetSize({700, 500}); }},
+      {18, [&] { clip.SetSize({1000, 800}); }},
+      {23, [&] { panel.SetAngle(1); }},
+      {26, [&] { panel.SetAngle(0); }},
+      {34, [&] { look.SetAlpha(0.99f); }},
+      {37, [&] { look.SetAlpha(1); }},
+      // A block wider than the panel over it, which then moves from under it, and the block away again.
+      {44,
+       [&] {
+         block.SetAnchoredPosition({-200, 0});
+         block.SetSize({1100, 900});
+       }},
+      {48, [&] { clip.SetAnchoredPosition({500, 100}); }},
+      {52, [&] { block.SetAnchoredPosition({600, 0}); }},
+      {56, [&] { clip.SetAnchoredPosition({-200, 0}); }},
+  };
+  for (int frame = 0; frame < 60; ++frame) {
+    // Beside the panel, so that each frame draws a part from the kept picture.
+    flake.SetAnchoredPosition({400 + frame * 7.0f, frame * -9.0f + 250});
+    if (frame % 11 == 10) windows.stage.Background = frame % 2 ? kBlack : kRed;
+    if (const auto step = steps.find(frame); step != steps.end()) step->second();
+    windows.Frame();
+    ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
+    // The block still hides what the picture left undrawn, so the picture stays.
+    if (frame == 48) EXPECT_LT(windows.Changed(), windows.keeping.PixelSize().x * windows.keeping.PixelSize().y / 2);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -20,6 +21,9 @@ constexpr std::array kQuadIndices = {0, 1, 2, 0, 2, 3};
 /// the view at least this many times over: less costs more to keep than to draw again.
 constexpr int kSteadyFrames = 8;
 constexpr float kViewsWorthKeeping = 1;
+/// Cells that tile the view once have edges that fall between pixels, and the areas of their bounds, added even in
+/// double precision, may come to a hair less than the view's.
+constexpr double kRoundingPixels = 1;
 /// A run of quads that sample only plain white is drawn without the page where it fills at least this many pixels: a
 /// draw call of its own costs as much as fetching texels for that many.
 constexpr float kPlainRunPixels = 64 * 64;
@@ -51,6 +55,13 @@ int CommonQuads(const DrawList& list, const std::vector<Quad>& quads, const std:
     if (same < batch.quads || same < batches[i].quads) break;
   }
   return common;
+}
+
+/// The first of the covers, which are in the order of their quads, that is drawn after the quad and hides the area.
+std::vector<DrawList::Cover>::const_iterator LaterCover(const std::vector<DrawList::Cover>& covers, int quad,
+                                                        const Rect& area) {
+  return std::find_if(std::ranges::upper_bound(covers, quad, {}, &DrawList::Cover::quad), covers.end(),
+                      [&](const DrawList::Cover& cover) { return cover.Hides(area); });
 }
 
 SDL_Rect ToSdl(const Rect& rect) {
@@ -110,7 +121,9 @@ void Renderer::Submit(const DrawList& list) {
   const std::vector<Rect>& parts = damage_.Update(list, view.Size());
   FollowSteadyQuads(list);
   // An atlas that started afresh, a new background or a new size may show through what was kept.
-  if (damage_.IsWhole() || steadyQuads_ < kept_.quads || kept_.size != view.Size()) kept_.quads = 0;
+  if (damage_.IsWhole() || steadyQuads_ < kept_.quads || kept_.size != view.Size() || !KeptStillHidden(list)) {
+    kept_.quads = 0;
+  }
   // A frame that is drawn whole anyway keeps the picture on the way; else it is kept once the quads have stayed.
   const bool keep = (damage_.IsWhole() || (!kept_.quads && !parts.empty())) && WorthKeeping(view.Size());
   if (keep || damage_.IsWhole()) {
@@ -132,9 +145,10 @@ void Renderer::Submit(const DrawList& list) {
 bool Renderer::WorthKeeping(Vec2 viewSize) const {
   if (steadyFrames_ < kSteadyFrames) return false;
   const std::vector<Rect>& bounds = damage_.QuadBounds();
-  float area = 0;
-  for (int quad = 0; quad < steadyQuads_; ++quad) area += bounds[quad].width * bounds[quad].height;
-  return area >= kViewsWorthKeeping * viewSize.x * viewSize.y;
+  // Added in single precision, the areas of hundreds of cells lose pixels to the rounding of the sum itself.
+  double area = 0;
+  for (int quad = 0; quad < steadyQuads_; ++quad) area += static_cast<double>(bounds[quad].width) * bounds[quad].height;
+  return area + kRoundingPixels >= kViewsWorthKeeping * viewSize.x * viewSize.y;
 }
 
 void Renderer::FollowSteadyQuads(const DrawList& list) {
@@ -152,11 +166,21 @@ void Renderer::SubmitWhole(const DrawList& list, int keptQuads) {
   SDL_RenderClear(renderer);
   PaintLetterbox(renderer, window_);
   SDL_RenderSetViewport(renderer, &view);
+  // Where frames are kept the damage knows every quad's bounds, and what is hidden need not be drawn.
+  const bool leaveOutHidden = window_.KeepsFrames() && !std::exchange(everyQuad_, false);
+  const auto draw = [&](int firstQuad, int endQuad) {
+    if (leaveOutHidden) {
+      DrawUnhidden(list, firstQuad, endQuad, keptQuads);
+    } else {
+      DrawBatches(list, firstQuad, endQuad);
+    }
+  };
+  kept_.hidden.clear();
   if (keptQuads > 0) {
-    DrawBatches(list, 0, keptQuads);
+    draw(0, keptQuads);
     KeepPicture(keptQuads);
   }
-  DrawBatches(list, keptQuads, list.QuadCount());
+  draw(keptQuads, list.QuadCount());
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_RenderSetViewport(renderer, nullptr);
 }
@@ -172,7 +196,8 @@ void Renderer::KeepPicture(int quads) {
     if (!texture) throw std::runtime_error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    kept_ = {{texture, SDL_DestroyTexture}, size};
+    kept_.texture = {texture, SDL_DestroyTexture};
+    kept_.size = size;
   }
   SDL_RenderSetClipRect(renderer, nullptr);
   kept_.upsideDown = CopiedIntoPicture(view);
@@ -225,6 +250,44 @@ void Renderer::DrawBatches(const DrawList& list, int firstQuad, int endQuad) {
   }
 }
 
+bool Renderer::KeptStillHidden(const DrawList& list) const {
+  return std::ranges::all_of(kept_.hidden, [&](const Rect& area) {
+    return LaterCover(list.covers, kept_.quads - 1, area) != list.covers.end();
+  });
+}
+
+/// A quad that an opaque one drawn later hides wholly leaves the pixels as they would be. Where that opaque quad lies
+/// above the kept picture, the picture is left undrawn there, and the cover's place is noted.
+void Renderer::DrawUnhidden(const DrawList& list, int firstQuad, int endQuad, int keptQuads) {
+  SDL_Renderer* renderer = window_.NativeRenderer();
+  const Rect view = Rect::Between({}, window_.View().Size());
+  const std::vector<Rect>& bounds = damage_.QuadBounds();
+  for (const DrawList::Batch& batch : list.batches) {
+    const int first = std::max(firstQuad, batch.firstQuad);
+    const int end = std::min(endQuad, batch.firstQuad + batch.quads);
+    if (first >= end) continue;
+    const Rect clip = batch.Scissor().Intersection(view);
+    if (clip.IsEmpty()) continue;
+    const SDL_Rect sdlClip = ToSdl(batch.clip);
+    SDL_RenderSetClipRect(renderer, &sdlClip);
+    int run = first;
+    for (int quad = first; quad < end; ++quad) {
+      // A quad beside the clip draws nothing, and one that a later quad hides changes nothing.
+      const Rect area = bounds[quad].Intersection(clip);
+      const auto cover = area.IsEmpty() ? list.covers.end() : LaterCover(list.covers, quad, area);
+      const bool drawn = !area.IsEmpty() && cover == list.covers.end();
+      if (drawn) continue;
+      if (quad > run) DrawQuads(list, batch, &list.quads[run], quad - run, batch.clip);
+      run = quad + 1;
+      if (quad < keptQuads && cover != list.covers.end() && cover->quad >= keptQuads &&
+          std::ranges::find(kept_.hidden, cover->rect) == kept_.hidden.end()) {
+        kept_.hidden.push_back(cover->rect);
+      }
+    }
+    if (end > run) DrawQuads(list, batch, &list.quads[run], end - run, batch.clip);
+  }
+}
+
 /// The quads from `firstQuad` on that reach into the parts, over the background and the kept picture of the quads
 /// before. The parts do not overlap, so a quad that lies wholly within them is drawn once, unclipped, with the others
 /// of its batch; only one that reaches out of them is drawn for each part that it reaches into, clipped to it. A batch
@@ -266,10 +329,7 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
       hiding_.push_back(cover);
     }
   }
-  const auto hidden = [&](int quad, const Rect& area) {
-    return std::any_of(std::ranges::upper_bound(hiding_, quad, {}, &DrawList::Cover::quad), hiding_.end(),
-                       [&](const DrawList::Cover& cover) { return cover.Hides(area); });
-  };
+  const auto hidden = [&](int quad, const Rect& area) { return LaterCover(hiding_, quad, area) != hiding_.end(); };
   // Where a cover hides much of a part, the part is drawn as pieces, so that what lies under the cover is left out
   // of the piece within it.
   const bool split = SplitParts(parts, firstQuad);

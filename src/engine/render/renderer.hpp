@@ -33,9 +33,11 @@ class Renderer {
   /// Has the next submit draw the whole view, as after a change of size.
   void DrawWholeNext() { damage_.Forget(); }
   /// Draws the last list that `Draw` built again, whole: the frame that was last shown, where the stage may have
-  /// moved on since.
+  /// moved on since. Every quad is drawn, hidden or not, as where frames are not kept, so that the frame is a true
+  /// measure of what the display shows.
   void DrawLastWhole() {
     damage_.Forget();
+    everyQuad_ = true;
     Submit(builder_.Built());
   }
 
@@ -56,6 +58,9 @@ class Renderer {
     /// Whether its rows are kept from the bottom up.
     bool upsideDown = false;
     std::vector<Pixel> pixels;
+    /// Where opaque quads above the picture hid what it holds, so that it was left undrawn there. The picture is good
+    /// only while quads above it still hide all of these.
+    std::vector<Rect> hidden;
   };
 
   /// Cells of the view that tell the top layer drawn into each, to find the layer that a quad must go into.
@@ -100,6 +105,10 @@ class Renderer {
   /// As the damage's parts, for the pieces.
   Damage::Within PiecesOf(const Rect& bounds, std::vector<int>& reached) const;
   void DrawBatches(const DrawList& list, int firstQuad, int endQuad);
+  /// Leaves out what an opaque quad drawn later hides within the view, and notes where the kept picture relies on it.
+  void DrawUnhidden(const DrawList& list, int firstQuad, int endQuad, int keptQuads);
+  /// Whether quads above the kept picture still hide all that it left undrawn.
+  bool KeptStillHidden(const DrawList& list) const;
   void DrawQuads(const DrawList& list, const DrawList::Batch& batch, const Quad* first, int quads, const Rect& clip);
   void DrawQuads(SDL_Texture* texture, const Vertex* first, int quads);
   void EnsureIndices(int quads);
@@ -135,6 +144,8 @@ class Renderer {
   /// How many of the first quads are as they were in the list before, and for how many frames that has held.
   int steadyQuads_ = 0;
   int steadyFrames_ = 0;
+  /// Has the next frame drawn whole leave out nothing that opaque quads hide.
+  bool everyQuad_ = false;
 };
 
 }  // namespace kib
