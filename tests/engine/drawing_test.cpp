@@ -818,8 +818,9 @@ TEST(Drawing, DrawsFallingSnowUnderAndOverWhatStaysAsAWholeFrameWouldToTheBit) {
 }
 
 /// Lists made at random, frame after frame: translucent and opaque quads, turned ones, additive batches and clips,
-/// opaque ones that hide what lies beneath, some moving a pixel or two, some leaping, a still frame now and then, and a
-/// change under what is kept. Each frame drawn in parts must look as the same list drawn whole.
+/// opaque ones that hide what lies beneath, ones that sample only plain white among those that sample the pattern,
+/// some moving a pixel or two, some leaping, a still frame now and then, and a change under what is kept. Each frame
+/// drawn in parts must look as the same list drawn whole.
 TEST(Drawing, RandomListsDrawnInPartsLookAsWholeFramesToTheBit) {
   struct Item {
     Rect rect;
@@ -843,14 +844,19 @@ TEST(Drawing, RandomListsDrawnInPartsLookAsWholeFramesToTheBit) {
     const auto item = [&](bool big) {
       const Vec2 size = big ? Vec2{between(200, view.x), between(150, view.y)}
                             : Vec2{between(1, chance(0.2f) ? 300 : 40), between(1, chance(0.2f) ? 300 : 40)};
-      // The page's left half is opaque, so a quad that shows only it and is opaque itself hides what lies beneath.
-      const bool solid = chance(0.3f);
+      // The page's left half is opaque, so a quad that shows only it and is opaque itself hides what lies beneath. Its
+      // bottom left corner is plain white, and a quad that shows a spot of it alone is drawn without the page.
+      const bool white = chance(0.3f);
+      const bool solid = white || chance(0.3f);
       const float u = solid ? between(0.05f, 0.3f) : between(0, 0.7f);
-      const float v = between(0, 0.7f);
+      const float v = white ? between(0.8f, 0.9f) : between(0, 0.7f);
       const auto channel = [&] { return static_cast<std::uint8_t>(between(0, 255)); };
       const std::uint8_t alpha = chance(0.3f) ? 255 : channel();
+      const Rect uv = white
+                          ? Rect{u, v, 0.01f, 0.01f}
+                          : Rect{u, v, solid ? between(0.02f, 0.4f - u) : between(0.05f, 1 - u), between(0.05f, 1 - v)};
       return Item{{snapped(between(-50, view.x)), snapped(between(-50, view.y)), size.x, size.y},
-                  {u, v, solid ? between(0.02f, 0.4f - u) : between(0.05f, 1 - u), between(0.05f, 1 - v)},
+                  uv,
                   {channel(), channel(), channel(), alpha},
                   chance(0.2f) ? between(-1, 1) : 0,
                   chance(0.5f)};
@@ -877,12 +883,17 @@ TEST(Drawing, RandomListsDrawnInPartsLookAsWholeFramesToTheBit) {
         page.At(x, y) = {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4),
                          static_cast<std::uint8_t>((x ^ y) * 4),
                          static_cast<std::uint8_t>(x < 32 ? 255 : (x * y) % 256)};
+        if (x < 32 && y >= 48) page.At(x, y) = {255, 255, 255, 255};
       }
     }
     DrawList list;
     list.background = {30, 40, 50, 255};
     list.pageSizes = {{64, 64}};
     list.uploads.push_back({0, 0, 0, page});
+    auto plain = std::make_shared<PlainTexels>();
+    plain->AddPage(64, 64);
+    plain->Note(0, 0, 0, page);
+    list.plain = plain;
     for (int frame = 0; frame < 40; ++frame) {
       const bool still = frame > 10 && chance(0.15f);
       if (!still) {
@@ -934,7 +945,8 @@ TEST(Drawing, RandomListsDrawnInPartsLookAsWholeFramesToTheBit) {
 }
 
 /// Quads that sample only plain white are drawn without their page, and must look as they would with it: shaded
-/// corner by corner, translucent, turned, added, clipped, large and small, one over another.
+/// corner by corner, translucent, turned, added, clipped, large and small, one over another, and among quads that
+/// sample the page's pattern, which are drawn apart from them.
 TEST(Drawing, DrawsWhatSamplesOnlyPlainWhiteWithoutItsPageToTheBit) {
   Window plainly({.width = 480, .height = 401, .offscreen = true});
   Window sampling({.width = 480, .height = 401, .offscreen = true});
@@ -948,7 +960,13 @@ TEST(Drawing, DrawsWhatSamplesOnlyPlainWhiteWithoutItsPageToTheBit) {
   DrawList list;
   list.background = {30, 40, 50, 255};
   list.pageSizes = {{16, 16}};
-  list.uploads.push_back({0, 0, 0, Bitmap(16, 16, {255, 255, 255, 255})});
+  // The left half is plain white, the right half a pattern.
+  Bitmap page(16, 16, {255, 255, 255, 255});
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 8; x < 16; ++x)
+      page.At(x, y) = {static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 16), 90, 200};
+  }
+  list.uploads.push_back({0, 0, 0, page});
   auto plain = std::make_shared<PlainTexels>();
   plain->AddPage(16, 16);
   plain->Note(0, 0, 0, list.uploads.back().bitmap);
@@ -965,8 +983,8 @@ TEST(Drawing, DrawsWhatSamplesOnlyPlainWhiteWithoutItsPageToTheBit) {
       Quad quad = MakeQuad({between(-50, view.x), between(-50, view.y), side, between(0.5f, 1.5f) * side}, {});
       const float turn = i % 3 == 0 ? between(-1, 1) : 0;
       const Vec2 center = BoundsOf(quad).Center();
-      // A point of the page, or a spot less than a texel across.
-      const Vec2 texel{between(4, 12), between(4, 12)};
+      // A point of the page, or a spot less than a texel across, in its white or, for some, its pattern.
+      const Vec2 texel{i % 3 == 1 ? between(10, 14) : between(2, 5), between(4, 12)};
       const float spread = i % 2 ? 0.8f : 0;
       for (Vertex& corner : quad) {
         const Vec2 from = corner.position - center;

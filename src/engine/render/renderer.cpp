@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include <SDL.h>
@@ -198,14 +199,43 @@ void Renderer::KeepPicture(int quads) {
     kept_.texture = {texture, SDL_DestroyTexture};
     kept_.size = size;
   }
+  SDL_RenderSetClipRect(renderer, nullptr);
+  kept_.upsideDown = CopiedIntoPicture(view);
+  if (kept_.upsideDown) {
+    kept_.quads = quads;
+    kept_.pixels = {};
+    return;
+  }
   // Kept from picture to picture: the background can change every few frames, and fresh memory costs its faults.
   std::vector<Pixel>& pixels = kept_.pixels;
   pixels.resize(static_cast<std::size_t>(view.w) * view.h);
-  SDL_RenderSetClipRect(renderer, nullptr);
   if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), view.w * sizeof(Pixel)) == 0 &&
       SDL_UpdateTexture(kept_.texture.get(), nullptr, pixels.data(), view.w * sizeof(Pixel)) == 0) {
     kept_.quads = quads;
   }
+}
+
+/// Where the driver is OpenGL, the picture is copied from what was drawn within the driver, which takes no copy of it
+/// in memory nor any conversion on the way. OpenGL's rows go upwards, so the picture's rows are then upside down.
+bool Renderer::CopiedIntoPicture(const SDL_Rect& view) {
+  using CopyIntoTexture =
+      void (*)(unsigned target, int level, int x, int y, int fromX, int fromY, int width, int height);
+  constexpr unsigned kTexture2d = 0x0DE1;
+  SDL_Renderer* renderer = window_.NativeRenderer();
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name != std::string_view("opengl")) return false;
+  const auto copy = reinterpret_cast<CopyIntoTexture>(SDL_GL_GetProcAddress("glCopyTexSubImage2D"));
+  if (!copy) return false;
+  SDL_RenderFlush(renderer);
+  float width = 0;
+  float height = 0;
+  if (SDL_GL_BindTexture(kept_.texture.get(), &width, &height) != 0) return false;
+  // A texture of another kind than a plain two-dimensional one is measured in texels.
+  const bool plain = width == 1 && height == 1;
+  if (plain)
+    copy(kTexture2d, 0, 0, 0, view.x, static_cast<int>(window_.PixelSize().y) - view.y - view.h, view.w, view.h);
+  SDL_GL_UnbindTexture(kept_.texture.get());
+  return plain;
 }
 
 void Renderer::DrawBatches(const DrawList& list, int firstQuad, int endQuad) {
@@ -260,8 +290,10 @@ void Renderer::DrawUnhidden(const DrawList& list, int firstQuad, int endQuad, in
 
 /// The quads from `firstQuad` on that reach into the parts, over the background and the kept picture of the quads
 /// before. The parts do not overlap, so a quad that lies wholly within them is drawn once, unclipped, with the others
-/// of its batch; only one that reaches out of them is drawn for each part that it reaches into, clipped to it. Each
-/// pixel still gets its quads in the list's order, save those that an opaque quad drawn later hides.
+/// of its batch; only one that reaches out of them is drawn for each part that it reaches into, clipped to it. A batch
+/// that this would split into many calls is drawn part by part instead, and parts cut into pieces along covers are
+/// drawn as pieces either way. Each pixel still gets its quads in the list's order, save those that an opaque quad
+/// drawn later hides.
 void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts, int firstQuad) {
   SDL_Renderer* renderer = window_.NativeRenderer();
   EnsureIndices(std::ssize(parts));
@@ -272,8 +304,9 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
     for (const Rect& part : parts) {
       const Vec2 min = part.Min();
       const Vec2 max = part.Max();
-      const Vec2 uvMin{min.x / picture.width, min.y / picture.height};
-      const Vec2 uvMax{max.x / picture.width, max.y / picture.height};
+      const auto row = [&](float y) { return kept_.upsideDown ? 1 - y / picture.height : y / picture.height; };
+      const Vec2 uvMin{min.x / picture.width, row(min.y)};
+      const Vec2 uvMax{max.x / picture.width, row(max.y)};
       picked_.push_back(
           {{{min, uvMin}, {{max.x, min.y}, {uvMax.x, uvMin.y}}, {max, uvMax}, {{min.x, max.y}, {uvMin.x, uvMax.y}}}});
     }
@@ -301,14 +334,23 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
   // of the piece within it.
   const bool split = SplitParts(parts, firstQuad);
   const std::vector<Rect>& pieces = split ? pieces_ : parts;
-  const auto piecesOf = [&](const Rect& quadBounds, std::vector<int>& reached) {
-    return split ? PiecesOf(quadBounds, reached) : damage_.PartsOf(quadBounds, reached);
+  // Where the quad lies as to the pieces. One within the pieces that a cover hides in some of them, but not all, is
+  // drawn as one reaching out, clipped to each, so that the piece within the cover leaves it out.
+  const auto reach = [&](int quad, std::vector<int>& reached) {
+    const Damage::Within within = split ? PiecesOf(bounds[quad], reached) : damage_.PartsOf(bounds[quad], reached);
+    if (within == Damage::Within::Wholly && split && !hidden(quad, bounds[quad]) &&
+        std::ranges::any_of(reached,
+                            [&](int piece) { return hidden(quad, bounds[quad].Intersection(pieces[piece])); })) {
+      return Damage::Within::Partly;
+    }
+    return within;
   };
   for (const DrawList::Batch& batch : list.batches) {
     if (batch.firstQuad + batch.quads <= firstQuad) continue;
     const Rect clip = batch.Scissor().Intersection(view);
     if (clip.IsEmpty()) continue;
-    // Runs of quads in order, each either wholly within the parts or reaching out of them.
+    if (DrawnPartByPart(list, batch, clip, pieces, firstQuad, reach, hidden)) continue;
+    // Runs of quads in order, each either wholly within the pieces or reaching out of them.
     picked_.clear();
     reaching_.clear();
     touched_.clear();
@@ -326,17 +368,7 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
       touched_.erase(end, last);
       for (const int part : touched_) {
         const Rect area = clip.Intersection(pieces[part]);
-        if (area.IsEmpty()) continue;
-        picked_.clear();
-        for (const int quad : reaching_) {
-          if (bounds[quad].Overlaps(area) && !hidden(quad, bounds[quad].Intersection(area))) {
-            picked_.push_back(list.quads[quad]);
-          }
-        }
-        if (picked_.empty()) continue;
-        const SDL_Rect sdlClip = ToSdl(area);
-        SDL_RenderSetClipRect(renderer, &sdlClip);
-        DrawQuads(list, batch, picked_.data(), std::ssize(picked_), area);
+        if (!area.IsEmpty()) DrawClipped(list, batch, reaching_, area, hidden);
       }
       picked_.clear();
       reaching_.clear();
@@ -344,13 +376,7 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
     };
     for (int quad = std::max(firstQuad, batch.firstQuad); quad < batch.firstQuad + batch.quads; ++quad) {
       reached_.clear();
-      Damage::Within within = piecesOf(bounds[quad], reached_);
-      if (within == Damage::Within::Wholly && split && !hidden(quad, bounds[quad]) &&
-          std::ranges::any_of(reached_,
-                              [&](int piece) { return hidden(quad, bounds[quad].Intersection(pieces[piece])); })) {
-        within = Damage::Within::Partly;
-      }
-      switch (within) {
+      switch (reach(quad, reached_)) {
         case Damage::Within::None:
           break;
         case Damage::Within::Wholly:
@@ -368,6 +394,71 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
     flushWithin();
     flushReaching();
   }
+}
+
+/// Draws the batch's quads one piece after the other, all those that reach into a piece in one call clipped to it,
+/// where that takes fewer calls than runs of quads drawn within the pieces and reaching out of them do. Each call sets
+/// a new clip, and the driver keeps a large record of its state for every call that changes it, until the next frame:
+/// a frame of hundreds of clipped calls would hold tens of megabytes. The pieces never overlap, so each pixel still
+/// gets its quads in the list's order. `reach` tells where a quad lies as to the pieces, as the runs take it. Says
+/// whether it drew the batch.
+template <typename Reach, typename Hidden>
+bool Renderer::DrawnPartByPart(const DrawList& list, const DrawList::Batch& batch, const Rect& clip,
+                               const std::vector<Rect>& pieces, int firstQuad, const Reach& reach,
+                               const Hidden& hidden) {
+  partQuads_.resize(std::max(partQuads_.size(), pieces.size()));
+  partCounted_.assign(pieces.size(), -1);
+  for (std::size_t piece = 0; piece < pieces.size(); ++piece) partQuads_[piece].clear();
+  // The calls of runs: one for each run within the pieces, and one for each piece that a run reaching out touches.
+  int runCalls = 0;
+  int run = 0;
+  bool within = false;
+  bool started = false;
+  for (int quad = std::max(firstQuad, batch.firstQuad); quad < batch.firstQuad + batch.quads; ++quad) {
+    reached_.clear();
+    const Damage::Within where = reach(quad, reached_);
+    if (where == Damage::Within::None) continue;
+    const bool wholly = where == Damage::Within::Wholly;
+    if (!started || wholly != within) {
+      ++run;
+      if (wholly) ++runCalls;
+    }
+    started = true;
+    within = wholly;
+    for (const int piece : reached_) {
+      partQuads_[piece].push_back(quad);
+      if (!wholly && partCounted_[piece] != run) {
+        partCounted_[piece] = run;
+        ++runCalls;
+      }
+    }
+  }
+  int pieceCalls = 0;
+  for (std::size_t piece = 0; piece < pieces.size(); ++piece) pieceCalls += partQuads_[piece].empty() ? 0 : 1;
+  if (pieceCalls >= runCalls) return false;
+  for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+    const Rect area = clip.Intersection(pieces[piece]);
+    if (!partQuads_[piece].empty() && !area.IsEmpty()) DrawClipped(list, batch, partQuads_[piece], area, hidden);
+  }
+  picked_.clear();
+  return true;
+}
+
+/// Draws those of the quads that reach into `area`, and that no quad drawn later hides there, clipped to it.
+template <typename Hidden>
+void Renderer::DrawClipped(const DrawList& list, const DrawList::Batch& batch, const std::vector<int>& quads,
+                           const Rect& area, const Hidden& hidden) {
+  const std::vector<Rect>& bounds = damage_.QuadBounds();
+  picked_.clear();
+  for (const int quad : quads) {
+    if (bounds[quad].Overlaps(area) && !hidden(quad, bounds[quad].Intersection(area))) {
+      picked_.push_back(list.quads[quad]);
+    }
+  }
+  if (picked_.empty()) return;
+  const SDL_Rect sdlClip = ToSdl(area);
+  SDL_RenderSetClipRect(window_.NativeRenderer(), &sdlClip);
+  DrawQuads(list, batch, picked_.data(), std::ssize(picked_), area);
 }
 
 bool Renderer::SplitParts(const std::vector<Rect>& parts, int firstQuad) {
@@ -426,7 +517,9 @@ void Renderer::EnsureIndices(int quads) {
 
 /// Runs of the quads that sample only plain white, and fill enough pixels within `clip`, are drawn without the page:
 /// the driver then fetches no texels for them, and the pixels are the same, since white texels leave the vertices'
-/// colour as it is.
+/// colour as it is. Switching between the two costs the driver a large record of its state, kept until the next frame,
+/// so the quads are drawn in layers, each of one kind in one call: a quad goes into the first layer of its kind that
+/// lies over every quad before it that may overlap it, so each pixel still gets its quads in the list's order.
 void Renderer::DrawQuads(const DrawList& list, const DrawList::Batch& batch, const Quad* first, int quads,
                          const Rect& clip) {
   SDL_Renderer* renderer = window_.NativeRenderer();
@@ -436,7 +529,9 @@ void Renderer::DrawQuads(const DrawList& list, const DrawList::Batch& batch, con
   const auto plain = [&](int quad) {
     return list.plain && list.plain->Covers(batch.page, BoundsOf(first[quad], &Vertex::uv));
   };
-  int drawn = 0;
+  // Even layers are drawn with the page, odd ones without it.
+  layers_.resize(quads);
+  bool anyPlain = false;
   for (int quad = 0; quad < quads;) {
     const int start = quad;
     float pixels = 0;
@@ -445,13 +540,85 @@ void Renderer::DrawQuads(const DrawList& list, const DrawList::Batch& batch, con
       if (!filled.IsEmpty()) pixels += filled.width * filled.height;
     }
     if (quad == start) ++quad;
-    if (pixels < kPlainRunPixels) continue;
-    if (start > drawn) DrawQuads(texture, &first[drawn][0], start - drawn);
-    SDL_SetRenderDrawBlendMode(renderer, blending);
-    DrawQuads(nullptr, &first[start][0], quad - start);
-    drawn = quad;
+    anyPlain = anyPlain || pixels >= kPlainRunPixels;
+    std::fill(layers_.begin() + start, layers_.begin() + quad, pixels < kPlainRunPixels ? 0 : 1);
   }
-  if (quads > drawn) DrawQuads(texture, &first[drawn][0], quads - drawn);
+  const int layers = anyPlain ? cells_.Layer(first, quads, window_.View().Size(), layers_) : 1;
+  if (layers == 1) {
+    DrawQuads(texture, &first[0][0], quads);
+    return;
+  }
+  // The quads of each layer in order, one layer after the other.
+  layerStart_.assign(layers + 1, 0);
+  for (int quad = 0; quad < quads; ++quad) ++layerStart_[layers_[quad] + 1];
+  for (int layer = 0; layer < layers; ++layer) layerStart_[layer + 1] += layerStart_[layer];
+  layered_.resize(quads);
+  for (int quad = 0; quad < quads; ++quad) layered_[layerStart_[layers_[quad]]++] = first[quad];
+  int begin = 0;
+  for (int layer = 0; layer < layers; ++layer) {
+    const int end = layerStart_[layer];
+    if (end == begin) continue;
+    if (layer % 2 == 1) SDL_SetRenderDrawBlendMode(renderer, blending);
+    DrawQuads(layer % 2 == 1 ? nullptr : texture, &layered_[begin][0], end - begin);
+    begin = end;
+  }
+}
+
+int Renderer::Cells::Layer(const Quad* first, int quads, Vec2 viewSize, std::vector<int>& layers) {
+  columns_ = std::max(1, static_cast<int>(std::ceil(viewSize.x / kSize)));
+  rows_ = std::max(1, static_cast<int>(std::ceil(viewSize.y / kSize)));
+  cells_.resize(static_cast<std::size_t>(columns_) * rows_);
+  ++mark_;
+  int most = 0;
+  for (int quad = 0; quad < quads; ++quad) {
+    // Quads reaching out of the view are taken into its edge cells. Quads whose bounds only touch share no pixel: the
+    // driver gives a pixel whose centre lies on the line between them to one side of it alone (a shape's left and
+    // bottom edges are its own, its right and top ones not).
+    const Rect bounds = BoundsOf(first[quad]);
+    const auto cell = [](float at, int cells) {
+      return std::clamp(static_cast<int>(std::floor(at / kSize)), 0, cells - 1);
+    };
+    const int left = cell(bounds.x, columns_);
+    const int right = cell(bounds.Max().x, columns_);
+    const int top = cell(bounds.y, rows_);
+    const int bottom = cell(bounds.Max().y, rows_);
+    int below = -1;
+    for (int row = top; row <= bottom; ++row) {
+      for (int column = left; column <= right; ++column) {
+        const Cell& at = cells_[static_cast<std::size_t>(row) * columns_ + column];
+        if (at.mark != mark_ || at.top <= below) continue;
+        if (at.full) {
+          below = at.top;
+          continue;
+        }
+        for (const auto& [rect, layer] : at.quads) {
+          if (layer > below && rect.Overlaps(bounds)) below = layer;
+        }
+      }
+    }
+    const int kind = layers[quad];
+    const int layer = below < 0 ? kind : below % 2 == kind ? below : below + 1;
+    for (int row = top; row <= bottom; ++row) {
+      for (int column = left; column <= right; ++column) {
+        Cell& at = cells_[static_cast<std::size_t>(row) * columns_ + column];
+        if (at.mark != mark_) {
+          at.mark = mark_;
+          at.top = -1;
+          at.full = false;
+          at.quads.clear();
+        }
+        at.top = std::max(at.top, layer);
+        if (at.quads.size() < kMostListed) {
+          at.quads.emplace_back(bounds, layer);
+        } else {
+          at.full = true;
+        }
+      }
+    }
+    layers[quad] = layer;
+    most = std::max(most, layer);
+  }
+  return most + 1;
 }
 
 void Renderer::DrawQuads(SDL_Texture* texture, const Vertex* first, int quads) {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/render/damage.hpp"
 #include "engine/render/frame_builder.hpp"
 #include "platform/bitmap.hpp"
 
+struct SDL_Rect;
 struct SDL_Texture;
 
 namespace kib {
@@ -52,17 +55,50 @@ class Renderer {
     Vec2 size;
     /// None while no picture is kept.
     int quads = 0;
+    /// Whether its rows are kept from the bottom up.
+    bool upsideDown = false;
     std::vector<Pixel> pixels;
     /// Where opaque quads above the picture hid what it holds, so that it was left undrawn there. The picture is good
     /// only while quads above it still hide all of these.
     std::vector<Rect> hidden;
   };
 
+  /// Cells of the view that tell the top layer drawn into each, to find the layer that a quad must go into.
+  class Cells {
+   public:
+    /// Turns the kind of each quad, 0 for those drawn with the page and 1 for those without, into its layer, the first
+    /// of its kind's parity above every layer of a quad before it in a cell that it reaches into. Gives the layers.
+    int Layer(const Quad* first, int quads, Vec2 viewSize, std::vector<int>& layers);
+
+   private:
+    static constexpr float kSize = 32;
+    /// A cell that more quads reach into takes any quad that reaches into it to overlap the top one.
+    static constexpr std::size_t kMostListed = 32;
+    struct Cell {
+      /// A cell not marked with the current mark has no quads yet.
+      std::uint64_t mark = 0;
+      int top = -1;
+      bool full = false;
+      std::vector<std::pair<Rect, int>> quads;
+    };
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<Cell> cells_;
+    std::uint64_t mark_ = 0;
+  };
+
   void UpdatePages(const DrawList& list);
   /// Keeps a picture of the background and the first quads on the way, unless none are to be kept.
   void SubmitWhole(const DrawList& list, int keptQuads = 0);
   void SubmitParts(const DrawList& list, const std::vector<Rect>& parts, int firstQuad);
+  template <typename Reach, typename Hidden>
+  bool DrawnPartByPart(const DrawList& list, const DrawList::Batch& batch, const Rect& clip,
+                       const std::vector<Rect>& pieces, int firstQuad, const Reach& reach, const Hidden& hidden);
+  template <typename Hidden>
+  void DrawClipped(const DrawList& list, const DrawList::Batch& batch, const std::vector<int>& quads, const Rect& area,
+                   const Hidden& hidden);
   void KeepPicture(int quads);
+  bool CopiedIntoPicture(const SDL_Rect& view);
   /// Cuts the parts into pieces along the covers that hide much of what lies from `firstQuad` on; gives whether any
   /// was cut.
   bool SplitParts(const std::vector<Rect>& parts, int firstQuad);
@@ -91,6 +127,14 @@ class Renderer {
   std::vector<int> reaching_;
   std::vector<int> touched_;
   std::vector<int> reached_;
+  /// The quads of a batch that reach into each piece, in order, and the run of the batch that each piece was last
+  /// counted in.
+  std::vector<std::vector<int>> partQuads_;
+  std::vector<int> partCounted_;
+  Cells cells_;
+  std::vector<int> layers_;
+  std::vector<int> layerStart_;
+  std::vector<Quad> layered_;
   std::vector<Rect> changed_;
   std::vector<DrawList::Cover> hiding_;
   std::vector<Rect> pieces_;
