@@ -35,7 +35,8 @@ std::uint64_t HashOf(const void* data, std::size_t size) {
 
 }  // namespace
 
-const std::vector<Rect>& Damage::Update(const DrawList& list, Vec2 viewSize) {
+const std::vector<Rect>& Damage::Update(const DrawList& list, Vec2 viewSize, int firstDrawn) {
+  firstDrawn_ = firstDrawn;
   const int columns = static_cast<int>(std::ceil(viewSize.x / kTile));
   const int rows = static_cast<int>(std::ceil(viewSize.y / kTile));
   whole_ =
@@ -62,6 +63,7 @@ const std::vector<Rect>& Damage::Update(const DrawList& list, Vec2 viewSize) {
   if (!any || std::ranges::none_of(changed_, [](std::uint8_t changed) { return changed != 0; })) return rects_;
   for (int scale = 1; scale == 1 || std::ssize(rects_) > kMostRects; scale *= 2) Gather(scale);
   Shrink();
+  if (rects_.size() > 1) Weigh();
   Join();
   MapParts();
   return rects_;
@@ -118,16 +120,62 @@ void Damage::Shrink() {
   rects_.resize(kept);
 }
 
+void Damage::Weigh() {
+  const int stride = columns_ + 1;
+  costSums_.assign(static_cast<std::size_t>(stride) * (rows_ + 1), 0);
+  for (int row = 0; row < rows_; ++row) {
+    double rowSum = 0;
+    for (int column = 0; column < columns_; ++column) {
+      const std::size_t tile = static_cast<std::size_t>(row) * columns_ + column;
+      const Rect area{static_cast<float>(column * kTile), static_cast<float>(row * kTile), kTile, kTile};
+      // The reaches are in the order drawn, so those drawn into the parts are the last.
+      double cost = 1;
+      const std::vector<Reach>& reach = reaches_[tile];
+      for (auto each = reach.rbegin(); each != reach.rend() && each->quad >= firstDrawn_; ++each) {
+        const Rect within = bounds_[each->quad].Intersection(area);
+        if (!within.IsEmpty()) cost += within.width * within.height / (kTile * kTile);
+      }
+      rowSum += cost;
+      costSums_[static_cast<std::size_t>(row + 1) * stride + column + 1] =
+          costSums_[static_cast<std::size_t>(row) * stride + column + 1] + rowSum;
+    }
+  }
+}
+
+double Damage::CostOf(const Rect& rect) const {
+  const int stride = columns_ + 1;
+  // The sum of the tiles' costs over the rows and columns from the first to the last given.
+  const auto sum = [&](int top, int bottom, int left, int right) {
+    const auto at = [&](int row, int column) { return costSums_[static_cast<std::size_t>(row) * stride + column]; };
+    return at(bottom + 1, right + 1) - at(top, right + 1) - at(bottom + 1, left) + at(top, left);
+  };
+  const Tiles tiles = PixelTilesOf(rect);
+  // How much of the first and last tile the rectangle spans, across and down; the tiles between are spanned whole.
+  const float firstAcross = std::min(rect.Max().x, static_cast<float>((tiles.left + 1) * kTile)) - rect.x;
+  const float lastAcross = rect.Max().x - std::max(rect.x, static_cast<float>(tiles.right * kTile));
+  const float firstDown = std::min(rect.Max().y, static_cast<float>((tiles.top + 1) * kTile)) - rect.y;
+  const float lastDown = rect.Max().y - std::max(rect.y, static_cast<float>(tiles.bottom * kTile));
+  const auto across = [&](int top, int bottom) {
+    if (tiles.left == tiles.right) return firstAcross * sum(top, bottom, tiles.left, tiles.left);
+    return kTile * sum(top, bottom, tiles.left, tiles.right) +
+           (firstAcross - kTile) * sum(top, bottom, tiles.left, tiles.left) +
+           (lastAcross - kTile) * sum(top, bottom, tiles.right, tiles.right);
+  };
+  if (tiles.top == tiles.bottom) return firstDown * across(tiles.top, tiles.top);
+  return kTile * across(tiles.top, tiles.bottom) + (firstDown - kTile) * across(tiles.top, tiles.top) +
+         (lastDown - kTile) * across(tiles.bottom, tiles.bottom);
+}
+
 void Damage::Join() {
   struct Joined {
     Rect rect;
-    /// The pixels of the parts it was joined from, and how many they were.
-    float area = 0;
+    /// What the pixels of the parts it was joined from cost, and how many they were.
+    double cost = 0;
     int parts = 1;
   };
   std::vector<Joined> joined;
   joined.reserve(rects_.size());
-  for (const Rect& rect : rects_) joined.push_back({rect, rect.width * rect.height});
+  for (const Rect& rect : rects_) joined.push_back({rect, CostOf(rect)});
   const auto bounding = [](const Rect& a, const Rect& b) {
     Vec2 min = a.Min();
     Vec2 max = a.Max();
@@ -140,18 +188,16 @@ void Damage::Join() {
     any = false;
     for (std::size_t first = 0; first < joined.size(); ++first) {
       for (std::size_t second = first + 1; second < joined.size(); ++second) {
-        Joined into{bounding(joined[first].rect, joined[second].rect), joined[first].area + joined[second].area,
+        Joined into{bounding(joined[first].rect, joined[second].rect), joined[first].cost + joined[second].cost,
                     joined[first].parts + joined[second].parts};
-        const auto worth = [&] {
-          return into.rect.width * into.rect.height - into.area <= (into.parts - 1) * kPixelsPerPart;
-        };
+        const auto worth = [&] { return CostOf(into.rect) - into.cost <= (into.parts - 1) * kPixelsPerPart; };
         if (!worth()) continue;
         taken.assign({first, second});
         for (bool grew = true; grew && worth();) {
           grew = false;
           for (std::size_t other = 0; other < joined.size(); ++other) {
             if (std::ranges::find(taken, other) != taken.end() || !joined[other].rect.Overlaps(into.rect)) continue;
-            into = {bounding(into.rect, joined[other].rect), into.area + joined[other].area,
+            into = {bounding(into.rect, joined[other].rect), into.cost + joined[other].cost,
                     into.parts + joined[other].parts};
             taken.push_back(other);
             grew = true;

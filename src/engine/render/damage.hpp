@@ -15,14 +15,16 @@ class Damage {
   static constexpr int kTile = 16;
   /// More rectangles than this are merged into coarser ones, since each costs a pass over the list.
   static constexpr int kMostRects = 256;
-  /// Two parts are drawn and shown as one where that adds no more than this many pixels for each part it spares: each
-  /// part costs a pass and a copy to the display, more than a few tiles of pixels do.
+  /// Two parts are drawn as one where the pixels that this adds cost no more than this many pixels of a plain copy for
+  /// each part it spares: each part costs draw calls, more than a few tiles of copied pixels do. A pixel added costs
+  /// its copy and every quad drawn over it again, so joins are fewer where much lies above what changed.
   static constexpr float kPixelsPerPart = 8 * kTile * kTile;
 
   /// Where `list` differs from the list given last, in pixels of a view of that size from its top left corner. The
   /// whole view the first time, after `Forget`, when the size or the background changes and when the atlas starts
-  /// afresh, since a page may then show new pixels where the same quads lie.
-  const std::vector<Rect>& Update(const DrawList& list, Vec2 viewSize);
+  /// afresh, since a page may then show new pixels where the same quads lie. The quads before `firstDrawn` are not
+  /// drawn into the parts, as where they are kept as a picture; it only weighs the joins.
+  const std::vector<Rect>& Update(const DrawList& list, Vec2 viewSize, int firstDrawn = 0);
   /// Has the next update give the whole view.
   void Forget() { columns_ = 0; }
   bool IsWhole() const { return whole_; }
@@ -56,6 +58,11 @@ class Damage {
   void Gather(int scale);
   /// Shrinks each rectangle to the narrowed pixels of the changed tiles within it, and drops those with none.
   void Shrink();
+  /// Sums, for the joins, what a pixel of each tile costs to draw: its copy, and the share of the tile that each quad
+  /// drawn over it fills.
+  void Weigh();
+  /// What the pixels of a rectangle cost to draw, in pixels of a plain copy.
+  double CostOf(const Rect& rect) const;
   void Join();
   void MapParts();
 
@@ -74,6 +81,10 @@ class Damage {
   /// For each changed tile, the whole pixels within it that can differ.
   std::vector<Rect> narrowed_;
   std::vector<Rect> rects_;
+  int firstDrawn_ = 0;
+  /// What a pixel costs in each tile, summed from the top left over the tiles above and to the left: the sum of the
+  /// tiles before column c and row r is at `r * (columns_ + 1) + c`.
+  std::vector<double> costSums_;
   /// The parts that reach into each tile: those of tile i are `tileParts_[tileStart_[i]]` up to the next tile's.
   std::vector<int> tileStart_;
   std::vector<int> tileParts_;
