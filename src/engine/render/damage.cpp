@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
+#include <utility>
 
 namespace kib {
 namespace {
@@ -46,7 +48,7 @@ const std::vector<Rect>& Damage::Update(const DrawList& list, Vec2 viewSize, int
   rows_ = rows;
   size_ = viewSize;
   previous_.swap(hashes_);
-  previousReaches_.swap(reaches_);
+  std::swap(previousReaches_, reaches_);
   previousBounds_.swap(bounds_);
   Hash(list, viewSize);
 
@@ -63,19 +65,36 @@ const std::vector<Rect>& Damage::Update(const DrawList& list, Vec2 viewSize, int
   if (!any || std::ranges::none_of(changed_, [](std::uint8_t changed) { return changed != 0; })) return rects_;
   for (int scale = 1; scale == 1 || std::ssize(rects_) > kMostRects; scale *= 2) Gather(scale);
   Shrink();
-  if (rects_.size() > 1) Weigh();
   Join();
   MapParts();
   return rects_;
 }
 
+void Damage::ListChanged(const Reaches& reaches, std::vector<std::vector<Reach>>& lists) const {
+  for (const Entry& entry : std::span(reaches.entries).first(reaches.count)) {
+    const int slot = slots_[entry.tile];
+    if (slot >= 0 && entry.quad >= reaches.from[entry.tile]) lists[slot].push_back({entry.hash, entry.quad});
+  }
+}
+
 void Damage::Narrow() {
   narrowed_.assign(hashes_.size(), {});
+  slots_.assign(hashes_.size(), -1);
+  int slots = 0;
+  for (std::size_t tile = 0; tile < hashes_.size(); ++tile) {
+    if (changed_[tile]) slots_[tile] = slots++;
+  }
+  for (std::vector<std::vector<Reach>>* lists : {&before_, &after_}) {
+    lists->resize(std::max<std::size_t>(lists->size(), slots));
+    for (int slot = 0; slot < slots; ++slot) (*lists)[slot].clear();
+  }
+  ListChanged(previousReaches_, before_);
+  ListChanged(reaches_, after_);
   const Rect view = Rect::Between({}, size_);
   for (std::size_t tile = 0; tile < hashes_.size(); ++tile) {
     if (!changed_[tile]) continue;
-    const std::vector<Reach>& before = previousReaches_[tile];
-    const std::vector<Reach>& after = reaches_[tile];
+    const std::vector<Reach>& before = before_[slots_[tile]];
+    const std::vector<Reach>& after = after_[slots_[tile]];
     // What both lists draw first, and last, into the tile is the same, and gives the same pixels.
     const std::size_t most = std::min(before.size(), after.size());
     std::size_t first = 0;
@@ -123,19 +142,22 @@ void Damage::Shrink() {
 void Damage::Weigh() {
   const int stride = columns_ + 1;
   costSums_.assign(static_cast<std::size_t>(stride) * (rows_ + 1), 0);
+  // The costs of the tiles, from the quads that are drawn into the parts, which come last in the order drawn.
+  std::vector<double>& costs = tileCosts_;
+  costs.assign(hashes_.size(), 1);
+  const std::span<const Entry> entries = std::span(reaches_.entries).first(reaches_.count);
+  for (auto entry = std::ranges::lower_bound(entries, firstDrawn_, {}, &Entry::quad); entry != entries.end(); ++entry) {
+    if (entry->quad < reaches_.from[entry->tile]) continue;
+    const int column = static_cast<int>(entry->tile) % columns_;
+    const int row = static_cast<int>(entry->tile) / columns_;
+    const Rect area{static_cast<float>(column * kTile), static_cast<float>(row * kTile), kTile, kTile};
+    const Rect within = bounds_[entry->quad].Intersection(area);
+    if (!within.IsEmpty()) costs[entry->tile] += within.width * within.height / (kTile * kTile);
+  }
   for (int row = 0; row < rows_; ++row) {
     double rowSum = 0;
     for (int column = 0; column < columns_; ++column) {
-      const std::size_t tile = static_cast<std::size_t>(row) * columns_ + column;
-      const Rect area{static_cast<float>(column * kTile), static_cast<float>(row * kTile), kTile, kTile};
-      // The reaches are in the order drawn, so those drawn into the parts are the last.
-      double cost = 1;
-      const std::vector<Reach>& reach = reaches_[tile];
-      for (auto each = reach.rbegin(); each != reach.rend() && each->quad >= firstDrawn_; ++each) {
-        const Rect within = bounds_[each->quad].Intersection(area);
-        if (!within.IsEmpty()) cost += within.width * within.height / (kTile * kTile);
-      }
-      rowSum += cost;
+      rowSum += costs[static_cast<std::size_t>(row) * columns_ + column];
       costSums_[static_cast<std::size_t>(row + 1) * stride + column + 1] =
           costSums_[static_cast<std::size_t>(row) * stride + column + 1] + rowSum;
     }
@@ -167,6 +189,8 @@ double Damage::CostOf(const Rect& rect) const {
 }
 
 void Damage::Join() {
+  if (rects_.size() < 2) return;
+  Weigh();
   struct Joined {
     Rect rect;
     /// What the pixels of the parts it was joined from cost, and how many they were.
@@ -277,8 +301,10 @@ Damage::Within Damage::PartsOf(const Rect& bounds, std::vector<int>& parts) cons
 void Damage::Hash(const DrawList& list, Vec2 viewSize) {
   const Rect view = Rect::Between({}, viewSize);
   hashes_.assign(static_cast<std::size_t>(columns_) * rows_, kSeed);
-  reaches_.resize(hashes_.size());
-  for (std::vector<Reach>& reach : reaches_) reach.clear();
+  reaches_.from.assign(hashes_.size(), 0);
+  std::vector<Entry>& entries = reaches_.entries;
+  std::size_t& count = reaches_.count;
+  count = 0;
   bounds_.assign(list.QuadCount(), {});
   auto cover = list.covers.begin();
   for (const DrawList::Batch& batch : list.batches) {
@@ -293,19 +319,25 @@ void Damage::Hash(const DrawList& list, Vec2 viewSize) {
       while (cover != list.covers.end() && cover->quad < quad) ++cover;
       const DrawList::Cover* hides = cover != list.covers.end() && cover->quad == quad ? &*cover : nullptr;
       const Tiles tiles = TilesOf(bounds);
+      // The entries are written in place, one after the other, since there are tens of thousands a frame.
+      const std::size_t most =
+          count + static_cast<std::size_t>(tiles.right - tiles.left + 1) * (tiles.bottom - tiles.top + 1);
+      if (entries.size() < most) entries.resize(std::max(most, 2 * entries.size()));
       for (int row = tiles.top; row <= tiles.bottom; ++row) {
         for (int column = tiles.left; column <= tiles.right; ++column) {
           const std::size_t index = static_cast<std::size_t>(row) * columns_ + column;
           std::uint64_t& tile = hashes_[index];
-          std::vector<Reach>& reach = reaches_[index];
           // What lies under an opaque quad over the whole tile cannot be seen, so the tile starts again from it.
           const Rect area = Rect{static_cast<float>(column * kTile), static_cast<float>(row * kTile), kTile, kTile};
           if (hides && hides->Hides(area.Intersection(view))) {
             tile = kSeed;
-            reach.clear();
+            reaches_.from[index] = quad;
           }
           tile = Mix(tile, hash);
-          reach.push_back({hash, quad});
+          Entry& entry = entries[count++];
+          entry.hash = hash;
+          entry.quad = quad;
+          entry.tile = static_cast<std::uint32_t>(index);
         }
       }
     }

@@ -43,6 +43,20 @@ class Damage {
     std::uint64_t hash = 0;
     int quad = 0;
   };
+  /// A quad that reaches into a tile, as the quads are hashed one after the other.
+  struct Entry {
+    std::uint64_t hash;
+    int quad;
+    std::uint32_t tile;
+  };
+  /// What reaches into each tile, in the order drawn, from the last quad that hides it whole on.
+  struct Reaches {
+    /// The first `count` are this list's; the rest are room kept for the next.
+    std::vector<Entry> entries;
+    std::size_t count = 0;
+    /// For each tile, the quad that its list starts from.
+    std::vector<int> from;
+  };
   struct Tiles {
     int left = 0;
     int right = -1;
@@ -55,6 +69,8 @@ class Damage {
   void Hash(const DrawList& list, Vec2 viewSize);
   /// Narrows each changed tile to the pixels that its differing quads reach, and drops those that then have none.
   void Narrow();
+  /// Gathers the lists of the changed tiles, which have their slots, from the entries.
+  void ListChanged(const Reaches& reaches, std::vector<std::vector<Reach>>& lists) const;
   void Gather(int scale);
   /// Shrinks each rectangle to the narrowed pixels of the changed tiles within it, and drops those with none.
   void Shrink();
@@ -75,9 +91,13 @@ class Damage {
   std::vector<std::uint8_t> changed_;
   std::vector<Rect> bounds_;
   std::vector<Rect> previousBounds_;
-  /// For each tile, what reaches into it from the last quad that hides it whole on; and the same of the list before.
-  std::vector<std::vector<Reach>> reaches_;
-  std::vector<std::vector<Reach>> previousReaches_;
+  /// What reaches into the tiles, and the same of the list before.
+  Reaches reaches_;
+  Reaches previousReaches_;
+  /// The lists of the changed tiles, before and after: those of a tile are at its slot.
+  std::vector<int> slots_;
+  std::vector<std::vector<Reach>> before_;
+  std::vector<std::vector<Reach>> after_;
   /// For each changed tile, the whole pixels within it that can differ.
   std::vector<Rect> narrowed_;
   std::vector<Rect> rects_;
@@ -85,6 +105,7 @@ class Damage {
   /// What a pixel costs in each tile, summed from the top left over the tiles above and to the left: the sum of the
   /// tiles before column c and row r is at `r * (columns_ + 1) + c`.
   std::vector<double> costSums_;
+  std::vector<double> tileCosts_;
   /// The parts that reach into each tile: those of tile i are `tileParts_[tileStart_[i]]` up to the next tile's.
   std::vector<int> tileStart_;
   std::vector<int> tileParts_;
