@@ -70,10 +70,11 @@ const std::vector<Rect>& Damage::Update(const DrawList& list, Vec2 viewSize, int
   return rects_;
 }
 
-void Damage::ListChanged(const Reaches& reaches, std::vector<std::vector<Reach>>& lists) const {
-  for (const Entry& entry : std::span(reaches.entries).first(reaches.count)) {
+void Damage::ListChanged(const Reaches& reaches, std::vector<std::vector<int>>& lists) const {
+  for (std::size_t place = 0; place < reaches.count; ++place) {
+    const Entry& entry = reaches.entries[place];
     const int slot = slots_[entry.tile];
-    if (slot >= 0 && entry.quad >= reaches.from[entry.tile]) lists[slot].push_back({entry.hash, entry.quad});
+    if (slot >= 0 && entry.quad >= reaches.from[entry.tile]) lists[slot].push_back(static_cast<int>(place));
   }
 }
 
@@ -84,7 +85,7 @@ void Damage::Narrow() {
   for (std::size_t tile = 0; tile < hashes_.size(); ++tile) {
     if (changed_[tile]) slots_[tile] = slots++;
   }
-  for (std::vector<std::vector<Reach>>* lists : {&before_, &after_}) {
+  for (std::vector<std::vector<int>>* lists : {&before_, &after_}) {
     lists->resize(std::max<std::size_t>(lists->size(), slots));
     for (int slot = 0; slot < slots; ++slot) (*lists)[slot].clear();
   }
@@ -93,14 +94,16 @@ void Damage::Narrow() {
   const Rect view = Rect::Between({}, size_);
   for (std::size_t tile = 0; tile < hashes_.size(); ++tile) {
     if (!changed_[tile]) continue;
-    const std::vector<Reach>& before = before_[slots_[tile]];
-    const std::vector<Reach>& after = after_[slots_[tile]];
+    const std::vector<int>& before = before_[slots_[tile]];
+    const std::vector<int>& after = after_[slots_[tile]];
+    const auto hashBefore = [&](std::size_t i) { return previousReaches_.entries[before[i]].hash; };
+    const auto hashAfter = [&](std::size_t i) { return reaches_.entries[after[i]].hash; };
     // What both lists draw first, and last, into the tile is the same, and gives the same pixels.
     const std::size_t most = std::min(before.size(), after.size());
     std::size_t first = 0;
-    while (first < most && before[first].hash == after[first].hash) ++first;
+    while (first < most && hashBefore(first) == hashAfter(first)) ++first;
     std::size_t last = 0;
-    while (last < most - first && before[before.size() - 1 - last].hash == after[after.size() - 1 - last].hash) ++last;
+    while (last < most - first && hashBefore(before.size() - 1 - last) == hashAfter(after.size() - 1 - last)) ++last;
     const int column = static_cast<int>(tile) % columns_;
     const int row = static_cast<int>(tile) / columns_;
     const Rect area =
@@ -112,8 +115,9 @@ void Damage::Narrow() {
       if (within.IsEmpty()) return;
       TakeIn(min, max, within);
     };
-    for (std::size_t i = first; i < before.size() - last; ++i) take(previousBounds_[before[i].quad]);
-    for (std::size_t i = first; i < after.size() - last; ++i) take(bounds_[after[i].quad]);
+    for (std::size_t i = first; i < before.size() - last; ++i)
+      take(previousBounds_[previousReaches_.entries[before[i]].quad]);
+    for (std::size_t i = first; i < after.size() - last; ++i) take(bounds_[reaches_.entries[after[i]].quad]);
     // A pixel is drawn where its centre lies within a quad, so whole pixels around the bounds hold all that changed.
     const Rect pixels = Rect::Between({std::floor(min.x), std::floor(min.y)}, {std::ceil(max.x), std::ceil(max.y)});
     narrowed_[tile] = pixels.Intersection(area);

@@ -38,11 +38,6 @@ class Damage {
   Within PartsOf(const Rect& bounds, std::vector<int>& parts) const;
 
  private:
-  /// A quad that reaches into a tile, in the order drawn.
-  struct Reach {
-    std::uint64_t hash = 0;
-    int quad = 0;
-  };
   /// A quad that reaches into a tile, as the quads are hashed one after the other.
   struct Entry {
     std::uint64_t hash;
@@ -70,7 +65,7 @@ class Damage {
   /// Narrows each changed tile to the pixels that its differing quads reach, and drops those that then have none.
   void Narrow();
   /// Gathers the lists of the changed tiles, which have their slots, from the entries.
-  void ListChanged(const Reaches& reaches, std::vector<std::vector<Reach>>& lists) const;
+  void ListChanged(const Reaches& reaches, std::vector<std::vector<int>>& lists) const;
   void Gather(int scale);
   /// Shrinks each rectangle to the narrowed pixels of the changed tiles within it, and drops those with none.
   void Shrink();
@@ -94,10 +89,10 @@ class Damage {
   /// What reaches into the tiles, and the same of the list before.
   Reaches reaches_;
   Reaches previousReaches_;
-  /// The lists of the changed tiles, before and after: those of a tile are at its slot.
+  /// The lists of the changed tiles, before and after, as places in the entries: those of a tile are at its slot.
   std::vector<int> slots_;
-  std::vector<std::vector<Reach>> before_;
-  std::vector<std::vector<Reach>> after_;
+  std::vector<std::vector<int>> before_;
+  std::vector<std::vector<int>> after_;
   /// For each changed tile, the whole pixels within it that can differ.
   std::vector<Rect> narrowed_;
   std::vector<Rect> rects_;
