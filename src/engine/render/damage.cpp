@@ -38,7 +38,6 @@ std::uint64_t HashOf(const void* data, std::size_t size) {
 }  // namespace
 
 const std::vector<Rect>& Damage::Update(const DrawList& list, Vec2 viewSize, int firstDrawn) {
-  firstDrawn_ = firstDrawn;
   const int columns = static_cast<int>(std::ceil(viewSize.x / kTile));
   const int rows = static_cast<int>(std::ceil(viewSize.y / kTile));
   whole_ =
@@ -65,7 +64,7 @@ const std::vector<Rect>& Damage::Update(const DrawList& list, Vec2 viewSize, int
   if (!any || std::ranges::none_of(changed_, [](std::uint8_t changed) { return changed != 0; })) return rects_;
   for (int scale = 1; scale == 1 || std::ssize(rects_) > kMostRects; scale *= 2) Gather(scale);
   Shrink();
-  Join();
+  Join(firstDrawn);
   MapParts();
   return rects_;
 }
@@ -143,14 +142,14 @@ void Damage::Shrink() {
   rects_.resize(kept);
 }
 
-void Damage::Weigh() {
+void Damage::Weigh(int firstDrawn) {
   const int stride = columns_ + 1;
   costSums_.assign(static_cast<std::size_t>(stride) * (rows_ + 1), 0);
   // The costs of the tiles, from the quads that are drawn into the parts, which come last in the order drawn.
   std::vector<double>& costs = tileCosts_;
   costs.assign(hashes_.size(), 1);
   const std::span<const Entry> entries = std::span(reaches_.entries).first(reaches_.count);
-  for (auto entry = std::ranges::lower_bound(entries, firstDrawn_, {}, &Entry::quad); entry != entries.end(); ++entry) {
+  for (auto entry = std::ranges::lower_bound(entries, firstDrawn, {}, &Entry::quad); entry != entries.end(); ++entry) {
     if (entry->quad < reaches_.from[entry->tile]) continue;
     const int column = static_cast<int>(entry->tile) % columns_;
     const int row = static_cast<int>(entry->tile) / columns_;
@@ -192,18 +191,19 @@ double Damage::CostOf(const Rect& rect) const {
          (lastDown - kTile) * across(tiles.bottom, tiles.bottom);
 }
 
-void Damage::Join() {
+void Damage::Join(int firstDrawn) {
   if (rects_.size() < 2) return;
-  Weigh();
+  Weigh(firstDrawn);
   struct Joined {
     Rect rect;
-    /// What the pixels of the parts it was joined from cost, and how many they were.
+    /// The pixels of the parts it was joined from, what they cost, and how many parts they were.
+    float area = 0;
     double cost = 0;
     int parts = 1;
   };
   std::vector<Joined> joined;
   joined.reserve(rects_.size());
-  for (const Rect& rect : rects_) joined.push_back({rect, CostOf(rect)});
+  for (const Rect& rect : rects_) joined.push_back({rect, rect.width * rect.height, CostOf(rect)});
   const auto bounding = [](const Rect& a, const Rect& b) {
     Vec2 min = a.Min();
     Vec2 max = a.Max();
@@ -216,17 +216,22 @@ void Damage::Join() {
     any = false;
     for (std::size_t first = 0; first < joined.size(); ++first) {
       for (std::size_t second = first + 1; second < joined.size(); ++second) {
-        Joined into{bounding(joined[first].rect, joined[second].rect), joined[first].cost + joined[second].cost,
-                    joined[first].parts + joined[second].parts};
-        const auto worth = [&] { return CostOf(into.rect) - into.cost <= (into.parts - 1) * kPixelsPerPart; };
+        Joined into{bounding(joined[first].rect, joined[second].rect), joined[first].area + joined[second].area,
+                    joined[first].cost + joined[second].cost, joined[first].parts + joined[second].parts};
+        // Each pixel added costs at least its copy, so a join that adds too many pixels is refused before its cost is
+        // summed: most pairs lie far apart.
+        const auto worth = [&] {
+          const float most = (into.parts - 1) * kPixelsPerPart;
+          return into.rect.width * into.rect.height - into.area <= most && CostOf(into.rect) - into.cost <= most;
+        };
         if (!worth()) continue;
         taken.assign({first, second});
         for (bool grew = true; grew && worth();) {
           grew = false;
           for (std::size_t other = 0; other < joined.size(); ++other) {
             if (std::ranges::find(taken, other) != taken.end() || !joined[other].rect.Overlaps(into.rect)) continue;
-            into = {bounding(into.rect, joined[other].rect), into.cost + joined[other].cost,
-                    into.parts + joined[other].parts};
+            into = {bounding(into.rect, joined[other].rect), into.area + joined[other].area,
+                    into.cost + joined[other].cost, into.parts + joined[other].parts};
             taken.push_back(other);
             grew = true;
           }

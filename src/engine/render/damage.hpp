@@ -22,8 +22,9 @@ class Damage {
 
   /// Where `list` differs from the list given last, in pixels of a view of that size from its top left corner. The
   /// whole view the first time, after `Forget`, when the size or the background changes and when the atlas starts
-  /// afresh, since a page may then show new pixels where the same quads lie. The quads before `firstDrawn` are not
-  /// drawn into the parts, as where they are kept as a picture; it only weighs the joins.
+  /// afresh, since a page may then show new pixels where the same quads lie. The quads before `firstDrawn` are taken
+  /// to lie in a kept picture, copied into the parts rather than drawn there; that only weighs the joins, since any
+  /// join gives the same pixels.
   const std::vector<Rect>& Update(const DrawList& list, Vec2 viewSize, int firstDrawn = 0);
   /// Has the next update give the whole view.
   void Forget() { columns_ = 0; }
@@ -70,11 +71,11 @@ class Damage {
   /// Shrinks each rectangle to the narrowed pixels of the changed tiles within it, and drops those with none.
   void Shrink();
   /// Sums, for the joins, what a pixel of each tile costs to draw: its copy, and the share of the tile that each quad
-  /// drawn over it fills.
-  void Weigh();
+  /// from `firstDrawn` on fills there.
+  void Weigh(int firstDrawn);
   /// What the pixels of a rectangle cost to draw, in pixels of a plain copy.
   double CostOf(const Rect& rect) const;
-  void Join();
+  void Join(int firstDrawn);
   void MapParts();
 
   int columns_ = 0;
@@ -96,7 +97,6 @@ class Damage {
   /// For each changed tile, the whole pixels within it that can differ.
   std::vector<Rect> narrowed_;
   std::vector<Rect> rects_;
-  int firstDrawn_ = 0;
   /// What a pixel costs in each tile, summed from the top left over the tiles above and to the left: the sum of the
   /// tiles before column c and row r is at `r * (columns_ + 1) + c`.
   std::vector<double> costSums_;
