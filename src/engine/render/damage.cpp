@@ -328,10 +328,11 @@ void Damage::Hash(const DrawList& list, Vec2 viewSize) {
       while (cover != list.covers.end() && cover->quad < quad) ++cover;
       const DrawList::Cover* hides = cover != list.covers.end() && cover->quad == quad ? &*cover : nullptr;
       const Tiles tiles = TilesOf(bounds);
-      // The entries are written in place, one after the other, since there are tens of thousands a frame.
+      // The entries are written in place, one after the other, since there are tens of thousands a frame. They grow
+      // only as far as a list has needed, so that room that no list has used takes no memory.
       const std::size_t most =
           count + static_cast<std::size_t>(tiles.right - tiles.left + 1) * (tiles.bottom - tiles.top + 1);
-      if (entries.size() < most) entries.resize(std::max(most, 2 * entries.size()));
+      if (entries.size() < most) entries.resize(most);
       for (int row = tiles.top; row <= tiles.bottom; ++row) {
         for (int column = tiles.left; column <= tiles.right; ++column) {
           const std::size_t index = static_cast<std::size_t>(row) * columns_ + column;
