@@ -835,7 +835,8 @@ TEST(Drawing, DrawsFallingSnowUnderAndOverWhatStaysAsAWholeFrameWouldToTheBit) {
 
 /// Lists made at random, frame after frame: translucent and opaque quads, turned ones, additive batches and clips,
 /// opaque ones that hide what lies beneath, ones that sample only plain white among those that sample the pattern,
-/// some moving a pixel or two, some leaping, a still frame now and then, and a change under what is kept. Each frame
+/// some moving a pixel or two, some leaping, a still frame now and then, and a change under what is kept; for some, a
+/// new background every few frames, still ones among them, and once with an atlas that starts afresh. Each frame
 /// drawn in parts must look as the same list drawn whole.
 TEST(Drawing, RandomListsDrawnInPartsLookAsWholeFramesToTheBit) {
   struct Item {
@@ -850,7 +851,8 @@ TEST(Drawing, RandomListsDrawnInPartsLookAsWholeFramesToTheBit) {
     bool additive = false;
     std::vector<Item> items;
   };
-  for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+  for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 12u}) {
+    const bool steps = seed > 6;
     PartlyAndWholly windows;
     const Vec2 view = windows.keeping.View().Size();
     std::mt19937 random(seed);
@@ -926,6 +928,11 @@ TEST(Drawing, RandomListsDrawnInPartsLookAsWholeFramesToTheBit) {
         // A change among what stays drops the picture.
         if (frame == 25) groups[0].items[2].color.a ^= 0x40;
       }
+      const bool step = steps && frame % 5 == 4;
+      if (step)
+        list.background = {static_cast<std::uint8_t>(30 + frame * 5), 40, static_cast<std::uint8_t>(250 - frame * 5),
+                           255};
+      list.freshAtlas = step && frame == 34;
       list.quads.clear();
       list.batches.clear();
       list.covers.clear();
@@ -955,7 +962,7 @@ TEST(Drawing, RandomListsDrawnInPartsLookAsWholeFramesToTheBit) {
       windows.wholly.Submit(list);
       list.uploads.clear();
       ASSERT_EQ(windows.Differing(), 0) << "seed " << seed << ", frame " << frame;
-      if (still) EXPECT_TRUE(windows.partly.Changed().empty()) << "seed " << seed << ", frame " << frame;
+      if (still && !step) EXPECT_TRUE(windows.partly.Changed().empty()) << "seed " << seed << ", frame " << frame;
     }
   }
 }

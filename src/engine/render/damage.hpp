@@ -28,8 +28,8 @@ class Damage {
   void Forget() { columns_ = 0; }
   bool IsWhole() const { return whole_; }
   bool NewBackground() const { return newBackground_; }
-  /// Under a new background, the opaque quads that hide whole each tile left out of the parts, or narrowed within
-  /// them, in order: all that differs outside the parts lies under these.
+  /// Under a new background, the opaque quads that the tiles which hide it start again from, in order: every pixel
+  /// outside the parts lies under one of them.
   const std::vector<int>& CoversLeft() const { return coversLeft_; }
 
   /// The pixels that a quad can touch within its batch's clip, from the last update; empty for none.

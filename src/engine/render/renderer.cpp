@@ -164,9 +164,6 @@ void Renderer::SubmitKeeping(const DrawList& list, const std::vector<Rect>& part
     const auto cover = std::ranges::lower_bound(list.covers, quad, {}, &DrawList::Cover::quad);
     if (std::ranges::find(kept_.hidden, cover->rect) == kept_.hidden.end()) kept_.hidden.push_back(cover->rect);
   }
-  SDL_Renderer* renderer = window_.NativeRenderer();
-  const SDL_Rect viewport = ToSdl(window_.View());
-  SDL_RenderSetViewport(renderer, &viewport);
   SubmitParts(list, parts, keptQuads, list.QuadCount(), false);
 }
 
