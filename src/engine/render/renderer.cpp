@@ -162,7 +162,7 @@ void Renderer::SubmitKeeping(const DrawList& list, const std::vector<Rect>& part
   KeepPicture(keptQuads);
   for (const int quad : damage_.CoversLeft()) {
     const auto cover = std::ranges::lower_bound(list.covers, quad, {}, &DrawList::Cover::quad);
-    if (std::ranges::find(kept_.hidden, cover->rect) == kept_.hidden.end()) kept_.hidden.push_back(cover->rect);
+    kept_.NoteHidden(cover->rect);
   }
   SubmitParts(list, parts, keptQuads, list.QuadCount(), false);
 }
@@ -302,6 +302,10 @@ void Renderer::DrawBatches(const DrawList& list, int firstQuad, int endQuad) {
   }
 }
 
+void Renderer::Kept::NoteHidden(const Rect& area) {
+  if (std::ranges::find(hidden, area) == hidden.end()) hidden.push_back(area);
+}
+
 bool Renderer::KeptStillHidden(const DrawList& list) const {
   return std::ranges::all_of(kept_.hidden, [&](const Rect& area) {
     return LaterCover(list.covers, kept_.quads - 1, area) != list.covers.end();
@@ -331,10 +335,7 @@ void Renderer::DrawUnhidden(const DrawList& list, int firstQuad, int endQuad, in
       if (drawn) continue;
       if (quad > run) DrawQuads(list, batch, &list.quads[run], quad - run, batch.clip);
       run = quad + 1;
-      if (quad < keptQuads && cover != list.covers.end() && cover->quad >= keptQuads &&
-          std::ranges::find(kept_.hidden, cover->rect) == kept_.hidden.end()) {
-        kept_.hidden.push_back(cover->rect);
-      }
+      if (quad < keptQuads && cover != list.covers.end() && cover->quad >= keptQuads) kept_.NoteHidden(cover->rect);
     }
     if (end > run) DrawQuads(list, batch, &list.quads[run], end - run, batch.clip);
   }
@@ -363,9 +364,7 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
   const auto hidden = [&](int quad, const Rect& area) {
     const auto cover = LaterCover(hiding_, quad, area);
     if (cover == hiding_.end()) return false;
-    if (keeping && cover->quad >= endQuad && std::ranges::find(kept_.hidden, cover->rect) == kept_.hidden.end()) {
-      kept_.hidden.push_back(cover->rect);
-    }
+    if (keeping && cover->quad >= endQuad) kept_.NoteHidden(cover->rect);
     return true;
   };
   // Where a cover hides much of a part, the part is drawn as pieces, so that what lies under the cover is left out

@@ -61,6 +61,8 @@ class Renderer {
     /// Where opaque quads above the picture hid what it holds, so that it was left undrawn there. The picture is good
     /// only while quads above it still hide all of these.
     std::vector<Rect> hidden;
+
+    void NoteHidden(const Rect& area);
   };
 
   /// Cells of the view that tell the top layer drawn into each, to find the layer that a quad must go into.
