@@ -122,15 +122,13 @@ void Stage::RunFrame(float seconds, FunctionRef<void()> draw) {
   input_->BeginFrame();
 
   RunDueStarts();
-  stepping_.clear();
-  for (Component* component : started_) {
-    if (component->shown_) stepping_.push_back(component);
-  }
+  Prune(steppers_, &Component::stepsNothing_, &stepping_);
   pointer_->Dispatch();
   RunOnAll(stepping_, &Component::Step);
   scheduler_->FireTimers();
   scheduler_->ResumeRoutines(false);
-  RunOnAll(started_, &Component::Animate);
+  Prune(animators_, &Component::animatesNothing_);
+  RunOnAll(animators_, &Component::Animate);
   RunDueStarts();
   root_->UpdateLayout();
   Guard(draw);
@@ -143,7 +141,8 @@ void Stage::RunDueStarts() {
   while (!dueStarts_.empty()) {
     for (const auto& component : std::exchange(dueStarts_, {})) {
       if (!component || !component->shown_ || std::exchange(component->started_, true)) continue;
-      started_.push_back(component.Get());
+      steppers_.push_back(component.Get());
+      animators_.push_back(component.Get());
       Guard([&] { component->Start(); });
     }
   }
@@ -160,6 +159,15 @@ void Stage::RunOnAll(const std::vector<Component*>& components, void (Component:
       }
     });
   }
+}
+
+void Stage::Prune(std::vector<Component*>& started, bool Component::* nothing, std::vector<Component*>* shown) {
+  if (shown) shown->clear();
+  std::erase_if(started, [&](Component* component) {
+    if (component->*nothing) return true;
+    if (shown && component->shown_) shown->push_back(component);
+    return false;
+  });
 }
 
 void Stage::DestroyDoomed() {
@@ -180,7 +188,9 @@ void Stage::DestroyDoomed() {
     // A last step may put more under a doomed node.
     for (auto components = unfinished(); !components.empty(); components = unfinished()) Finish(components);
 
-    std::erase_if(started_, [](const Component* component) { return component->finished_; });
+    for (auto* started : {&steppers_, &animators_}) {
+      std::erase_if(*started, [](const Component* component) { return component->finished_; });
+    }
     for (const auto& component : loneComponents) {
       if (!component) continue;
       const Component* doomed = component.Get();
