@@ -122,12 +122,18 @@ void Stage::RunFrame(float seconds, FunctionRef<void()> draw) {
   input_->BeginFrame();
 
   RunDueStarts();
-  Prune(steppers_, &Component::stepsNothing_, &stepping_);
+  if (std::exchange(idleFound_, false)) {
+    std::erase_if(steppers_, [](const Component* component) { return component->stepsNothing_; });
+    std::erase_if(animators_, [](const Component* component) { return component->animatesNothing_; });
+  }
+  stepping_.clear();
+  for (Component* component : steppers_) {
+    if (component->shown_) stepping_.push_back(component);
+  }
   pointer_->Dispatch();
   RunOnAll(stepping_, &Component::Step);
   scheduler_->FireTimers();
   scheduler_->ResumeRoutines(false);
-  Prune(animators_, &Component::animatesNothing_);
   RunOnAll(animators_, &Component::Animate);
   RunDueStarts();
   root_->UpdateLayout();
@@ -159,15 +165,6 @@ void Stage::RunOnAll(const std::vector<Component*>& components, void (Component:
       }
     });
   }
-}
-
-void Stage::Prune(std::vector<Component*>& started, bool Component::* nothing, std::vector<Component*>* shown) {
-  if (shown) shown->clear();
-  std::erase_if(started, [&](Component* component) {
-    if (component->*nothing) return true;
-    if (shown && component->shown_) shown->push_back(component);
-    return false;
-  });
 }
 
 void Stage::DestroyDoomed() {

@@ -90,9 +90,6 @@ class Stage {
 
   void RunDueStarts();
   void RunOnAll(const std::vector<Component*>& components, void (Component::*step)());
-  /// Keeps those of `started` that may do something in the walk that `nothing` marks, and returns those shown.
-  static void Prune(std::vector<Component*>& started, bool Component::* nothing,
-                    std::vector<Component*>* shown = nullptr);
   void DestroyDoomed();
   void Finish(const std::vector<Component*>& components);
   void LoadRequestedScene();
@@ -108,9 +105,10 @@ class Stage {
   std::unique_ptr<Node> root_;
   GraphicList graphics_;
 
-  // Started components in the order they started, each list without those found to have nothing to do in it.
+  // Started components in the order they started. One leaves a list once it is found to have nothing to do in it.
   std::vector<Component*> steppers_;
   std::vector<Component*> animators_;
+  bool idleFound_ = false;
   std::vector<Component*> stepping_;
   std::vector<Ref<Component>> dueStarts_;
   std::vector<Ref<Component>> awaitingBuild_;
