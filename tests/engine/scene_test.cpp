@@ -42,28 +42,17 @@ class LifeProbe : public Probe {
   void OnDestroyed() override { Note(":destroyed"); }
 };
 
-class StepProbe : public Probe {
- public:
+/// Takes part in the frame's steps, its animation, or both.
+struct StepProbe : Probe {
   using Probe::Probe;
-
- private:
   void Step() override { Note(":step"); }
 };
-
-class AnimateProbe : public Probe {
- public:
+struct AnimateProbe : Probe {
   using Probe::Probe;
-
- private:
   void Animate() override { Note(":animate"); }
 };
-
-class WalkProbe : public Probe {
- public:
-  using Probe::Probe;
-
- private:
-  void Step() override { Note(":step"); }
+struct WalkProbe : StepProbe {
+  using StepProbe::StepProbe;
   void Animate() override { Note(":animate"); }
 };
 
