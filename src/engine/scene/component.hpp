@@ -55,8 +55,8 @@ class Component : public Tracked {
   virtual void OnHidden() {}
   /// Once, after the first activation and never inside the call that made or activated the node.
   virtual void Start() {}
-  /// Every frame while shown. A component that keeps this one, or `Animate`, as it is leaves that walk of the frame
-  /// the first time it is called, so an override never calls them.
+  /// Every frame while shown. A component that does not override this one, or `Animate`, leaves that walk of the
+  /// frame after its first call to it, so an override must never call the base one.
   virtual void Step();
   /// Every frame after the routines; for animations and particles.
   virtual void Animate();
