@@ -15,6 +15,9 @@ void TakeIn(Vec2& min, Vec2& max, const Rect& rect) {
   max = {std::max(max.x, rect.Max().x), std::max(max.y, rect.Max().y)};
 }
 
+/// A changed tile that is drawn again whole, not narrowed to what differs within it.
+constexpr std::uint8_t kWholeTile = 2;
+
 constexpr std::uint64_t kPrime = 0x100000001b3;
 constexpr std::uint64_t kSeed = 0xcbf29ce484222325;
 
@@ -40,8 +43,8 @@ std::uint64_t HashOf(const void* data, std::size_t size) {
 const std::vector<Rect>& Damage::Update(const DrawList& list, Vec2 viewSize, int firstDrawn) {
   const int columns = static_cast<int>(std::ceil(viewSize.x / kTile));
   const int rows = static_cast<int>(std::ceil(viewSize.y / kTile));
-  whole_ =
-      list.freshAtlas || columns != columns_ || rows != rows_ || viewSize != size_ || list.background != background_;
+  whole_ = list.freshAtlas || columns != columns_ || rows != rows_ || viewSize != size_;
+  newBackground_ = !whole_ && list.background != background_;
   background_ = list.background;
   columns_ = columns;
   rows_ = rows;
@@ -53,13 +56,25 @@ const std::vector<Rect>& Damage::Update(const DrawList& list, Vec2 viewSize, int
 
   rects_.clear();
   tileStart_.clear();
+  coversLeft_.clear();
   if (whole_) {
     rects_.push_back(Rect::Between({}, viewSize));
     return rects_;
   }
   changed_.assign(hashes_.size(), 0);
   bool any = false;
-  for (std::size_t tile = 0; tile < hashes_.size(); ++tile) any |= changed_[tile] = hashes_[tile] != previous_[tile];
+  for (std::size_t tile = 0; tile < hashes_.size(); ++tile) {
+    // The background shows through all that is drawn into a tile, unless the tile starts again from an opaque quad.
+    if (newBackground_ && reaches_.from[tile] < 0) {
+      changed_[tile] = kWholeTile;
+      any = true;
+      continue;
+    }
+    any |= changed_[tile] = hashes_[tile] != previous_[tile];
+    if (newBackground_) coversLeft_.push_back(reaches_.from[tile]);
+  }
+  std::ranges::sort(coversLeft_);
+  coversLeft_.erase(std::ranges::unique(coversLeft_).begin(), coversLeft_.end());
   if (any) Narrow();
   if (!any || std::ranges::none_of(changed_, [](std::uint8_t changed) { return changed != 0; })) return rects_;
   for (int scale = 1; scale == 1 || std::ssize(rects_) > kMostRects; scale *= 2) Gather(scale);
@@ -81,8 +96,9 @@ void Damage::Narrow() {
   narrowed_.assign(hashes_.size(), {});
   slots_.assign(hashes_.size(), -1);
   int slots = 0;
+  // A tile that a new background shows through is taken whole, and needs no lists.
   for (std::size_t tile = 0; tile < hashes_.size(); ++tile) {
-    if (changed_[tile]) slots_[tile] = slots++;
+    if (changed_[tile] && changed_[tile] != kWholeTile) slots_[tile] = slots++;
   }
   for (std::vector<std::vector<int>>* lists : {&before_, &after_}) {
     lists->resize(std::max<std::size_t>(lists->size(), slots));
@@ -93,6 +109,14 @@ void Damage::Narrow() {
   const Rect view = Rect::Between({}, size_);
   for (std::size_t tile = 0; tile < hashes_.size(); ++tile) {
     if (!changed_[tile]) continue;
+    const int column = static_cast<int>(tile) % columns_;
+    const int row = static_cast<int>(tile) / columns_;
+    const Rect area =
+        Rect{static_cast<float>(column * kTile), static_cast<float>(row * kTile), kTile, kTile}.Intersection(view);
+    if (changed_[tile] == kWholeTile) {
+      narrowed_[tile] = area;
+      continue;
+    }
     const std::vector<int>& before = before_[slots_[tile]];
     const std::vector<int>& after = after_[slots_[tile]];
     const auto hashBefore = [&](std::size_t i) { return previousReaches_.entries[before[i]].hash; };
@@ -103,10 +127,6 @@ void Damage::Narrow() {
     while (first < most && hashBefore(first) == hashAfter(first)) ++first;
     std::size_t last = 0;
     while (last < most - first && hashBefore(before.size() - 1 - last) == hashAfter(after.size() - 1 - last)) ++last;
-    const int column = static_cast<int>(tile) % columns_;
-    const int row = static_cast<int>(tile) / columns_;
-    const Rect area =
-        Rect{static_cast<float>(column * kTile), static_cast<float>(row * kTile), kTile, kTile}.Intersection(view);
     Vec2 min{area.Max()};
     Vec2 max{area.Min()};
     const auto take = [&](const Rect& bounds) {
@@ -310,7 +330,7 @@ Damage::Within Damage::PartsOf(const Rect& bounds, std::vector<int>& parts) cons
 void Damage::Hash(const DrawList& list, Vec2 viewSize) {
   const Rect view = Rect::Between({}, viewSize);
   hashes_.assign(static_cast<std::size_t>(columns_) * rows_, kSeed);
-  reaches_.from.assign(hashes_.size(), 0);
+  reaches_.from.assign(hashes_.size(), -1);
   std::vector<Entry>& entries = reaches_.entries;
   std::size_t& count = reaches_.count;
   count = 0;

@@ -21,14 +21,19 @@ class Damage {
   static constexpr float kPixelsPerPart = 8 * kTile * kTile;
 
   /// Where `list` differs from the list given last, in pixels of a view of that size from its top left corner. The
-  /// whole view the first time, after `Forget`, when the size or the background changes and when the atlas starts
-  /// afresh, since a page may then show new pixels where the same quads lie. The quads before `firstDrawn` are taken
-  /// to lie in a kept picture, copied into the parts rather than drawn there; that only weighs the joins, since any
-  /// join gives the same pixels.
+  /// whole view the first time, after `Forget`, when the size changes and when the atlas starts afresh, since a page
+  /// may then show new pixels where the same quads lie. A new background shows through every tile but those that an
+  /// opaque quad hides whole, which change only as their quads do. The quads before `firstDrawn` are taken to lie in
+  /// a kept picture, copied into the parts rather than drawn there; that only weighs the joins, since any join gives
+  /// the same pixels.
   const std::vector<Rect>& Update(const DrawList& list, Vec2 viewSize, int firstDrawn = 0);
   /// Has the next update give the whole view.
   void Forget() { columns_ = 0; }
   bool IsWhole() const { return whole_; }
+  bool NewBackground() const { return newBackground_; }
+  /// Under a new background, the opaque quads that the tiles which hide it start again from, in order: every pixel
+  /// outside the parts lies under one of them.
+  const std::vector<int>& CoversLeft() const { return coversLeft_; }
 
   /// The pixels that a quad can touch within its batch's clip, from the last update; empty for none.
   const std::vector<Rect>& QuadBounds() const { return bounds_; }
@@ -50,7 +55,7 @@ class Damage {
     /// The first `count` are this list's; the rest are room kept for the next.
     std::vector<Entry> entries;
     std::size_t count = 0;
-    /// For each tile, the quad that its list starts from.
+    /// For each tile, the quad that hides it whole and that its list starts again from, or -1.
     std::vector<int> from;
   };
   struct Tiles {
@@ -94,6 +99,7 @@ class Damage {
   std::vector<int> slots_;
   std::vector<std::vector<int>> before_;
   std::vector<std::vector<int>> after_;
+  std::vector<int> coversLeft_;
   /// For each changed tile, the whole pixels within it that can differ.
   std::vector<Rect> narrowed_;
   std::vector<Rect> rects_;
@@ -105,6 +111,7 @@ class Damage {
   std::vector<int> tileStart_;
   std::vector<int> tileParts_;
   bool whole_ = true;
+  bool newBackground_ = false;
 };
 
 }  // namespace kib
