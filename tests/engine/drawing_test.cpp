@@ -145,12 +145,12 @@ TEST(Window, LetterboxesOnlyNarrowWindowsAndKnowsKeysByName) {
 }
 
 TEST(Window, CopiesCloseChangedPartsToTheDisplayAsOneAndKeepsFarOnesApart) {
-  const Rect whole{0, 0, 640, 360};
+  const Rect whole{0, 0, 1280, 720};
   std::vector<Rect> merged;
   EXPECT_TRUE(Window::Merged({}, whole, merged).empty());
   // Flakes a few pixels apart, one far from them, and one that reaches beyond the window.
-  const std::vector<Rect> parts = {{16, 16, 16, 16},   {48, 16, 16, 32},  {16, 64, 32, 16},
-                                   {600, 320, 16, 16}, {-8, 340, 32, 32}, {700, 0, 16, 16}};
+  const std::vector<Rect> parts = {{200, 16, 16, 16},   {232, 16, 16, 32}, {200, 64, 32, 16},
+                                   {1200, 660, 16, 16}, {-8, 700, 32, 32}, {1300, 0, 16, 16}};
   const std::span<const Rect> copies = Window::Merged(parts, whole, merged);
   EXPECT_EQ(std::ssize(copies), 3);
   for (const Rect& part : parts) {
@@ -163,7 +163,7 @@ TEST(Window, CopiesCloseChangedPartsToTheDisplayAsOneAndKeepsFarOnesApart) {
   // Parts over much of the view are copied as few rectangles, never as more than they are.
   std::vector<Rect> snow;
   for (int i = 0; i < 150; ++i)
-    snow.push_back({static_cast<float>(i * 37 % 624), static_cast<float>(i * 53 % 344), 16, 16});
+    snow.push_back({static_cast<float>(i * 37 % 1264), static_cast<float>(i * 53 % 704), 16, 16});
   EXPECT_LT(std::ssize(Window::Merged(snow, whole, merged)), 40);
 }
 
