@@ -39,12 +39,16 @@ std::optional<std::string> ReadStoredAudio(const std::string& fileName) {
   return bytes;
 }
 
-/// The store's music: long tracks that play from their start, kept as their files and decoded as they play.
-bool IsMusic(const std::string& fileName) { return fileName.starts_with("Music/"); }
+/// The store's music, long tracks that play from their start, and the call-sound pack, of which only a second or two
+/// is heard at a time: kept as their files and decoded as they play. A stretch of the pack decodes and passes over
+/// what lies before it, which takes a few milliseconds, as often as a player calls.
+bool KeptAsFile(const std::string& fileName) {
+  return fileName.starts_with("Music/") || fileName.starts_with("VokSounds/");
+}
 
 ClipPtr TryDecode(std::string bytes, const std::string& fileName) {
   try {
-    return IsMusic(fileName) ? AudioClip::Stream(std::move(bytes), fileName) : AudioClip::Decode(bytes, fileName);
+    return KeptAsFile(fileName) ? AudioClip::Stream(std::move(bytes), fileName) : AudioClip::Decode(bytes, fileName);
   } catch (const std::exception& error) {
     Logger::Log(error.what());
     return nullptr;
