@@ -41,7 +41,7 @@ std::optional<std::string> ReadStoredAudio(const std::string& fileName) {
 
 /// The store's music, long tracks that play from their start, and the call-sound pack, of which only a second or two
 /// is heard at a time: kept as their files and decoded as they play. A stretch of the pack decodes and passes over
-/// what lies before it, which takes a few milliseconds, as often as a player calls.
+/// what lies before it, as often as a player calls: up to the time that decoding the whole pack takes.
 bool KeptAsFile(const std::string& fileName) {
   return fileName.starts_with("Music/") || fileName.starts_with("VokSounds/");
 }
