@@ -39,16 +39,14 @@ std::optional<std::string> ReadStoredAudio(const std::string& fileName) {
   return bytes;
 }
 
-/// The store's music, long tracks that play from their start, and the call-sound pack, of which only a second or two
-/// is heard at a time: kept as their files and decoded as they play. A stretch of the pack decodes and passes over
-/// what lies before it, as often as a player calls: up to the time that decoding the whole pack takes.
-bool KeptAsFile(const std::string& fileName) {
-  return fileName.starts_with("Music/") || fileName.starts_with("VokSounds/");
-}
+/// The store's music: long tracks that play from their start, kept as their files and decoded as they play. The
+/// call-sound pack is decoded whole: a call plays a stretch from within it, and reaching that stretch in the file would
+/// mean decoding all that lies before it in the frame of the call.
+bool IsMusic(const std::string& fileName) { return fileName.starts_with("Music/"); }
 
 ClipPtr TryDecode(std::string bytes, const std::string& fileName) {
   try {
-    return KeptAsFile(fileName) ? AudioClip::Stream(std::move(bytes), fileName) : AudioClip::Decode(bytes, fileName);
+    return IsMusic(fileName) ? AudioClip::Stream(std::move(bytes), fileName) : AudioClip::Decode(bytes, fileName);
   } catch (const std::exception& error) {
     Logger::Log(error.what());
     return nullptr;

@@ -8,8 +8,6 @@
 #include <sndfile.h>
 
 #include "catalogue/props.hpp"
-#include "platform/audio_clip.hpp"
-#include "platform/files.hpp"
 #include "tests/media/share_folder.hpp"
 
 namespace kib {
@@ -72,18 +70,6 @@ TEST(Sounds, TheCallPackFitsTheTimesOfTheCatalogue) {
     ExpectWholeCall(pack, start, end);
     ExpectWholeCall(pack, failStart, failEnd);
   }
-}
-
-TEST(Sounds, TheCallPackKeptAsItsFileGivesTheSamplesOfTheWhole) {
-  const std::string file = ReadFile(Shared("kib-standin/media/Audio/VokSounds/VokSoundsPack.mp3"));
-  const ClipPtr whole = AudioClip::Decode(file);
-  const ClipPtr kept = AudioClip::Stream(file);
-  ASSERT_TRUE(kept->IsStreamed());
-  EXPECT_EQ(kept->Frames(), whole->Frames());
-  AudioClip::Reader reader(kept);
-  std::vector<std::int16_t> read(whole->samples.size() + 1);
-  read.resize(reader.Read(read));
-  EXPECT_TRUE(read == whole->samples);
 }
 
 TEST(Sounds, TheFallbackPackHoldsACallAndAFailedCall) {

@@ -68,9 +68,9 @@ TEST_F(MediaCacheTest, EveryRequestForASoundIsAnsweredOnce) {
   EXPECT_EQ(failures, 3);
 }
 
-TEST_F(MediaCacheTest, MusicAndTheCallPackAreKeptAsTheirFilesAndOtherSoundsDecoded) {
+TEST_F(MediaCacheTest, MusicIsKeptAsItsFileAndOtherSoundsAndTheCallPackDecoded) {
   const std::pair<const char*, bool> cases[] = {
-      {"Music/Menu1.wav", true}, {"VokSounds/VokSoundsPack.wav", true}, {"Sounds/a.wav", false}, {"a.wav", false}};
+      {"Music/Menu1.wav", true}, {"VokSounds/VokSoundsPack.wav", false}, {"Sounds/a.wav", false}, {"a.wav", false}};
   for (const auto& [file, kept] : cases) {
     files[std::string("Audio/") + file] = MakeWav(0.1);
     Load(file);
