@@ -61,6 +61,8 @@ class Renderer {
     /// Where opaque quads above the picture hid what it holds, so that it was left undrawn there. The picture is good
     /// only while quads above it still hide all of these.
     std::vector<Rect> hidden;
+
+    void NoteHidden(const Rect& area);
   };
 
   /// Cells of the view that tell the top layer drawn into each, to find the layer that a quad must go into.
@@ -90,10 +92,14 @@ class Renderer {
   void UpdatePages(const DrawList& list);
   /// Keeps a picture of the background and the first quads on the way, unless none are to be kept.
   void SubmitWhole(const DrawList& list, int keptQuads = 0);
-  void SubmitParts(const DrawList& list, const std::vector<Rect>& parts, int firstQuad);
+  /// Draws the parts under a new background, and keeps a picture of the first quads on the way.
+  void SubmitKeeping(const DrawList& list, const std::vector<Rect>& parts, int keptQuads);
+  void LayUnder(const DrawList& list, const std::vector<Rect>& parts);
+  void SubmitParts(const DrawList& list, const std::vector<Rect>& parts, int firstQuad, int endQuad, bool keeping);
   template <typename Reach, typename Hidden>
   bool DrawnPartByPart(const DrawList& list, const DrawList::Batch& batch, const Rect& clip,
-                       const std::vector<Rect>& pieces, int firstQuad, const Reach& reach, const Hidden& hidden);
+                       const std::vector<Rect>& pieces, int firstQuad, int endQuad, const Reach& reach,
+                       const Hidden& hidden);
   template <typename Hidden>
   void DrawClipped(const DrawList& list, const DrawList::Batch& batch, const std::vector<int>& quads, const Rect& area,
                    const Hidden& hidden);
