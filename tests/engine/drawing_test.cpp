@@ -995,7 +995,8 @@ TEST(Drawing, DrawsWhatSamplesOnlyPlainWhiteWithoutItsPageToTheBit) {
   plain->Note(0, 0, 0, list.uploads.back().bitmap);
   list.plain = plain;
   for (int group = 0; group < 6; ++group) {
-    const Rect clip = group % 2 ? Rect::Between({}, view) : Rect{40, 30, between(100, 400), between(100, 300)};
+    // Clips large enough for runs of plain white within them to be drawn without the page.
+    const Rect clip = group % 2 ? Rect::Between({}, view) : Rect{40, 30, between(300, 440), between(260, 370)};
     list.batches.push_back({.page = 0,
                             .additive = group % 3 == 2,
                             .clip = clip,
@@ -1006,8 +1007,9 @@ TEST(Drawing, DrawsWhatSamplesOnlyPlainWhiteWithoutItsPageToTheBit) {
       Quad quad = MakeQuad({between(-50, view.x), between(-50, view.y), side, between(0.5f, 1.5f) * side}, {});
       const float turn = i % 3 == 0 ? between(-1, 1) : 0;
       const Vec2 center = BoundsOf(quad).Center();
-      // A point of the page, or a spot less than a texel across, in its white or, for some, its pattern.
-      const Vec2 texel{i % 3 == 1 ? between(10, 14) : between(2, 5), between(4, 12)};
+      // A point of the page, or a spot less than a texel across, in its white or, for one in six, its pattern: the
+      // runs of white between are large enough to be drawn without the page.
+      const Vec2 texel{i % 6 == 5 ? between(10, 14) : between(2, 5), between(4, 12)};
       const float spread = i % 2 ? 0.8f : 0;
       for (Vertex& corner : quad) {
         const Vec2 from = corner.position - center;
