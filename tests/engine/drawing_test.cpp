@@ -468,6 +468,34 @@ TEST(Damage, JoinsNearbyChangesAndTellsWhereAQuadLiesAgainstTheParts) {
   EXPECT_EQ(reached.size(), 2u);
 }
 
+TEST(Damage, JoinsLessWhereMuchIsDrawnOverThePixelsThatAJoinAdds) {
+  const Vec2 view{640, 360};
+  DrawList list;
+  list.pageSizes = {{64, 64}};
+  // Washes over the whole view, then two flakes a tile apart, each moving a pixel.
+  constexpr int kWashes = 8;
+  const auto place = [&](float dy) {
+    list.quads.clear();
+    for (int wash = 0; wash < kWashes; ++wash) list.quads.push_back(MakeQuad({0, 0, 640, 360}, {0, 0, 1, 1}));
+    for (const Rect flake : {Rect{100, 100, 6, 6}, Rect{134, 104, 6, 6}}) {
+      list.quads.push_back(MakeQuad({flake.x, flake.y + dy, flake.width, flake.height}, {0, 0, 1, 1}));
+    }
+    list.batches = {{.clip = Rect::Between({}, view), .quads = static_cast<int>(list.quads.size())}};
+  };
+  const auto partsWith = [&](int firstDrawn) {
+    Damage damage;
+    place(0);
+    damage.Update(list, view, firstDrawn);
+    place(1);
+    return damage.Update(list, view, firstDrawn).size();
+  };
+  // Drawn into the parts, the washes make each pixel that a join adds cost nine; kept as a picture, one.
+  EXPECT_EQ(partsWith(0), 2u);
+  EXPECT_EQ(partsWith(kWashes), 1u);
+  // With two washes drawn into the parts a pixel costs three, and the flakes are still joined.
+  EXPECT_EQ(partsWith(kWashes - 2), 1u);
+}
+
 TEST(Damage, TakesOnlyThePixelsThatTheQuadsWhichDifferReachWithinATile) {
   const Vec2 view{640, 360};
   const Rect whole = Rect::Between({}, view);

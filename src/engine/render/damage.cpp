@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
+#include <utility>
 
 namespace kib {
 namespace {
@@ -38,7 +40,7 @@ std::uint64_t HashOf(const void* data, std::size_t size) {
 
 }  // namespace
 
-const std::vector<Rect>& Damage::Update(const DrawList& list, Vec2 viewSize) {
+const std::vector<Rect>& Damage::Update(const DrawList& list, Vec2 viewSize, int firstDrawn) {
   const int columns = static_cast<int>(std::ceil(viewSize.x / kTile));
   const int rows = static_cast<int>(std::ceil(viewSize.y / kTile));
   whole_ = list.freshAtlas || columns != columns_ || rows != rows_ || viewSize != size_;
@@ -48,7 +50,7 @@ const std::vector<Rect>& Damage::Update(const DrawList& list, Vec2 viewSize) {
   rows_ = rows;
   size_ = viewSize;
   previous_.swap(hashes_);
-  previousReaches_.swap(reaches_);
+  std::swap(previousReaches_, reaches_);
   previousBounds_.swap(bounds_);
   Hash(list, viewSize);
 
@@ -63,13 +65,13 @@ const std::vector<Rect>& Damage::Update(const DrawList& list, Vec2 viewSize) {
   bool any = false;
   for (std::size_t tile = 0; tile < hashes_.size(); ++tile) {
     // The background shows through all that is drawn into a tile, unless the tile starts again from an opaque quad.
-    if (newBackground_ && restart_[tile] < 0) {
+    if (newBackground_ && reaches_.from[tile] < 0) {
       changed_[tile] = kWholeTile;
       any = true;
       continue;
     }
     any |= changed_[tile] = hashes_[tile] != previous_[tile];
-    if (newBackground_) coversLeft_.push_back(restart_[tile]);
+    if (newBackground_) coversLeft_.push_back(reaches_.from[tile]);
   }
   std::ranges::sort(coversLeft_);
   coversLeft_.erase(std::ranges::unique(coversLeft_).begin(), coversLeft_.end());
@@ -77,13 +79,33 @@ const std::vector<Rect>& Damage::Update(const DrawList& list, Vec2 viewSize) {
   if (!any || std::ranges::none_of(changed_, [](std::uint8_t changed) { return changed != 0; })) return rects_;
   for (int scale = 1; scale == 1 || std::ssize(rects_) > kMostRects; scale *= 2) Gather(scale);
   Shrink();
-  Join();
+  Join(firstDrawn);
   MapParts();
   return rects_;
 }
 
+void Damage::ListChanged(const Reaches& reaches, std::vector<std::vector<int>>& lists) const {
+  for (std::size_t place = 0; place < reaches.count; ++place) {
+    const Entry& entry = reaches.entries[place];
+    const int slot = slots_[entry.tile];
+    if (slot >= 0 && entry.quad >= reaches.from[entry.tile]) lists[slot].push_back(static_cast<int>(place));
+  }
+}
+
 void Damage::Narrow() {
   narrowed_.assign(hashes_.size(), {});
+  slots_.assign(hashes_.size(), -1);
+  int slots = 0;
+  // A tile that a new background shows through is taken whole, and needs no lists.
+  for (std::size_t tile = 0; tile < hashes_.size(); ++tile) {
+    if (changed_[tile] && changed_[tile] != kWholeTile) slots_[tile] = slots++;
+  }
+  for (std::vector<std::vector<int>>* lists : {&before_, &after_}) {
+    lists->resize(std::max<std::size_t>(lists->size(), slots));
+    for (int slot = 0; slot < slots; ++slot) (*lists)[slot].clear();
+  }
+  ListChanged(previousReaches_, before_);
+  ListChanged(reaches_, after_);
   const Rect view = Rect::Between({}, size_);
   for (std::size_t tile = 0; tile < hashes_.size(); ++tile) {
     if (!changed_[tile]) continue;
@@ -95,14 +117,16 @@ void Damage::Narrow() {
       narrowed_[tile] = area;
       continue;
     }
-    const std::vector<Reach>& before = previousReaches_[tile];
-    const std::vector<Reach>& after = reaches_[tile];
+    const std::vector<int>& before = before_[slots_[tile]];
+    const std::vector<int>& after = after_[slots_[tile]];
+    const auto hashBefore = [&](std::size_t i) { return previousReaches_.entries[before[i]].hash; };
+    const auto hashAfter = [&](std::size_t i) { return reaches_.entries[after[i]].hash; };
     // What both lists draw first, and last, into the tile is the same, and gives the same pixels.
     const std::size_t most = std::min(before.size(), after.size());
     std::size_t first = 0;
-    while (first < most && before[first].hash == after[first].hash) ++first;
+    while (first < most && hashBefore(first) == hashAfter(first)) ++first;
     std::size_t last = 0;
-    while (last < most - first && before[before.size() - 1 - last].hash == after[after.size() - 1 - last].hash) ++last;
+    while (last < most - first && hashBefore(before.size() - 1 - last) == hashAfter(after.size() - 1 - last)) ++last;
     Vec2 min{area.Max()};
     Vec2 max{area.Min()};
     const auto take = [&](const Rect& bounds) {
@@ -110,8 +134,9 @@ void Damage::Narrow() {
       if (within.IsEmpty()) return;
       TakeIn(min, max, within);
     };
-    for (std::size_t i = first; i < before.size() - last; ++i) take(previousBounds_[before[i].quad]);
-    for (std::size_t i = first; i < after.size() - last; ++i) take(bounds_[after[i].quad]);
+    for (std::size_t i = first; i < before.size() - last; ++i)
+      take(previousBounds_[previousReaches_.entries[before[i]].quad]);
+    for (std::size_t i = first; i < after.size() - last; ++i) take(bounds_[reaches_.entries[after[i]].quad]);
     // A pixel is drawn where its centre lies within a quad, so whole pixels around the bounds hold all that changed.
     const Rect pixels = Rect::Between({std::floor(min.x), std::floor(min.y)}, {std::ceil(max.x), std::ceil(max.y)});
     narrowed_[tile] = pixels.Intersection(area);
@@ -137,16 +162,68 @@ void Damage::Shrink() {
   rects_.resize(kept);
 }
 
-void Damage::Join() {
+void Damage::Weigh(int firstDrawn) {
+  const int stride = columns_ + 1;
+  costSums_.assign(static_cast<std::size_t>(stride) * (rows_ + 1), 0);
+  // The costs of the tiles, from the quads that are drawn into the parts, which come last in the order drawn.
+  std::vector<double>& costs = tileCosts_;
+  costs.assign(hashes_.size(), 1);
+  const std::span<const Entry> entries = std::span(reaches_.entries).first(reaches_.count);
+  for (auto entry = std::ranges::lower_bound(entries, firstDrawn, {}, &Entry::quad); entry != entries.end(); ++entry) {
+    if (entry->quad < reaches_.from[entry->tile]) continue;
+    const int column = static_cast<int>(entry->tile) % columns_;
+    const int row = static_cast<int>(entry->tile) / columns_;
+    const Rect area{static_cast<float>(column * kTile), static_cast<float>(row * kTile), kTile, kTile};
+    const Rect within = bounds_[entry->quad].Intersection(area);
+    if (!within.IsEmpty()) costs[entry->tile] += within.width * within.height / (kTile * kTile);
+  }
+  for (int row = 0; row < rows_; ++row) {
+    double rowSum = 0;
+    for (int column = 0; column < columns_; ++column) {
+      rowSum += costs[static_cast<std::size_t>(row) * columns_ + column];
+      costSums_[static_cast<std::size_t>(row + 1) * stride + column + 1] =
+          costSums_[static_cast<std::size_t>(row) * stride + column + 1] + rowSum;
+    }
+  }
+}
+
+double Damage::CostOf(const Rect& rect) const {
+  const int stride = columns_ + 1;
+  // The sum of the tiles' costs over the rows and columns from the first to the last given.
+  const auto sum = [&](int top, int bottom, int left, int right) {
+    const auto at = [&](int row, int column) { return costSums_[static_cast<std::size_t>(row) * stride + column]; };
+    return at(bottom + 1, right + 1) - at(top, right + 1) - at(bottom + 1, left) + at(top, left);
+  };
+  const Tiles tiles = PixelTilesOf(rect);
+  // How much of the first and last tile the rectangle spans, across and down; the tiles between are spanned whole.
+  const float firstAcross = std::min(rect.Max().x, static_cast<float>((tiles.left + 1) * kTile)) - rect.x;
+  const float lastAcross = rect.Max().x - std::max(rect.x, static_cast<float>(tiles.right * kTile));
+  const float firstDown = std::min(rect.Max().y, static_cast<float>((tiles.top + 1) * kTile)) - rect.y;
+  const float lastDown = rect.Max().y - std::max(rect.y, static_cast<float>(tiles.bottom * kTile));
+  const auto across = [&](int top, int bottom) {
+    if (tiles.left == tiles.right) return firstAcross * sum(top, bottom, tiles.left, tiles.left);
+    return kTile * sum(top, bottom, tiles.left, tiles.right) +
+           (firstAcross - kTile) * sum(top, bottom, tiles.left, tiles.left) +
+           (lastAcross - kTile) * sum(top, bottom, tiles.right, tiles.right);
+  };
+  if (tiles.top == tiles.bottom) return firstDown * across(tiles.top, tiles.top);
+  return kTile * across(tiles.top, tiles.bottom) + (firstDown - kTile) * across(tiles.top, tiles.top) +
+         (lastDown - kTile) * across(tiles.bottom, tiles.bottom);
+}
+
+void Damage::Join(int firstDrawn) {
+  if (rects_.size() < 2) return;
+  Weigh(firstDrawn);
   struct Joined {
     Rect rect;
-    /// The pixels of the parts it was joined from, and how many they were.
+    /// The pixels of the parts it was joined from, what they cost, and how many parts they were.
     float area = 0;
+    double cost = 0;
     int parts = 1;
   };
   std::vector<Joined> joined;
   joined.reserve(rects_.size());
-  for (const Rect& rect : rects_) joined.push_back({rect, rect.width * rect.height});
+  for (const Rect& rect : rects_) joined.push_back({rect, rect.width * rect.height, CostOf(rect)});
   const auto bounding = [](const Rect& a, const Rect& b) {
     Vec2 min = a.Min();
     Vec2 max = a.Max();
@@ -160,9 +237,12 @@ void Damage::Join() {
     for (std::size_t first = 0; first < joined.size(); ++first) {
       for (std::size_t second = first + 1; second < joined.size(); ++second) {
         Joined into{bounding(joined[first].rect, joined[second].rect), joined[first].area + joined[second].area,
-                    joined[first].parts + joined[second].parts};
+                    joined[first].cost + joined[second].cost, joined[first].parts + joined[second].parts};
+        // Each pixel added costs at least its copy, so a join that adds too many pixels is refused before its cost is
+        // summed: most pairs lie far apart.
         const auto worth = [&] {
-          return into.rect.width * into.rect.height - into.area <= (into.parts - 1) * kPixelsPerPart;
+          const float most = (into.parts - 1) * kPixelsPerPart;
+          return into.rect.width * into.rect.height - into.area <= most && CostOf(into.rect) - into.cost <= most;
         };
         if (!worth()) continue;
         taken.assign({first, second});
@@ -171,7 +251,7 @@ void Damage::Join() {
           for (std::size_t other = 0; other < joined.size(); ++other) {
             if (std::ranges::find(taken, other) != taken.end() || !joined[other].rect.Overlaps(into.rect)) continue;
             into = {bounding(into.rect, joined[other].rect), into.area + joined[other].area,
-                    into.parts + joined[other].parts};
+                    into.cost + joined[other].cost, into.parts + joined[other].parts};
             taken.push_back(other);
             grew = true;
           }
@@ -250,9 +330,10 @@ Damage::Within Damage::PartsOf(const Rect& bounds, std::vector<int>& parts) cons
 void Damage::Hash(const DrawList& list, Vec2 viewSize) {
   const Rect view = Rect::Between({}, viewSize);
   hashes_.assign(static_cast<std::size_t>(columns_) * rows_, kSeed);
-  reaches_.resize(hashes_.size());
-  for (std::vector<Reach>& reach : reaches_) reach.clear();
-  restart_.assign(hashes_.size(), -1);
+  reaches_.from.assign(hashes_.size(), -1);
+  std::vector<Entry>& entries = reaches_.entries;
+  std::size_t& count = reaches_.count;
+  count = 0;
   bounds_.assign(list.QuadCount(), {});
   auto cover = list.covers.begin();
   for (const DrawList::Batch& batch : list.batches) {
@@ -267,20 +348,26 @@ void Damage::Hash(const DrawList& list, Vec2 viewSize) {
       while (cover != list.covers.end() && cover->quad < quad) ++cover;
       const DrawList::Cover* hides = cover != list.covers.end() && cover->quad == quad ? &*cover : nullptr;
       const Tiles tiles = TilesOf(bounds);
+      // The entries are written in place, one after the other, since there are tens of thousands a frame. They grow
+      // only as far as a list has needed, so that room that no list has used takes no memory.
+      const std::size_t most =
+          count + static_cast<std::size_t>(tiles.right - tiles.left + 1) * (tiles.bottom - tiles.top + 1);
+      if (entries.size() < most) entries.resize(most);
       for (int row = tiles.top; row <= tiles.bottom; ++row) {
         for (int column = tiles.left; column <= tiles.right; ++column) {
           const std::size_t index = static_cast<std::size_t>(row) * columns_ + column;
           std::uint64_t& tile = hashes_[index];
-          std::vector<Reach>& reach = reaches_[index];
           // What lies under an opaque quad over the whole tile cannot be seen, so the tile starts again from it.
           const Rect area = Rect{static_cast<float>(column * kTile), static_cast<float>(row * kTile), kTile, kTile};
           if (hides && hides->Hides(area.Intersection(view))) {
             tile = kSeed;
-            reach.clear();
-            restart_[index] = quad;
+            reaches_.from[index] = quad;
           }
           tile = Mix(tile, hash);
-          reach.push_back({hash, quad});
+          Entry& entry = entries[count++];
+          entry.hash = hash;
+          entry.quad = quad;
+          entry.tile = static_cast<std::uint32_t>(index);
         }
       }
     }

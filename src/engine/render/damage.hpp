@@ -15,15 +15,18 @@ class Damage {
   static constexpr int kTile = 16;
   /// More rectangles than this are merged into coarser ones, since each costs a pass over the list.
   static constexpr int kMostRects = 256;
-  /// Two parts are drawn and shown as one where that adds no more than this many pixels for each part it spares: each
-  /// part costs a pass and a copy to the display, more than a few tiles of pixels do.
+  /// Two parts are drawn as one where the pixels that this adds cost no more than this many pixels of a plain copy for
+  /// each part it spares: each part costs draw calls, more than a few tiles of copied pixels do. A pixel added costs
+  /// its copy and every quad drawn over it again, so joins are fewer where much lies above what changed.
   static constexpr float kPixelsPerPart = 8 * kTile * kTile;
 
   /// Where `list` differs from the list given last, in pixels of a view of that size from its top left corner. The
   /// whole view the first time, after `Forget`, when the size changes and when the atlas starts afresh, since a page
   /// may then show new pixels where the same quads lie. A new background shows through every tile but those that an
-  /// opaque quad hides whole, which change only as their quads do.
-  const std::vector<Rect>& Update(const DrawList& list, Vec2 viewSize);
+  /// opaque quad hides whole, which change only as their quads do. The quads before `firstDrawn` are taken to lie in
+  /// a kept picture, copied into the parts rather than drawn there; that only weighs the joins, since any join gives
+  /// the same pixels.
+  const std::vector<Rect>& Update(const DrawList& list, Vec2 viewSize, int firstDrawn = 0);
   /// Has the next update give the whole view.
   void Forget() { columns_ = 0; }
   bool IsWhole() const { return whole_; }
@@ -41,10 +44,19 @@ class Damage {
   Within PartsOf(const Rect& bounds, std::vector<int>& parts) const;
 
  private:
-  /// A quad that reaches into a tile, in the order drawn.
-  struct Reach {
-    std::uint64_t hash = 0;
-    int quad = 0;
+  /// A quad that reaches into a tile, as the quads are hashed one after the other.
+  struct Entry {
+    std::uint64_t hash;
+    int quad;
+    std::uint32_t tile;
+  };
+  /// What reaches into each tile, in the order drawn, from the last quad that hides it whole on.
+  struct Reaches {
+    /// The first `count` are this list's; the rest are room kept for the next.
+    std::vector<Entry> entries;
+    std::size_t count = 0;
+    /// For each tile, the quad that hides it whole and that its list starts again from, or -1.
+    std::vector<int> from;
   };
   struct Tiles {
     int left = 0;
@@ -58,10 +70,17 @@ class Damage {
   void Hash(const DrawList& list, Vec2 viewSize);
   /// Narrows each changed tile to the pixels that its differing quads reach, and drops those that then have none.
   void Narrow();
+  /// Gathers the lists of the changed tiles, which have their slots, from the entries.
+  void ListChanged(const Reaches& reaches, std::vector<std::vector<int>>& lists) const;
   void Gather(int scale);
   /// Shrinks each rectangle to the narrowed pixels of the changed tiles within it, and drops those with none.
   void Shrink();
-  void Join();
+  /// Sums, for the joins, what a pixel of each tile costs to draw: its copy, and the share of the tile that each quad
+  /// from `firstDrawn` on fills there.
+  void Weigh(int firstDrawn);
+  /// What the pixels of a rectangle cost to draw, in pixels of a plain copy.
+  double CostOf(const Rect& rect) const;
+  void Join(int firstDrawn);
   void MapParts();
 
   int columns_ = 0;
@@ -73,15 +92,21 @@ class Damage {
   std::vector<std::uint8_t> changed_;
   std::vector<Rect> bounds_;
   std::vector<Rect> previousBounds_;
-  /// For each tile, what reaches into it from the last quad that hides it whole on; and the same of the list before.
-  std::vector<std::vector<Reach>> reaches_;
-  std::vector<std::vector<Reach>> previousReaches_;
-  /// For each tile, the quad that hides it whole and that it starts again from, or -1.
-  std::vector<int> restart_;
+  /// What reaches into the tiles, and the same of the list before.
+  Reaches reaches_;
+  Reaches previousReaches_;
+  /// The lists of the changed tiles, before and after, as places in the entries: those of a tile are at its slot.
+  std::vector<int> slots_;
+  std::vector<std::vector<int>> before_;
+  std::vector<std::vector<int>> after_;
   std::vector<int> coversLeft_;
   /// For each changed tile, the whole pixels within it that can differ.
   std::vector<Rect> narrowed_;
   std::vector<Rect> rects_;
+  /// What a pixel costs in each tile, summed from the top left over the tiles above and to the left: the sum of the
+  /// tiles before column c and row r is at `r * (columns_ + 1) + c`.
+  std::vector<double> costSums_;
+  std::vector<double> tileCosts_;
   /// The parts that reach into each tile: those of tile i are `tileParts_[tileStart_[i]]` up to the next tile's.
   std::vector<int> tileStart_;
   std::vector<int> tileParts_;

@@ -121,7 +121,8 @@ void Renderer::Submit(const DrawList& list) {
     return;
   }
 
-  const std::vector<Rect>& parts = damage_.Update(list, view.Size());
+  // The picture kept so far is mostly kept on, so what lies above it is what the parts will draw.
+  const std::vector<Rect>& parts = damage_.Update(list, view.Size(), kept_.quads);
   FollowSteadyQuads(list);
   // An atlas that started afresh, a new background or a new size may show through what was kept.
   if (damage_.IsWhole() || damage_.NewBackground() || steadyQuads_ < kept_.quads || kept_.size != view.Size() ||
