@@ -121,7 +121,11 @@ void Renderer::Submit(const DrawList& list) {
   const std::vector<Rect>& parts = damage_.Update(list, view.Size());
   FollowSteadyQuads(list);
   // An atlas that started afresh, a new background or a new size may show through what was kept.
-  if (damage_.IsWhole() || steadyQuads_ < kept_.quads || kept_.size != view.Size() || !KeptStillHidden(list)) {
+  const bool uncovered = kept_.quads > 0 && !KeptStillHidden(list);
+  if (damage_.IsWhole() || steadyQuads_ < kept_.quads || kept_.size != view.Size() || uncovered) {
+    // Where what hid the picture's undrawn places moves on, as cards do over a table's cloth, a picture kept anew
+    // beneath them would soon be dropped again, each time with a frame drawn whole: the next leaves nothing out.
+    kept_.whole = uncovered && !damage_.IsWhole() && steadyQuads_ >= kept_.quads && kept_.size == view.Size();
     kept_.quads = 0;
   }
   // A frame that is drawn whole anyway keeps the picture on the way; else it is kept once the quads have stayed.
@@ -170,14 +174,19 @@ void Renderer::SubmitWhole(const DrawList& list, int keptQuads) {
   const bool leaveOutHidden = window_.KeepsFrames() && !std::exchange(everyQuad_, false);
   const auto draw = [&](int firstQuad, int endQuad) {
     if (leaveOutHidden) {
-      DrawUnhidden(list, firstQuad, endQuad, keptQuads);
+      DrawUnhidden(list, firstQuad, endQuad, keptQuads, list.QuadCount());
     } else {
       DrawBatches(list, firstQuad, endQuad);
     }
   };
   kept_.hidden.clear();
   if (keptQuads > 0) {
-    draw(0, keptQuads);
+    if (leaveOutHidden && kept_.whole) {
+      // Only what the picture itself hides is left out of it.
+      DrawUnhidden(list, 0, keptQuads, keptQuads, keptQuads);
+    } else {
+      draw(0, keptQuads);
+    }
     KeepPicture(keptQuads);
   }
   draw(keptQuads, list.QuadCount());
@@ -258,8 +267,9 @@ bool Renderer::KeptStillHidden(const DrawList& list) const {
 
 /// A quad that an opaque one drawn later hides wholly leaves the pixels as they would be. Where that opaque quad lies
 /// above the kept picture, the picture is left undrawn there, and the cover's place is noted.
-void Renderer::DrawUnhidden(const DrawList& list, int firstQuad, int endQuad, int keptQuads) {
+void Renderer::DrawUnhidden(const DrawList& list, int firstQuad, int endQuad, int keptQuads, int hidingEnd) {
   SDL_Renderer* renderer = window_.NativeRenderer();
+  const auto coversEnd = std::ranges::lower_bound(list.covers, hidingEnd, {}, &DrawList::Cover::quad);
   const Rect view = Rect::Between({}, window_.View().Size());
   const std::vector<Rect>& bounds = damage_.QuadBounds();
   for (const DrawList::Batch& batch : list.batches) {
@@ -274,7 +284,8 @@ void Renderer::DrawUnhidden(const DrawList& list, int firstQuad, int endQuad, in
     for (int quad = first; quad < end; ++quad) {
       // A quad beside the clip draws nothing, and one that a later quad hides changes nothing.
       const Rect area = bounds[quad].Intersection(clip);
-      const auto cover = area.IsEmpty() ? list.covers.end() : LaterCover(list.covers, quad, area);
+      auto cover = area.IsEmpty() ? list.covers.end() : LaterCover(list.covers, quad, area);
+      if (cover >= coversEnd) cover = list.covers.end();
       const bool drawn = !area.IsEmpty() && cover == list.covers.end();
       if (drawn) continue;
       if (quad > run) DrawQuads(list, batch, &list.quads[run], quad - run, batch.clip);

@@ -61,6 +61,9 @@ class Renderer {
     /// Where opaque quads above the picture hid what it holds, so that it was left undrawn there. The picture is good
     /// only while quads above it still hide all of these.
     std::vector<Rect> hidden;
+    /// Whether the next picture leaves out only what the picture itself hides, as the one before was dropped when
+    /// quads above it stopped hiding what it left undrawn.
+    bool whole = false;
   };
 
   /// Cells of the view that tell the top layer drawn into each, to find the layer that a quad must go into.
@@ -105,8 +108,9 @@ class Renderer {
   /// As the damage's parts, for the pieces.
   Damage::Within PiecesOf(const Rect& bounds, std::vector<int>& reached) const;
   void DrawBatches(const DrawList& list, int firstQuad, int endQuad);
-  /// Leaves out what an opaque quad drawn later hides within the view, and notes where the kept picture relies on it.
-  void DrawUnhidden(const DrawList& list, int firstQuad, int endQuad, int keptQuads);
+  /// Leaves out what an opaque quad drawn later, and before `hidingEnd`, hides within the view, and notes where the
+  /// kept picture relies on it.
+  void DrawUnhidden(const DrawList& list, int firstQuad, int endQuad, int keptQuads, int hidingEnd);
   /// Whether quads above the kept picture still hide all that it left undrawn.
   bool KeptStillHidden(const DrawList& list) const;
   void DrawQuads(const DrawList& list, const DrawList::Batch& batch, const Quad* first, int quads, const Rect& clip);
