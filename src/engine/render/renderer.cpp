@@ -120,12 +120,13 @@ void Renderer::Submit(const DrawList& list) {
 
   const std::vector<Rect>& parts = damage_.Update(list, view.Size());
   FollowSteadyQuads(list);
-  // An atlas that started afresh, a new background or a new size may show through what was kept.
-  const bool uncovered = kept_.quads > 0 && !KeptStillHidden(list);
-  if (damage_.IsWhole() || steadyQuads_ < kept_.quads || kept_.size != view.Size() || uncovered) {
-    // Where what hid the picture's undrawn places moves on, as cards do over a table's cloth, a picture kept anew
-    // beneath them would soon be dropped again, each time with a frame drawn whole: the next leaves nothing out.
-    kept_.whole = uncovered && !damage_.IsWhole() && steadyQuads_ >= kept_.quads && kept_.size == view.Size();
+  // An atlas that started afresh, a new background or a new size may show through what was kept, and so may what the
+  // picture left undrawn once the quads above it no longer hide it.
+  const bool stale = damage_.IsWhole() || steadyQuads_ < kept_.quads || kept_.size != view.Size();
+  if (stale || (kept_.quads > 0 && !KeptStillHidden(list))) {
+    // Only what hid the picture's undrawn places moved on, as cards do over a table's cloth. A picture kept anew with
+    // the places that they hide now left undrawn would soon be dropped again, each time with a frame drawn whole.
+    kept_.coversAboveMove = !stale;
     kept_.quads = 0;
   }
   // A frame that is drawn whole anyway keeps the picture on the way; else it is kept once the quads have stayed.
@@ -181,8 +182,8 @@ void Renderer::SubmitWhole(const DrawList& list, int keptQuads) {
   };
   kept_.hidden.clear();
   if (keptQuads > 0) {
-    if (leaveOutHidden && kept_.whole) {
-      // Only what the picture itself hides is left out of it.
+    if (leaveOutHidden && kept_.coversAboveMove) {
+      // Only what the picture's own quads hide is left out of it.
       DrawUnhidden(list, 0, keptQuads, keptQuads, keptQuads);
     } else {
       draw(0, keptQuads);

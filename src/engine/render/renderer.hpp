@@ -61,9 +61,10 @@ class Renderer {
     /// Where opaque quads above the picture hid what it holds, so that it was left undrawn there. The picture is good
     /// only while quads above it still hide all of these.
     std::vector<Rect> hidden;
-    /// Whether the next picture leaves out only what the picture itself hides, as the one before was dropped when
-    /// quads above it stopped hiding what it left undrawn.
-    bool whole = false;
+    /// Whether the opaque quads above the picture move, so that the next picture leaves out only what its own quads
+    /// hide: the one before was dropped only as those quads stopped hiding what it left undrawn. Cleared when a
+    /// picture is dropped for any other reason.
+    bool coversAboveMove = false;
   };
 
   /// Cells of the view that tell the top layer drawn into each, to find the layer that a quad must go into.
