@@ -1116,6 +1116,30 @@ TEST(Drawing, KeepsAPictureUnderAnOpaqueCardThatMovesEveryFrame) {
   }
 }
 
+/// Such a picture still leaves out what an opaque panel within it hides, though nothing that the card above it hides.
+TEST(Drawing, KeepsUnderAMovingCardAPictureThatLeavesOutOnlyWhatItsOwnPanelHides) {
+  PartlyAndWholly windows;
+  const float view = windows.keeping.PixelSize().x * windows.keeping.PixelSize().y;
+  Node& root = Stage::Root();
+  for (const Color color : {kRed.WithAlpha(0.4f), kGreen.WithAlpha(0.3f)}) {
+    AddNode(root, {}, {1900, 1060})
+        .Add<Picture>(Color{}, PictureStyle{.gradient = Gradient::Of({color, kWhite.WithAlpha(0.2f)}),
+                                            .gradientShape = GradientShape::Radial});
+  }
+  AddNode(root, {500, 200}, {700, 500}).Add<Picture>(kBlue, PictureStyle{.cornerRadius = 60});
+  Node& card = AddNode(root, {}, {500, 700});
+  card.Add<Picture>(kRed, PictureStyle{.cornerRadius = 40});
+  Node& flake = AddNode(root, {}, {60, 60});
+  flake.Add<Picture>(kWhite.WithAlpha(0.6f), PictureStyle{.cornerRadius = kFullyRound});
+  for (int frame = 0; frame < 30; ++frame) {
+    card.SetAnchoredPosition({-500 + frame * 11.0f, frame * -5.0f + 100});
+    flake.SetAnchoredPosition({-100 + frame * 6.0f, frame * 7.0f - 300});
+    windows.Frame();
+    ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
+    if (frame >= 12) EXPECT_LT(windows.Changed(), view / 2) << "frame " << frame;
+  }
+}
+
 /// The kept picture is left undrawn only where opaque shapes above hide it: a clip that cuts the panel, a turn or a
 /// touch of translucency that makes it no longer hide anything drops the picture, and a second opaque shape that still
 /// hides the place keeps it.
