@@ -17,7 +17,8 @@ constexpr float kDimmedAlpha = 0.6f;
 }  // namespace
 
 void ButtonFeedback::Animate() {
-  const auto* button = GetNode().TryGet<Button>();
+  if (!button_) button_ = GetNode().TryGet<Button>();
+  const Button* button = button_.Get();
   if (!button) return;
 
   const bool dimmed = !button->IsInteractable();

@@ -401,9 +401,25 @@ TEST(Damage, FindsTheTilesThatChangedAndMergesThemIntoFewRectangles) {
   EXPECT_TRUE(damage.Update(list, view).empty());
   list.uploads.clear();
 
+  // A new background shows everywhere but under an opaque quad that hides whole tiles, and what moves there.
+  place({{100, 50, 300, 200}, {150, 100, 4, 4}});
+  list.covers = {{.quad = 0, .rect = {100, 50, 300, 200}}};
+  damage.Update(list, view);
+  list.quads[1] = MakeQuad({150, 140, 4, 4}, {0, 0, 1, 1});
+  list.background = Pixel::From(kRed);
+  const std::vector<Rect> behind = damage.Update(list, view);
+  EXPECT_TRUE(!damage.IsWhole() && damage.NewBackground());
+  EXPECT_EQ(damage.CoversLeft(), std::vector{0});
+  EXPECT_TRUE(covers(behind, {0, 0, 640, 48}) && covers(behind, {0, 0, 112, 360}) &&
+              covers(behind, {400, 0, 240, 360}) && covers(behind, {0, 256, 640, 104}));
+  EXPECT_TRUE(covers(behind, {150, 100, 4, 4}) && covers(behind, {150, 140, 4, 4}));
+  EXPECT_FALSE(covers(behind, {200, 200, 1, 1}));
+  EXPECT_TRUE(damage.Update(list, view).empty());
+  EXPECT_FALSE(damage.NewBackground());
+  list.covers.clear();
+
   const std::pair<const char*, std::function<void()>> wholes[] = {
       {"a fresh atlas", [&] { list.freshAtlas = true; }},
-      {"a new background", [&] { list.background = Pixel::From(kRed); }},
       {"forgotten", [&] { damage.Forget(); }},
   };
   for (const auto& [why, change] : wholes) {
@@ -819,7 +835,8 @@ TEST(Drawing, DrawsFallingSnowUnderAndOverWhatStaysAsAWholeFrameWouldToTheBit) {
 
 /// Lists made at random, frame after frame: translucent and opaque quads, turned ones, additive batches and clips,
 /// opaque ones that hide what lies beneath, ones that sample only plain white among those that sample the pattern,
-/// some moving a pixel or two, some leaping, a still frame now and then, and a change under what is kept. Each frame
+/// some moving a pixel or two, some leaping, a still frame now and then, and a change under what is kept; for some, a
+/// new background every few frames, still ones among them, and once with an atlas that starts afresh. Each frame
 /// drawn in parts must look as the same list drawn whole.
 TEST(Drawing, RandomListsDrawnInPartsLookAsWholeFramesToTheBit) {
   struct Item {
@@ -834,7 +851,8 @@ TEST(Drawing, RandomListsDrawnInPartsLookAsWholeFramesToTheBit) {
     bool additive = false;
     std::vector<Item> items;
   };
-  for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+  for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 12u}) {
+    const bool steps = seed > 6;
     PartlyAndWholly windows;
     const Vec2 view = windows.keeping.View().Size();
     std::mt19937 random(seed);
@@ -910,6 +928,11 @@ TEST(Drawing, RandomListsDrawnInPartsLookAsWholeFramesToTheBit) {
         // A change among what stays drops the picture.
         if (frame == 25) groups[0].items[2].color.a ^= 0x40;
       }
+      const bool step = steps && frame % 5 == 4;
+      if (step)
+        list.background = {static_cast<std::uint8_t>(30 + frame * 5), 40, static_cast<std::uint8_t>(250 - frame * 5),
+                           255};
+      list.freshAtlas = step && frame == 34;
       list.quads.clear();
       list.batches.clear();
       list.covers.clear();
@@ -939,7 +962,7 @@ TEST(Drawing, RandomListsDrawnInPartsLookAsWholeFramesToTheBit) {
       windows.wholly.Submit(list);
       list.uploads.clear();
       ASSERT_EQ(windows.Differing(), 0) << "seed " << seed << ", frame " << frame;
-      if (still) EXPECT_TRUE(windows.partly.Changed().empty()) << "seed " << seed << ", frame " << frame;
+      if (still && !step) EXPECT_TRUE(windows.partly.Changed().empty()) << "seed " << seed << ", frame " << frame;
     }
   }
 }
@@ -1108,7 +1131,7 @@ TEST(Drawing, KeepsAPictureUnderAnOpaqueCardThatMovesEveryFrame) {
   for (int frame = 0; frame < 40; ++frame) {
     card.GetNode().SetAnchoredPosition({-400 + frame * 9.0f, frame * -4.0f});
     flake.SetAnchoredPosition({500 - frame * 6.0f, frame * 5.0f - 200});
-    // A new background draws the view whole, and the picture kept with it leaves out what the card hides again.
+    // A new background drops the picture, and the one kept with it leaves out what the card hides again.
     if (frame == 24) windows.stage.Background = kBlack;
     windows.Frame();
     ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
@@ -1137,6 +1160,44 @@ TEST(Drawing, KeepsUnderAMovingCardAPictureThatLeavesOutOnlyWhatItsOwnPanelHides
     windows.Frame();
     ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
     if (frame >= 12) EXPECT_LT(windows.Changed(), view / 2) << "frame " << frame;
+  }
+}
+
+/// A new background draws again only what no opaque shape hides, and keeps the picture from that: what lies outside
+/// the parts is the panel and what was drawn over it, which every part drawn later from the picture draws again.
+TEST(Drawing, DrawsANewBackgroundOnlyWhereNoOpaqueShapeHidesItAsAWholeFrameWould) {
+  PartlyAndWholly windows;
+  Node& root = Stage::Root();
+  // An opaque block at the bottom of the picture, whose washes above it leave it untouched by the background.
+  Node& block = AddNode(root, {-450, 200}, {900, 600});
+  block.Add<Picture>(kGreen);
+  block.SetActive(false);
+  Node& under = AddCelledWashesAndAFlake(root);
+  Node& panel = AddNode(root, {-100, 0}, {1200, 900});
+  panel.Add<Picture>(kBlue, PictureStyle{.cornerRadius = 60});
+  Node& over = AddNode(root, {}, {50, 50});
+  over.Add<Picture>(kWhite.WithAlpha(0.8f), PictureStyle{.cornerRadius = kFullyRound});
+  // A mark that stays on the block, over the picture: the view holds it, and the picture must not.
+  AddNode(root, {-550, 250}, {120, 120}).Add<Picture>(kWhite.WithAlpha(0.5f), PictureStyle{.cornerRadius = 30});
+  const float view = windows.keeping.View().width * windows.keeping.View().height;
+  for (int frame = 0; frame < 64; ++frame) {
+    // One flake crosses under the panel and one over it, in and out of what it hides, and later over the block.
+    under.SetAnchoredPosition({frame * 19.0f - 450, frame * -7.0f + 150});
+    over.SetAnchoredPosition(frame < 40 ? Vec2{350 - frame * 17.0f, frame * 9.0f - 200}
+                                        : Vec2{(frame - 52) * 12.0f - 550, 250});
+    const bool step = frame % 4 == 3;
+    if (step) windows.stage.Background = Color::Bytes(20 + frame, 40, 90 - frame);
+    // The panel moves off what it left out of the picture, shrinks, and goes.
+    if (frame == 30) panel.SetAnchoredPosition({120, 40});
+    if (frame == 38) panel.SetSize({500, 300});
+    if (frame == 40) block.SetActive(true);
+    if (frame == 44) panel.SetActive(false);
+    windows.Frame();
+    ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
+    if (step && frame > 12 && frame < 38) {
+      EXPECT_GT(windows.Changed(), 0) << "frame " << frame;
+      EXPECT_LT(windows.Changed(), view * 0.7f) << "frame " << frame;
+    }
   }
 }
 

@@ -42,6 +42,20 @@ class LifeProbe : public Probe {
   void OnDestroyed() override { Note(":destroyed"); }
 };
 
+/// Takes part in the frame's steps, its animation, or both.
+struct StepProbe : Probe {
+  using Probe::Probe;
+  void Step() override { Note(":step"); }
+};
+struct AnimateProbe : Probe {
+  using Probe::Probe;
+  void Animate() override { Note(":animate"); }
+};
+struct WalkProbe : StepProbe {
+  using StepProbe::StepProbe;
+  void Animate() override { Note(":animate"); }
+};
+
 class PressProbe : public Probe {
  public:
   using Probe::Probe;
@@ -221,6 +235,32 @@ TEST_F(Scene, LookupsAgreeWithAWalkOfTheTreeAfterAnyChange) {
     ASSERT_EQ(Stage::FindAll<Probe>(), expected) << step;
     ASSERT_EQ(Stage::Find<Probe>(), expected.empty() ? nullptr : expected.front()) << step;
   }
+}
+
+TEST_F(Scene, ThoseThatStepOrAnimateGoOnInTheOrderTheyStartedThroughHidingAndDestruction) {
+  Node& stepper = canvas.AddChild("Stepper");
+  stepper.Add<StepProbe>(journal, "s");
+  canvas.AddChild("Idle").Add<Probe>(journal, "i");
+  Node& both = canvas.AddChild("Both");
+  both.Add<WalkProbe>(journal, "b");
+  Node& animator = canvas.AddChild("Animator");
+  animator.Add<AnimateProbe>(journal, "a");
+  const std::string everyone = "s:step b:step b:animate a:animate ";
+  EXPECT_EQ(After(1), everyone);
+  EXPECT_EQ(After(2), everyone + everyone);
+
+  stepper.SetActive(false);
+  animator.SetActive(false);
+  EXPECT_EQ(After(1), "b:step b:animate ");
+  stepper.SetActive(true);
+  animator.SetActive(true);
+  EXPECT_EQ(After(1), everyone);
+
+  // One that starts later comes last in both walks.
+  canvas.AddChild("Late").Add<WalkProbe>(journal, "l");
+  EXPECT_EQ(After(1), "s:step b:step l:step b:animate a:animate l:animate ");
+  both.Destroy();
+  EXPECT_EQ(After(2), "s:step b:step l:step b:animate a:animate l:animate s:step l:step a:animate l:animate ");
 }
 
 TEST_F(Scene, WhatIsMadeDuringAFrameStartsInItButStepsOnlyInTheNext) {

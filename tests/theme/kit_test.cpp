@@ -42,6 +42,30 @@ TEST_F(Kit, AClosingWindowTakesNoPressesAndComesBackWhole) {
   EXPECT_TRUE(notice.isClosing);
 }
 
+TEST_F(Kit, AButtonSwellsUnderThePointerAndDimsWhileItsButtonIsNotInteractable) {
+  Ref<Node> button;
+  kit::Add(canvas, kit::MainButton("Go").Into(button));
+  Node& face = button->Child("Face");
+  const auto dimmed = [&] { return face.GetOrAdd<Fade>().Alpha < 1; };
+  Run(1);
+  MoveTo(button->CanvasBounds().Center());
+  Run(0.5f);
+  EXPECT_GT(face.Scale().x, 1);
+  MoveTo({-900, 0});
+  Run(0.5f);
+  EXPECT_FLOAT_EQ(face.Scale().x, 1);
+
+  button->Get<Button>().SetInteractable(false);
+  Run();
+  EXPECT_TRUE(dimmed());
+  // A button put in place of the first is the one followed.
+  button->Get<Button>().Remove();
+  Run();
+  button->Add<Button>();
+  Run();
+  EXPECT_FALSE(dimmed());
+}
+
 TEST_F(Kit, ScalingUpStopsAtTheEdgeOfTheScreen) {
   Ref<Node> content;
   auto& notice = root.Add<Notice>();

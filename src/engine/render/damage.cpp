@@ -13,6 +13,9 @@ void TakeIn(Vec2& min, Vec2& max, const Rect& rect) {
   max = {std::max(max.x, rect.Max().x), std::max(max.y, rect.Max().y)};
 }
 
+/// A changed tile that is drawn again whole, not narrowed to what differs within it.
+constexpr std::uint8_t kWholeTile = 2;
+
 constexpr std::uint64_t kPrime = 0x100000001b3;
 constexpr std::uint64_t kSeed = 0xcbf29ce484222325;
 
@@ -38,8 +41,8 @@ std::uint64_t HashOf(const void* data, std::size_t size) {
 const std::vector<Rect>& Damage::Update(const DrawList& list, Vec2 viewSize) {
   const int columns = static_cast<int>(std::ceil(viewSize.x / kTile));
   const int rows = static_cast<int>(std::ceil(viewSize.y / kTile));
-  whole_ =
-      list.freshAtlas || columns != columns_ || rows != rows_ || viewSize != size_ || list.background != background_;
+  whole_ = list.freshAtlas || columns != columns_ || rows != rows_ || viewSize != size_;
+  newBackground_ = !whole_ && list.background != background_;
   background_ = list.background;
   columns_ = columns;
   rows_ = rows;
@@ -51,13 +54,25 @@ const std::vector<Rect>& Damage::Update(const DrawList& list, Vec2 viewSize) {
 
   rects_.clear();
   tileStart_.clear();
+  coversLeft_.clear();
   if (whole_) {
     rects_.push_back(Rect::Between({}, viewSize));
     return rects_;
   }
   changed_.assign(hashes_.size(), 0);
   bool any = false;
-  for (std::size_t tile = 0; tile < hashes_.size(); ++tile) any |= changed_[tile] = hashes_[tile] != previous_[tile];
+  for (std::size_t tile = 0; tile < hashes_.size(); ++tile) {
+    // The background shows through all that is drawn into a tile, unless the tile starts again from an opaque quad.
+    if (newBackground_ && restart_[tile] < 0) {
+      changed_[tile] = kWholeTile;
+      any = true;
+      continue;
+    }
+    any |= changed_[tile] = hashes_[tile] != previous_[tile];
+    if (newBackground_) coversLeft_.push_back(restart_[tile]);
+  }
+  std::ranges::sort(coversLeft_);
+  coversLeft_.erase(std::ranges::unique(coversLeft_).begin(), coversLeft_.end());
   if (any) Narrow();
   if (!any || std::ranges::none_of(changed_, [](std::uint8_t changed) { return changed != 0; })) return rects_;
   for (int scale = 1; scale == 1 || std::ssize(rects_) > kMostRects; scale *= 2) Gather(scale);
@@ -72,6 +87,14 @@ void Damage::Narrow() {
   const Rect view = Rect::Between({}, size_);
   for (std::size_t tile = 0; tile < hashes_.size(); ++tile) {
     if (!changed_[tile]) continue;
+    const int column = static_cast<int>(tile) % columns_;
+    const int row = static_cast<int>(tile) / columns_;
+    const Rect area =
+        Rect{static_cast<float>(column * kTile), static_cast<float>(row * kTile), kTile, kTile}.Intersection(view);
+    if (changed_[tile] == kWholeTile) {
+      narrowed_[tile] = area;
+      continue;
+    }
     const std::vector<Reach>& before = previousReaches_[tile];
     const std::vector<Reach>& after = reaches_[tile];
     // What both lists draw first, and last, into the tile is the same, and gives the same pixels.
@@ -80,10 +103,6 @@ void Damage::Narrow() {
     while (first < most && before[first].hash == after[first].hash) ++first;
     std::size_t last = 0;
     while (last < most - first && before[before.size() - 1 - last].hash == after[after.size() - 1 - last].hash) ++last;
-    const int column = static_cast<int>(tile) % columns_;
-    const int row = static_cast<int>(tile) / columns_;
-    const Rect area =
-        Rect{static_cast<float>(column * kTile), static_cast<float>(row * kTile), kTile, kTile}.Intersection(view);
     Vec2 min{area.Max()};
     Vec2 max{area.Min()};
     const auto take = [&](const Rect& bounds) {
@@ -233,6 +252,7 @@ void Damage::Hash(const DrawList& list, Vec2 viewSize) {
   hashes_.assign(static_cast<std::size_t>(columns_) * rows_, kSeed);
   reaches_.resize(hashes_.size());
   for (std::vector<Reach>& reach : reaches_) reach.clear();
+  restart_.assign(hashes_.size(), -1);
   bounds_.assign(list.QuadCount(), {});
   auto cover = list.covers.begin();
   for (const DrawList::Batch& batch : list.batches) {
@@ -257,6 +277,7 @@ void Damage::Hash(const DrawList& list, Vec2 viewSize) {
           if (hides && hides->Hides(area.Intersection(view))) {
             tile = kSeed;
             reach.clear();
+            restart_[index] = quad;
           }
           tile = Mix(tile, hash);
           reach.push_back({hash, quad});

@@ -20,12 +20,17 @@ class Damage {
   static constexpr float kPixelsPerPart = 8 * kTile * kTile;
 
   /// Where `list` differs from the list given last, in pixels of a view of that size from its top left corner. The
-  /// whole view the first time, after `Forget`, when the size or the background changes and when the atlas starts
-  /// afresh, since a page may then show new pixels where the same quads lie.
+  /// whole view the first time, after `Forget`, when the size changes and when the atlas starts afresh, since a page
+  /// may then show new pixels where the same quads lie. A new background shows through every tile but those that an
+  /// opaque quad hides whole, which change only as their quads do.
   const std::vector<Rect>& Update(const DrawList& list, Vec2 viewSize);
   /// Has the next update give the whole view.
   void Forget() { columns_ = 0; }
   bool IsWhole() const { return whole_; }
+  bool NewBackground() const { return newBackground_; }
+  /// Under a new background, the opaque quads that the tiles which hide it start again from, in order: every pixel
+  /// outside the parts lies under one of them.
+  const std::vector<int>& CoversLeft() const { return coversLeft_; }
 
   /// The pixels that a quad can touch within its batch's clip, from the last update; empty for none.
   const std::vector<Rect>& QuadBounds() const { return bounds_; }
@@ -71,6 +76,9 @@ class Damage {
   /// For each tile, what reaches into it from the last quad that hides it whole on; and the same of the list before.
   std::vector<std::vector<Reach>> reaches_;
   std::vector<std::vector<Reach>> previousReaches_;
+  /// For each tile, the quad that hides it whole and that it starts again from, or -1.
+  std::vector<int> restart_;
+  std::vector<int> coversLeft_;
   /// For each changed tile, the whole pixels within it that can differ.
   std::vector<Rect> narrowed_;
   std::vector<Rect> rects_;
@@ -78,6 +86,7 @@ class Damage {
   std::vector<int> tileStart_;
   std::vector<int> tileParts_;
   bool whole_ = true;
+  bool newBackground_ = false;
 };
 
 }  // namespace kib

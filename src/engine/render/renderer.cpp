@@ -122,7 +122,8 @@ void Renderer::Submit(const DrawList& list) {
   FollowSteadyQuads(list);
   // An atlas that started afresh, a new background or a new size may show through what was kept, and so may what the
   // picture left undrawn once the quads above it no longer hide it.
-  const bool stale = damage_.IsWhole() || steadyQuads_ < kept_.quads || kept_.size != view.Size();
+  const bool stale =
+      damage_.IsWhole() || damage_.NewBackground() || steadyQuads_ < kept_.quads || kept_.size != view.Size();
   if (stale || (kept_.quads > 0 && !KeptStillHidden(list))) {
     // Only what hid the picture's undrawn places moved on, as cards do over a table's cloth. A picture kept anew with
     // the places that they hide now left undrawn would soon be dropped again, each time with a frame drawn whole.
@@ -131,7 +132,11 @@ void Renderer::Submit(const DrawList& list) {
   }
   // A frame that is drawn whole anyway keeps the picture on the way; else it is kept once the quads have stayed.
   const bool keep = (damage_.IsWhole() || (!kept_.quads && !parts.empty())) && WorthKeeping(view.Size());
-  if (keep || damage_.IsWhole()) {
+  // Under a new background the picture can be kept from the parts alone where all that lies outside them is hidden
+  // by opaque quads above it, which every part drawn from it draws again.
+  const bool keepFromParts = keep && damage_.NewBackground() &&
+                             std::ranges::all_of(damage_.CoversLeft(), [&](int quad) { return quad >= steadyQuads_; });
+  if ((keep && !keepFromParts) || damage_.IsWhole()) {
     SubmitWhole(list, keep ? steadyQuads_ : 0);
     changed_.push_back(Rect::Between({}, size));
     return;
@@ -141,10 +146,57 @@ void Renderer::Submit(const DrawList& list) {
   SDL_Renderer* renderer = window_.NativeRenderer();
   const SDL_Rect viewport = ToSdl(view);
   SDL_RenderSetViewport(renderer, &viewport);
-  SubmitParts(list, parts, kept_.quads);
+  if (keepFromParts) {
+    SubmitKeeping(list, parts, steadyQuads_);
+  } else {
+    LayUnder(list, parts);
+    SubmitParts(list, parts, kept_.quads, list.QuadCount(), false);
+  }
   for (const Rect& part : parts) changed_.push_back({part.x + view.x, part.y + view.y, part.width, part.height});
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_RenderSetViewport(renderer, nullptr);
+}
+
+/// Draws the parts over the background, keeps the picture of the first quads from what they then hold, and draws the
+/// rest over it. Outside the parts the view holds what opaque quads above the picture drew there, which the picture
+/// notes as left undrawn.
+void Renderer::SubmitKeeping(const DrawList& list, const std::vector<Rect>& parts, int keptQuads) {
+  kept_.hidden.clear();
+  LayUnder(list, parts);
+  SubmitParts(list, parts, 0, keptQuads, true);
+  KeepPicture(keptQuads);
+  for (const int quad : damage_.CoversLeft()) {
+    const auto cover = std::ranges::lower_bound(list.covers, quad, {}, &DrawList::Cover::quad);
+    kept_.NoteHidden(cover->rect);
+  }
+  SubmitParts(list, parts, keptQuads, list.QuadCount(), false);
+}
+
+/// What the parts are drawn over: the kept picture, or else the background.
+void Renderer::LayUnder(const DrawList& list, const std::vector<Rect>& parts) {
+  SDL_Renderer* renderer = window_.NativeRenderer();
+  EnsureIndices(std::ssize(parts));
+  SDL_RenderSetClipRect(renderer, nullptr);
+  if (kept_.quads > 0) {
+    picked_.clear();
+    const Rect picture = Rect::Between({}, kept_.size);
+    for (const Rect& part : parts) {
+      const Vec2 min = part.Min();
+      const Vec2 max = part.Max();
+      const auto row = [&](float y) { return kept_.upsideDown ? 1 - y / picture.height : y / picture.height; };
+      const Vec2 uvMin{min.x / picture.width, row(min.y)};
+      const Vec2 uvMax{max.x / picture.width, row(max.y)};
+      picked_.push_back(
+          {{{min, uvMin}, {{max.x, min.y}, {uvMax.x, uvMin.y}}, {max, uvMax}, {{min.x, max.y}, {uvMin.x, uvMax.y}}}});
+    }
+    DrawQuads(kept_.texture.get(), &picked_[0][0], std::ssize(picked_));
+  } else {
+    std::vector<SDL_Rect> areas;
+    for (const Rect& part : parts) areas.push_back(ToSdl(part));
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, list.background.r, list.background.g, list.background.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRects(renderer, areas.data(), static_cast<int>(areas.size()));
+  }
 }
 
 bool Renderer::WorthKeeping(Vec2 viewSize) const {
@@ -260,6 +312,10 @@ void Renderer::DrawBatches(const DrawList& list, int firstQuad, int endQuad) {
   }
 }
 
+void Renderer::Kept::NoteHidden(const Rect& area) {
+  if (std::ranges::find(hidden, area) == hidden.end()) hidden.push_back(area);
+}
+
 bool Renderer::KeptStillHidden(const DrawList& list) const {
   return std::ranges::all_of(kept_.hidden, [&](const Rect& area) {
     return LaterCover(list.covers, kept_.quads - 1, area) != list.covers.end();
@@ -291,45 +347,21 @@ void Renderer::DrawUnhidden(const DrawList& list, int firstQuad, int endQuad, in
       if (drawn) continue;
       if (quad > run) DrawQuads(list, batch, &list.quads[run], quad - run, batch.clip);
       run = quad + 1;
-      if (quad < keptQuads && cover != list.covers.end() && cover->quad >= keptQuads &&
-          std::ranges::find(kept_.hidden, cover->rect) == kept_.hidden.end()) {
-        kept_.hidden.push_back(cover->rect);
-      }
+      if (quad < keptQuads && cover != list.covers.end() && cover->quad >= keptQuads) kept_.NoteHidden(cover->rect);
     }
     if (end > run) DrawQuads(list, batch, &list.quads[run], end - run, batch.clip);
   }
 }
 
-/// The quads from `firstQuad` on that reach into the parts, over the background and the kept picture of the quads
-/// before. The parts do not overlap, so a quad that lies wholly within them is drawn once, unclipped, with the others
-/// of its batch; only one that reaches out of them is drawn for each part that it reaches into, clipped to it. A batch
-/// that this would split into many calls is drawn part by part instead, and parts cut into pieces along covers are
-/// drawn as pieces either way. Each pixel still gets its quads in the list's order, save those that an opaque quad
-/// drawn later hides.
-void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts, int firstQuad) {
+/// The quads from `firstQuad` up to `endQuad` that reach into the parts, over what was laid under them. The parts do
+/// not overlap, so a quad that lies wholly within them is drawn once, unclipped, with the others of its batch; only one
+/// that reaches out of them is drawn for each part that it reaches into, clipped to it. A batch that this would split
+/// into many calls is drawn part by part instead, and parts cut into pieces along covers are drawn as pieces either
+/// way. Each pixel still gets its quads in the list's order, save those that an opaque quad drawn later hides; where
+/// `keeping`, those quads go into the kept picture, and the places that quads from `endQuad` on hide are noted.
+void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts, int firstQuad, int endQuad,
+                           bool keeping) {
   SDL_Renderer* renderer = window_.NativeRenderer();
-  EnsureIndices(std::ssize(parts));
-  SDL_RenderSetClipRect(renderer, nullptr);
-  if (firstQuad > 0) {
-    picked_.clear();
-    const Rect picture = Rect::Between({}, kept_.size);
-    for (const Rect& part : parts) {
-      const Vec2 min = part.Min();
-      const Vec2 max = part.Max();
-      const auto row = [&](float y) { return kept_.upsideDown ? 1 - y / picture.height : y / picture.height; };
-      const Vec2 uvMin{min.x / picture.width, row(min.y)};
-      const Vec2 uvMax{max.x / picture.width, row(max.y)};
-      picked_.push_back(
-          {{{min, uvMin}, {{max.x, min.y}, {uvMax.x, uvMin.y}}, {max, uvMax}, {{min.x, max.y}, {uvMin.x, uvMax.y}}}});
-    }
-    DrawQuads(kept_.texture.get(), &picked_[0][0], std::ssize(picked_));
-  } else {
-    std::vector<SDL_Rect> areas;
-    for (const Rect& part : parts) areas.push_back(ToSdl(part));
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, list.background.r, list.background.g, list.background.b, SDL_ALPHA_OPAQUE);
-    SDL_RenderFillRects(renderer, areas.data(), static_cast<int>(areas.size()));
-  }
   const Rect view = Rect::Between({}, window_.View().Size());
   const std::vector<Rect>& bounds = damage_.QuadBounds();
   // The opaque quads drawn into the parts. A quad that one drawn later hides wherever it reaches into a part need not
@@ -341,7 +373,12 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
       hiding_.push_back(cover);
     }
   }
-  const auto hidden = [&](int quad, const Rect& area) { return LaterCover(hiding_, quad, area) != hiding_.end(); };
+  const auto hidden = [&](int quad, const Rect& area) {
+    const auto cover = LaterCover(hiding_, quad, area);
+    if (cover == hiding_.end()) return false;
+    if (keeping && cover->quad >= endQuad) kept_.NoteHidden(cover->rect);
+    return true;
+  };
   // Where a cover hides much of a part, the part is drawn as pieces, so that what lies under the cover is left out
   // of the piece within it.
   const bool split = SplitParts(parts, firstQuad);
@@ -359,9 +396,11 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
   };
   for (const DrawList::Batch& batch : list.batches) {
     if (batch.firstQuad + batch.quads <= firstQuad) continue;
+    if (batch.firstQuad >= endQuad) break;
     const Rect clip = batch.Scissor().Intersection(view);
     if (clip.IsEmpty()) continue;
-    if (DrawnPartByPart(list, batch, clip, pieces, firstQuad, reach, hidden)) continue;
+    const int batchEnd = std::min(endQuad, batch.firstQuad + batch.quads);
+    if (DrawnPartByPart(list, batch, clip, pieces, firstQuad, batchEnd, reach, hidden)) continue;
     // Runs of quads in order, each either wholly within the pieces or reaching out of them.
     picked_.clear();
     reaching_.clear();
@@ -386,7 +425,7 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
       reaching_.clear();
       touched_.clear();
     };
-    for (int quad = std::max(firstQuad, batch.firstQuad); quad < batch.firstQuad + batch.quads; ++quad) {
+    for (int quad = std::max(firstQuad, batch.firstQuad); quad < batchEnd; ++quad) {
       reached_.clear();
       switch (reach(quad, reached_)) {
         case Damage::Within::None:
@@ -416,7 +455,7 @@ void Renderer::SubmitParts(const DrawList& list, const std::vector<Rect>& parts,
 /// whether it drew the batch.
 template <typename Reach, typename Hidden>
 bool Renderer::DrawnPartByPart(const DrawList& list, const DrawList::Batch& batch, const Rect& clip,
-                               const std::vector<Rect>& pieces, int firstQuad, const Reach& reach,
+                               const std::vector<Rect>& pieces, int firstQuad, int endQuad, const Reach& reach,
                                const Hidden& hidden) {
   partQuads_.resize(std::max(partQuads_.size(), pieces.size()));
   partCounted_.assign(pieces.size(), -1);
@@ -426,7 +465,7 @@ bool Renderer::DrawnPartByPart(const DrawList& list, const DrawList::Batch& batc
   int run = 0;
   bool within = false;
   bool started = false;
-  for (int quad = std::max(firstQuad, batch.firstQuad); quad < batch.firstQuad + batch.quads; ++quad) {
+  for (int quad = std::max(firstQuad, batch.firstQuad); quad < endQuad; ++quad) {
     reached_.clear();
     const Damage::Within where = reach(quad, reached_);
     if (where == Damage::Within::None) continue;

@@ -65,6 +65,8 @@ class Renderer {
     /// hide: the one before was dropped only as those quads stopped hiding what it left undrawn. Cleared when a
     /// picture is dropped for any other reason.
     bool coversAboveMove = false;
+
+    void NoteHidden(const Rect& area);
   };
 
   /// Cells of the view that tell the top layer drawn into each, to find the layer that a quad must go into.
@@ -94,10 +96,14 @@ class Renderer {
   void UpdatePages(const DrawList& list);
   /// Keeps a picture of the background and the first quads on the way, unless none are to be kept.
   void SubmitWhole(const DrawList& list, int keptQuads = 0);
-  void SubmitParts(const DrawList& list, const std::vector<Rect>& parts, int firstQuad);
+  /// Draws the parts under a new background, and keeps a picture of the first quads on the way.
+  void SubmitKeeping(const DrawList& list, const std::vector<Rect>& parts, int keptQuads);
+  void LayUnder(const DrawList& list, const std::vector<Rect>& parts);
+  void SubmitParts(const DrawList& list, const std::vector<Rect>& parts, int firstQuad, int endQuad, bool keeping);
   template <typename Reach, typename Hidden>
   bool DrawnPartByPart(const DrawList& list, const DrawList::Batch& batch, const Rect& clip,
-                       const std::vector<Rect>& pieces, int firstQuad, const Reach& reach, const Hidden& hidden);
+                       const std::vector<Rect>& pieces, int firstQuad, int endQuad, const Reach& reach,
+                       const Hidden& hidden);
   template <typename Hidden>
   void DrawClipped(const DrawList& list, const DrawList::Batch& batch, const std::vector<int>& quads, const Rect& area,
                    const Hidden& hidden);

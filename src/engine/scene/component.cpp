@@ -12,6 +12,16 @@ Component::~Component() {
   if (typeSlot_ >= 0) Stage::Current().lookups_.RemoveComponent(*this);
 }
 
+void Component::Step() {
+  stepsNothing_ = true;
+  Stage::Current().idleFound_ = true;
+}
+
+void Component::Animate() {
+  animatesNothing_ = true;
+  Stage::Current().idleFound_ = true;
+}
+
 void Component::SetEnabled(bool enabled) {
   if (std::exchange(enabled_, enabled) == enabled || !node_) return;
   node_->InvalidateLayout();

@@ -55,9 +55,11 @@ class Component : public Tracked {
   virtual void OnHidden() {}
   /// Once, after the first activation and never inside the call that made or activated the node.
   virtual void Start() {}
-  virtual void Step() {}
+  /// Every frame while shown. A component that does not override this one, or `Animate`, leaves that walk of the
+  /// frame after its first call to it, so an override must never call the base one.
+  virtual void Step();
   /// Every frame after the routines; for animations and particles.
-  virtual void Animate() {}
+  virtual void Animate();
   /// Also at a scene change and at quit; not for a component that was never shown.
   virtual void OnDestroyed() {}
 
@@ -101,6 +103,8 @@ class Component : public Tracked {
   bool everShown_ = false;
   bool started_ = false;
   bool finished_ = false;
+  bool stepsNothing_ = false;
+  bool animatesNothing_ = false;
   bool ownsRoutines_ = false;
   // Where the stage's lookups keep it.
   int type_ = -1;

@@ -122,15 +122,19 @@ void Stage::RunFrame(float seconds, FunctionRef<void()> draw) {
   input_->BeginFrame();
 
   RunDueStarts();
+  if (std::exchange(idleFound_, false)) {
+    std::erase_if(steppers_, [](const Component* component) { return component->stepsNothing_; });
+    std::erase_if(animators_, [](const Component* component) { return component->animatesNothing_; });
+  }
   stepping_.clear();
-  for (Component* component : started_) {
+  for (Component* component : steppers_) {
     if (component->shown_) stepping_.push_back(component);
   }
   pointer_->Dispatch();
   RunOnAll(stepping_, &Component::Step);
   scheduler_->FireTimers();
   scheduler_->ResumeRoutines(false);
-  RunOnAll(started_, &Component::Animate);
+  RunOnAll(animators_, &Component::Animate);
   RunDueStarts();
   root_->UpdateLayout();
   Guard(draw);
@@ -143,7 +147,8 @@ void Stage::RunDueStarts() {
   while (!dueStarts_.empty()) {
     for (const auto& component : std::exchange(dueStarts_, {})) {
       if (!component || !component->shown_ || std::exchange(component->started_, true)) continue;
-      started_.push_back(component.Get());
+      steppers_.push_back(component.Get());
+      animators_.push_back(component.Get());
       Guard([&] { component->Start(); });
     }
   }
@@ -180,7 +185,9 @@ void Stage::DestroyDoomed() {
     // A last step may put more under a doomed node.
     for (auto components = unfinished(); !components.empty(); components = unfinished()) Finish(components);
 
-    std::erase_if(started_, [](const Component* component) { return component->finished_; });
+    for (auto* started : {&steppers_, &animators_}) {
+      std::erase_if(*started, [](const Component* component) { return component->finished_; });
+    }
     for (const auto& component : loneComponents) {
       if (!component) continue;
       const Component* doomed = component.Get();

@@ -105,7 +105,10 @@ class Stage {
   std::unique_ptr<Node> root_;
   GraphicList graphics_;
 
-  std::vector<Component*> started_;
+  // Started components in the order they started. One leaves a list once it is found to have nothing to do in it.
+  std::vector<Component*> steppers_;
+  std::vector<Component*> animators_;
+  bool idleFound_ = false;
   std::vector<Component*> stepping_;
   std::vector<Ref<Component>> dueStarts_;
   std::vector<Ref<Component>> awaitingBuild_;
