@@ -78,6 +78,8 @@ class WebRequest {
   const std::string& Error() const { return transfer_->error; }
   /// Text or bytes.
   const std::string& Body() const { return transfer_->body; }
+  /// The body, handed over whole where a copy of a large one would cost its size again; it is empty after.
+  std::string TakeBody() { return std::move(transfer_->body); }
 
   void Abort() { transfer_->Fail("Request aborted"); }
 

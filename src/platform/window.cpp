@@ -25,8 +25,10 @@ constexpr std::string_view kSoftwareDrivers[] = {"llvmpipe", "softpipe", "swrast
 /// The software driver takes the memory for each frame's work anew, in many small blocks, and gives it back at the
 /// end of the frame. Given back to the system at once, it would be faulted in again every frame.
 constexpr int kFreeMemoryKept = 32 << 20;
-/// How many pixels more a copy to the display may carry, where that spares one copy: a square of 128 pixels.
-constexpr float kPixelsWorthACopy = 128 * 128;
+/// How many pixels more a copy to the display may carry, where that spares one copy: a square of 256 pixels. Each copy
+/// waits for the display's answer, about 0.05 ms on a quiet machine and more on a busy one, while the display copies
+/// a pixel in about a nanosecond.
+constexpr float kPixelsWorthACopy = 256 * 256;
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_ESCAPE, Key::Escape},  {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Enter},

@@ -39,7 +39,9 @@ std::optional<std::string> ReadStoredAudio(const std::string& fileName) {
   return bytes;
 }
 
-/// The store's music: long tracks that play from their start, kept as their files and decoded as they play.
+/// The store's music: long tracks that play from their start, kept as their files and decoded as they play. The
+/// call-sound pack is decoded whole: a call plays a stretch from within it, and reaching that stretch in the file would
+/// mean decoding all that lies before it in the frame of the call.
 bool IsMusic(const std::string& fileName) { return fileName.starts_with("Music/"); }
 
 ClipPtr TryDecode(std::string bytes, const std::string& fileName) {

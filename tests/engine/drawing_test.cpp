@@ -145,12 +145,12 @@ TEST(Window, LetterboxesOnlyNarrowWindowsAndKnowsKeysByName) {
 }
 
 TEST(Window, CopiesCloseChangedPartsToTheDisplayAsOneAndKeepsFarOnesApart) {
-  const Rect whole{0, 0, 640, 360};
+  const Rect whole{0, 0, 1280, 720};
   std::vector<Rect> merged;
   EXPECT_TRUE(Window::Merged({}, whole, merged).empty());
   // Flakes a few pixels apart, one far from them, and one that reaches beyond the window.
-  const std::vector<Rect> parts = {{16, 16, 16, 16},   {48, 16, 16, 32},  {16, 64, 32, 16},
-                                   {600, 320, 16, 16}, {-8, 340, 32, 32}, {700, 0, 16, 16}};
+  const std::vector<Rect> parts = {{200, 16, 16, 16},   {232, 16, 16, 32}, {200, 64, 32, 16},
+                                   {1200, 660, 16, 16}, {-8, 700, 32, 32}, {1300, 0, 16, 16}};
   const std::span<const Rect> copies = Window::Merged(parts, whole, merged);
   EXPECT_EQ(std::ssize(copies), 3);
   for (const Rect& part : parts) {
@@ -163,7 +163,7 @@ TEST(Window, CopiesCloseChangedPartsToTheDisplayAsOneAndKeepsFarOnesApart) {
   // Parts over much of the view are copied as few rectangles, never as more than they are.
   std::vector<Rect> snow;
   for (int i = 0; i < 150; ++i)
-    snow.push_back({static_cast<float>(i * 37 % 624), static_cast<float>(i * 53 % 344), 16, 16});
+    snow.push_back({static_cast<float>(i * 37 % 1264), static_cast<float>(i * 53 % 704), 16, 16});
   EXPECT_LT(std::ssize(Window::Merged(snow, whole, merged)), 40);
 }
 
@@ -995,7 +995,8 @@ TEST(Drawing, DrawsWhatSamplesOnlyPlainWhiteWithoutItsPageToTheBit) {
   plain->Note(0, 0, 0, list.uploads.back().bitmap);
   list.plain = plain;
   for (int group = 0; group < 6; ++group) {
-    const Rect clip = group % 2 ? Rect::Between({}, view) : Rect{40, 30, between(100, 400), between(100, 300)};
+    // Clips large enough for runs of plain white within them to be drawn without the page.
+    const Rect clip = group % 2 ? Rect::Between({}, view) : Rect{40, 30, between(300, 440), between(260, 370)};
     list.batches.push_back({.page = 0,
                             .additive = group % 3 == 2,
                             .clip = clip,
@@ -1006,8 +1007,9 @@ TEST(Drawing, DrawsWhatSamplesOnlyPlainWhiteWithoutItsPageToTheBit) {
       Quad quad = MakeQuad({between(-50, view.x), between(-50, view.y), side, between(0.5f, 1.5f) * side}, {});
       const float turn = i % 3 == 0 ? between(-1, 1) : 0;
       const Vec2 center = BoundsOf(quad).Center();
-      // A point of the page, or a spot less than a texel across, in its white or, for some, its pattern.
-      const Vec2 texel{i % 3 == 1 ? between(10, 14) : between(2, 5), between(4, 12)};
+      // A point of the page, or a spot less than a texel across, in its white or, for one in six, its pattern: the
+      // runs of white between are large enough to be drawn without the page.
+      const Vec2 texel{i % 6 == 5 ? between(10, 14) : between(2, 5), between(4, 12)};
       const float spread = i % 2 ? 0.8f : 0;
       for (Vertex& corner : quad) {
         const Vec2 from = corner.position - center;

@@ -68,6 +68,21 @@ TEST_F(MediaCacheTest, EveryRequestForASoundIsAnsweredOnce) {
   EXPECT_EQ(failures, 3);
 }
 
+TEST_F(MediaCacheTest, MusicIsKeptAsItsFileAndOtherSoundsAndTheCallPackDecoded) {
+  const std::pair<const char*, bool> cases[] = {
+      {"Music/Menu1.wav", true}, {"VokSounds/VokSoundsPack.wav", false}, {"Sounds/a.wav", false}, {"a.wav", false}};
+  for (const auto& [file, kept] : cases) {
+    files[std::string("Audio/") + file] = MakeWav(0.1);
+    Load(file);
+  }
+  RunFrames(2);
+  ASSERT_EQ(clips.size(), std::size(cases));
+  for (std::size_t i = 0; i < clips.size(); ++i) {
+    EXPECT_EQ(clips[i]->IsStreamed(), cases[i].second) << cases[i].first;
+    EXPECT_EQ(clips[i]->Frames(), 800u) << cases[i].first;
+  }
+}
+
 TEST_F(MediaCacheTest, ABrowserFetchesSoundsFromTheWebHost) {
   platform.configuration.kind = PlatformKind::Browser;
   platform.fakeWeb.Serve("/Helpers/StoreItemsMaster/Audio/a.wav", MakeWav(0.1));

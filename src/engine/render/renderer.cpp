@@ -24,9 +24,12 @@ constexpr float kViewsWorthKeeping = 1;
 /// Cells that tile the view once have edges that fall between pixels, and the areas of their bounds, added even in
 /// double precision, may come to a hair less than the view's.
 constexpr double kRoundingPixels = 1;
-/// A run of quads that sample only plain white is drawn without the page where it fills at least this many pixels: a
-/// draw call of its own costs as much as fetching texels for that many.
-constexpr float kPlainRunPixels = 64 * 64;
+/// A run of quads that sample only plain white is drawn without the page where it fills at least this many pixels, as
+/// veils, washes and large panels do. Each switch between the two takes the driver a record of its state, a block of
+/// 64 KiB held until the next frame, and a smaller run, such as a card's face between the pips of the cards around it,
+/// spares fewer texels than it costs; a larger bound would have the menu's panels at 1920 x 1080 fetch their texels
+/// again, which costs more than the blocks spare.
+constexpr float kPlainRunPixels = 128 * 128;
 /// A part is split along a cover only where the cover hides this many of its pixels, and into at most so many pieces
 /// in all: each piece costs a draw call for every run of quads that reach out of it.
 constexpr float kLeastSplitPixels = 48 * 48;

@@ -1,5 +1,6 @@
 #include "platform/desktop/curl_web_client.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -27,6 +28,7 @@ constexpr double kTypicalBytes = 1 << 20;
 struct Job {
   std::string url;
   std::size_t maxBytes = 0;
+  CURL* easy = nullptr;
 
   std::atomic<bool> cancelled = false;
   std::atomic<bool> finished = false;
@@ -43,6 +45,13 @@ struct Job {
 std::size_t OnBytes(char* bytes, std::size_t, std::size_t count, void* context) {
   auto& job = *static_cast<Job*>(context);
   if (job.body.size() + count > job.maxBytes) return 0;
+  // Taken at once where the host tells its length: grown by doubling, a large body would hold up to twice its size,
+  // and three times while it moves to grow.
+  curl_off_t announced = -1;
+  if (job.body.empty() && curl_easy_getinfo(job.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK &&
+      announced > 0) {
+    job.body.reserve(std::min(static_cast<std::size_t>(announced), job.maxBytes));
+  }
   job.body.append(bytes, count);
   return count;
 }
@@ -147,6 +156,7 @@ class Worker {
 
   void Begin(std::shared_ptr<Job> job) {
     CURL* easy = curl_easy_init();
+    job->easy = easy;
     curl_easy_setopt(easy, CURLOPT_URL, job->url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");

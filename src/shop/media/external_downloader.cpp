@@ -190,10 +190,10 @@ Routine ExternalDownloader::DownloadBytes(std::string url, std::string fileName)
   bytearraycache_.reset();
   std::string errorText;
   for (int attempt = 0; attempt < kTries; ++attempt) {
-    const WebRequest request = Web().Get(url, kFileRequest);
+    WebRequest request = Web().Get(url, kFileRequest);
     co_await Until([&] { return request.IsDone(); });
     if (request.Succeeded()) {
-      bytearraycache_ = request.Body();
+      bytearraycache_ = request.TakeBody();
       co_return;
     }
     errorText = fmt::format("{}, Code {}", request.Error(), request.Status());
