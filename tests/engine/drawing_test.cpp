@@ -1151,6 +1151,48 @@ TEST(Drawing, LeavesOutWhatAnOpaquePanelHidesAndDropsThePictureOnceItShows) {
   }
 }
 
+/// A picture kept under an opaque card that moves every frame, as cards do over a table's cloth, is not dropped and
+/// kept anew each frame, which would draw every frame whole.
+TEST(Drawing, KeepsAPictureUnderAnOpaqueCardThatMovesEveryFrame) {
+  PartlyAndWholly windows;
+  const float view = windows.keeping.PixelSize().x * windows.keeping.PixelSize().y;
+  Node& flake = AddCelledWashesAndAFlake(Stage::Root());
+  Picture& card = AddNode(Stage::Root(), {}, {500, 700}).Add<Picture>(kRed, PictureStyle{.cornerRadius = 40});
+  for (int frame = 0; frame < 40; ++frame) {
+    card.GetNode().SetAnchoredPosition({-400 + frame * 9.0f, frame * -4.0f});
+    flake.SetAnchoredPosition({500 - frame * 6.0f, frame * 5.0f - 200});
+    // A new background drops the picture, and the one kept with it leaves out what the card hides again.
+    if (frame == 24) windows.stage.Background = kBlack;
+    windows.Frame();
+    ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
+    if ((frame >= 12 && frame < 24) || frame >= 27) EXPECT_LT(windows.Changed(), view / 2) << "frame " << frame;
+  }
+}
+
+/// Such a picture still leaves out what an opaque panel within it hides, though nothing that the card above it hides.
+TEST(Drawing, KeepsUnderAMovingCardAPictureThatLeavesOutOnlyWhatItsOwnPanelHides) {
+  PartlyAndWholly windows;
+  const float view = windows.keeping.PixelSize().x * windows.keeping.PixelSize().y;
+  Node& root = Stage::Root();
+  for (const Color color : {kRed.WithAlpha(0.4f), kGreen.WithAlpha(0.3f)}) {
+    AddNode(root, {}, {1900, 1060})
+        .Add<Picture>(Color{}, PictureStyle{.gradient = Gradient::Of({color, kWhite.WithAlpha(0.2f)}),
+                                            .gradientShape = GradientShape::Radial});
+  }
+  AddNode(root, {500, 200}, {700, 500}).Add<Picture>(kBlue, PictureStyle{.cornerRadius = 60});
+  Node& card = AddNode(root, {}, {500, 700});
+  card.Add<Picture>(kRed, PictureStyle{.cornerRadius = 40});
+  Node& flake = AddNode(root, {}, {60, 60});
+  flake.Add<Picture>(kWhite.WithAlpha(0.6f), PictureStyle{.cornerRadius = kFullyRound});
+  for (int frame = 0; frame < 30; ++frame) {
+    card.SetAnchoredPosition({-500 + frame * 11.0f, frame * -5.0f + 100});
+    flake.SetAnchoredPosition({-100 + frame * 6.0f, frame * 7.0f - 300});
+    windows.Frame();
+    ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
+    if (frame >= 12) EXPECT_LT(windows.Changed(), view / 2) << "frame " << frame;
+  }
+}
+
 /// A new background draws again only what no opaque shape hides, and keeps the picture from that: what lies outside
 /// the parts is the panel and what was drawn over it, which every part drawn later from the picture draws again.
 TEST(Drawing, DrawsANewBackgroundOnlyWhereNoOpaqueShapeHidesItAsAWholeFrameWould) {

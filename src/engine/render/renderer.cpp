@@ -124,9 +124,14 @@ void Renderer::Submit(const DrawList& list) {
   // The picture kept so far is mostly kept on, so what lies above it is what the parts will draw.
   const std::vector<Rect>& parts = damage_.Update(list, view.Size(), kept_.quads);
   FollowSteadyQuads(list);
-  // An atlas that started afresh, a new background or a new size may show through what was kept.
-  if (damage_.IsWhole() || damage_.NewBackground() || steadyQuads_ < kept_.quads || kept_.size != view.Size() ||
-      !KeptStillHidden(list)) {
+  // An atlas that started afresh, a new background or a new size may show through what was kept, and so may what the
+  // picture left undrawn once the quads above it no longer hide it.
+  const bool stale =
+      damage_.IsWhole() || damage_.NewBackground() || steadyQuads_ < kept_.quads || kept_.size != view.Size();
+  if (stale || (kept_.quads > 0 && !KeptStillHidden(list))) {
+    // Only what hid the picture's undrawn places moved on, as cards do over a table's cloth. A picture kept anew with
+    // the places that they hide now left undrawn would soon be dropped again, each time with a frame drawn whole.
+    kept_.coversAboveMove = !stale;
     kept_.quads = 0;
   }
   // A frame that is drawn whole anyway keeps the picture on the way; else it is kept once the quads have stayed.
@@ -226,14 +231,19 @@ void Renderer::SubmitWhole(const DrawList& list, int keptQuads) {
   const bool leaveOutHidden = window_.KeepsFrames() && !std::exchange(everyQuad_, false);
   const auto draw = [&](int firstQuad, int endQuad) {
     if (leaveOutHidden) {
-      DrawUnhidden(list, firstQuad, endQuad, keptQuads);
+      DrawUnhidden(list, firstQuad, endQuad, keptQuads, list.QuadCount());
     } else {
       DrawBatches(list, firstQuad, endQuad);
     }
   };
   kept_.hidden.clear();
   if (keptQuads > 0) {
-    draw(0, keptQuads);
+    if (leaveOutHidden && kept_.coversAboveMove) {
+      // Only what the picture's own quads hide is left out of it.
+      DrawUnhidden(list, 0, keptQuads, keptQuads, keptQuads);
+    } else {
+      draw(0, keptQuads);
+    }
     KeepPicture(keptQuads);
   }
   draw(keptQuads, list.QuadCount());
@@ -318,8 +328,9 @@ bool Renderer::KeptStillHidden(const DrawList& list) const {
 
 /// A quad that an opaque one drawn later hides wholly leaves the pixels as they would be. Where that opaque quad lies
 /// above the kept picture, the picture is left undrawn there, and the cover's place is noted.
-void Renderer::DrawUnhidden(const DrawList& list, int firstQuad, int endQuad, int keptQuads) {
+void Renderer::DrawUnhidden(const DrawList& list, int firstQuad, int endQuad, int keptQuads, int hidingEnd) {
   SDL_Renderer* renderer = window_.NativeRenderer();
+  const auto coversEnd = std::ranges::lower_bound(list.covers, hidingEnd, {}, &DrawList::Cover::quad);
   const Rect view = Rect::Between({}, window_.View().Size());
   const std::vector<Rect>& bounds = damage_.QuadBounds();
   for (const DrawList::Batch& batch : list.batches) {
@@ -334,7 +345,8 @@ void Renderer::DrawUnhidden(const DrawList& list, int firstQuad, int endQuad, in
     for (int quad = first; quad < end; ++quad) {
       // A quad beside the clip draws nothing, and one that a later quad hides changes nothing.
       const Rect area = bounds[quad].Intersection(clip);
-      const auto cover = area.IsEmpty() ? list.covers.end() : LaterCover(list.covers, quad, area);
+      auto cover = area.IsEmpty() ? list.covers.end() : LaterCover(list.covers, quad, area);
+      if (cover >= coversEnd) cover = list.covers.end();
       const bool drawn = !area.IsEmpty() && cover == list.covers.end();
       if (drawn) continue;
       if (quad > run) DrawQuads(list, batch, &list.quads[run], quad - run, batch.clip);

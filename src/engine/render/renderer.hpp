@@ -61,6 +61,10 @@ class Renderer {
     /// Where opaque quads above the picture hid what it holds, so that it was left undrawn there. The picture is good
     /// only while quads above it still hide all of these.
     std::vector<Rect> hidden;
+    /// Whether the opaque quads above the picture move, so that the next picture leaves out only what its own quads
+    /// hide: the one before was dropped only as those quads stopped hiding what it left undrawn. Cleared when a
+    /// picture is dropped for any other reason.
+    bool coversAboveMove = false;
 
     void NoteHidden(const Rect& area);
   };
@@ -111,8 +115,9 @@ class Renderer {
   /// As the damage's parts, for the pieces.
   Damage::Within PiecesOf(const Rect& bounds, std::vector<int>& reached) const;
   void DrawBatches(const DrawList& list, int firstQuad, int endQuad);
-  /// Leaves out what an opaque quad drawn later hides within the view, and notes where the kept picture relies on it.
-  void DrawUnhidden(const DrawList& list, int firstQuad, int endQuad, int keptQuads);
+  /// Leaves out what an opaque quad drawn later, and before `hidingEnd`, hides within the view, and notes where the
+  /// kept picture relies on it.
+  void DrawUnhidden(const DrawList& list, int firstQuad, int endQuad, int keptQuads, int hidingEnd);
   /// Whether quads above the kept picture still hide all that it left undrawn.
   bool KeptStillHidden(const DrawList& list) const;
   void DrawQuads(const DrawList& list, const DrawList::Batch& batch, const Quad* first, int quads, const Rect& clip);
