@@ -7,6 +7,7 @@
 
 #include "base/math.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/scene/layering.hpp"
 #include "engine/scene/stage.hpp"
 
 namespace kib {
@@ -51,6 +52,7 @@ void Node::SetParent(Node& parent, Keep keep) {
   const Vec2 size = size_;
   parent.children_.push_back(Detach());
   parent_ = &parent;
+  parent.ForgetOrders();
   RefreshRect();
   if (keep == Keep::ScreenPose && change.Determinant() != 0) {
     const bool mirrored = change.Determinant() < 0;
@@ -69,6 +71,7 @@ std::unique_ptr<Node> Node::Detach() {
   std::unique_ptr<Node> self = std::move(*place);
   parent_->children_.erase(place);
   parent_->InvalidateLayout();
+  parent_->ForgetOrders();
   return self;
 }
 
@@ -167,8 +170,30 @@ Component& Node::Adopt(Component* component) {
   component->node_ = this;
   Stage::Current().lookups_.AddComponent(*component);
   InvalidateLayout();
+  if (dynamic_cast<const Canvas*>(component)) ForgetOrders();
   component->RefreshShown();
   return *component;
+}
+
+std::optional<int> Node::HighestOrder() const {
+  if (ordersKnown_) return highestOrder_;
+  highestOrder_.reset();
+  for (const auto& component : components_) {
+    if (const auto* canvas = dynamic_cast<const Canvas*>(component.get()); canvas && canvas->Order()) {
+      highestOrder_ = std::max(highestOrder_.value_or(*canvas->Order()), *canvas->Order());
+    }
+  }
+  for (const auto& child : children_) {
+    if (const std::optional<int> order = child->HighestOrder()) {
+      highestOrder_ = std::max(highestOrder_.value_or(*order), *order);
+    }
+  }
+  ordersKnown_ = true;
+  return highestOrder_;
+}
+
+void Node::ForgetOrders() {
+  for (Node* node = this; node && node->ordersKnown_; node = node->parent_) node->ordersKnown_ = false;
 }
 
 void Node::CollectComponents(std::vector<Component*>& components) const {

@@ -188,6 +188,7 @@ class Node final : public Tracked {
   void UpdateLayout();
 
  private:
+  friend class Canvas;
   friend class Component;
   friend class GraphicList;
   friend class LookupIndex;
@@ -202,6 +203,10 @@ class Node final : public Tracked {
   void CollectComponents(std::vector<Component*>& components) const;
   void RefreshRect();
   void RefreshAxes();
+  /// The highest order that a canvas on this node or below it may give, active or not; none when there is none.
+  std::optional<int> HighestOrder() const;
+  /// To be called when a canvas here or below may have come, gone or changed its order.
+  void ForgetOrders();
 
   std::string name_;
   Node* parent_;
@@ -224,6 +229,9 @@ class Node final : public Tracked {
 
   LayoutHints hints_;
   bool layoutDirty_ = true;
+  // A node that does not know its highest order has ancestors that do not either.
+  mutable bool ordersKnown_ = true;
+  mutable std::optional<int> highestOrder_;
   bool active_ = true;
   bool activeInScene_ = true;
   bool doomed_ = false;

@@ -99,12 +99,32 @@ Vec2 Stage::CanvasToScreen(Vec2 point) { return point * PixelsPerUnit() + Screen
 
 const std::vector<PlacedGraphic>& Stage::Graphics() { return Current().graphics_.Collect(Root()); }
 
+const std::vector<PlacedGraphic>& Stage::Graphics(Occlusion& occlusion) {
+  return Current().graphics_.Collect(Root(), &occlusion);
+}
+
 const PlacedGraphic* Stage::HitTest(Vec2 point) {
-  const auto& graphics = Graphics();
-  for (auto placed = graphics.rbegin(); placed != graphics.rend(); ++placed) {
-    if (placed->IsHitAt(point)) return &*placed;
-  }
-  return nullptr;
+  // Nothing below the frontmost graphic that catches the point is hit.
+  class Hits final : public Occlusion {
+   public:
+    explicit Hits(Vec2 point) : point_(point) {}
+    void Restart() override {}
+    Verdict Hides(const PlacedGraphic& placed) override {
+      return placed.IsHitAt(point_) ? Verdict::All : Verdict::Nothing;
+    }
+    std::optional<std::size_t> Lowest(const std::vector<PlacedGraphic>& graphics) override {
+      for (std::size_t index = graphics.size(); index-- > 0;) {
+        if (graphics[index].IsHitAt(point_)) return index;
+      }
+      return std::nullopt;
+    }
+
+   private:
+    Vec2 point_;
+  } hits(point);
+  const auto& graphics = Graphics(hits);
+  const std::optional<std::size_t> hit = hits.Lowest(graphics);
+  return hit ? &graphics[*hit] : nullptr;
 }
 
 void Stage::SetScreenSize(Vec2 pixels) {
@@ -194,6 +214,7 @@ void Stage::DestroyDoomed() {
       Node& node = doomed->GetNode();
       std::erase_if(node.components_, [doomed](const auto& each) { return each.get() == doomed; });
       node.InvalidateLayout();
+      node.ForgetOrders();
     }
     for (const auto& node : nodes) {
       if (node) node->Detach();
