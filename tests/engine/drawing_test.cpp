@@ -351,6 +351,83 @@ TEST(Drawing, WhatLiesUnderEnoughDimmersIsNotPaintedAndNotMissed) {
   EXPECT_EQ(difference(keeping.Screenshot(), next), 0);
 }
 
+TEST(Drawing, WindowsUnderEnoughDimmersAreNotWalkedUnlessSomethingInThemComesToTheFront) {
+  Stage stage;
+  stage.Background = kBlue;
+  const Vec2 view{1280, 720};
+  stage.SetScreenSize(view);
+  AddNode(Stage::Root(), {}, {1200, 800}).Add<Picture>(Sprite::FromBytes(kRedOverBlue));
+  // Windows as the game opens them: a dimmer and a canvas of their own on the root, and a panel with a button.
+  Node& windows = AddNode(Stage::Root(), {}, {1920, 1080});
+  const auto open = [&](int count) {
+    for (int box = 0; box < count; ++box) {
+      Node& root = AddNode(windows, {}, {4000, 4000});
+      root.Add<Picture>(Color::Hex(0x080a20).WithAlpha(0.67f)).TakesHits = true;
+      root.Add<Canvas>(5);
+      root.Add<Fade>();
+      Node& panel = AddNode(root, {box % 2 * 200.0f, 0}, {800, 400});
+      panel.Add<Picture>(kRed, PictureStyle{.cornerRadius = 24});
+      AddNode(panel, {0, -100}, {300, 100}).Add<Picture>(kGreen).TakesHits = true;
+    }
+  };
+  FrameBuilder builder;
+  const auto quads = [&] { return builder.Build(stage, view).QuadCount(); };
+  // What the pointer reaches must be what it would reach with every graphic listed.
+  const auto hitsAsAWholeList = [](Vec2 point) {
+    const PlacedGraphic* hit = Stage::HitTest(point);
+    const Graphic* reached = hit ? hit->graphic : nullptr;
+    Hits hits(point);
+    const std::vector<PlacedGraphic>& all = Stage::Graphics();
+    const std::optional<std::size_t> front = hits.Lowest(all);
+    return reached == (front ? all[*front].graphic : nullptr);
+  };
+
+  open(8);
+  const int few = quads();
+  open(2000);
+  EXPECT_EQ(quads(), few);
+  // Listed for the pointer in the middle, the windows below the front one are not walked.
+  Hits front({});
+  EXPECT_LT(Stage::Graphics(front).size(), 20u);
+  EXPECT_GT(Stage::Graphics().size(), 6000u);
+
+  // A square of a higher order in the lowest window lies over all of them, however it gets there.
+  Node& lowest = windows.Child(0);
+  Node& square = AddNode(lowest.Child(0), {0, 200}, {100, 100});
+  square.Add<Picture>(kWhite).TakesHits = true;
+  auto& canvas = square.Add<Canvas>(6);
+  const int withSquare = few + 9;
+  EXPECT_EQ(quads(), withSquare);
+  canvas.SetOrder(std::nullopt);
+  EXPECT_EQ(quads(), few);
+  canvas.SetOrder(6);
+  EXPECT_EQ(quads(), withSquare);
+  const Vec2 onSquare = Stage::ScreenToCanvas(view / 2) + Vec2{0, 200};
+  EXPECT_TRUE(hitsAsAWholeList(onSquare));
+  canvas.Remove();
+  stage.RunFrame(0);
+  EXPECT_EQ(quads(), few);
+  Node& lifted = AddNode(Stage::Root(), {0, 200}, {100, 100});
+  lifted.Add<Picture>(kWhite);
+  lifted.Add<Canvas>(6);
+  lifted.SetParent(lowest);
+  EXPECT_EQ(quads(), withSquare);
+  lifted.SetParent(Stage::Root());
+  lifted.SetActive(false);
+  EXPECT_EQ(quads(), few);
+
+  // Closing windows take no presses: the pointer reaches the one below them, and below all of them the picture.
+  for (const Vec2 point : {Vec2{}, Vec2{0, -100}, onSquare}) EXPECT_TRUE(hitsAsAWholeList(point)) << point.y;
+  for (int box = 0; box < windows.ChildCount(); ++box) windows.Child(box).Get<Fade>().TakesHits = box < 3;
+  for (const Vec2 point : {Vec2{}, Vec2{0, -100}, onSquare}) EXPECT_TRUE(hitsAsAWholeList(point)) << point.y;
+  for (int box = 0; box < 3; ++box) windows.Child(box).Get<Fade>().TakesHits = false;
+  for (const Vec2 point : {Vec2{}, Vec2{0, -100}, onSquare}) EXPECT_TRUE(hitsAsAWholeList(point)) << point.y;
+
+  // An opaque cover over the whole view leaves what it hides to the painter, which lists as it did.
+  AddNode(Stage::Root(), {}, {4000, 4000}).Add<Canvas>(7).GetNode().Add<Picture>(kBlack);
+  EXPECT_EQ(quads(), 0);
+}
+
 TEST(Damage, FindsTheTilesThatChangedAndMergesThemIntoFewRectangles) {
   const Vec2 view{640, 360};
   DrawList list;

@@ -18,6 +18,13 @@ bool PlacedGraphic::IsHitAt(Vec2 canvasPoint) const {
   return graphic->GetNode().LocalRect().Grown(graphic->HitMargin).Contains(toCanvas.Inverse().Apply(canvasPoint));
 }
 
+std::optional<std::size_t> Hits::Lowest(const std::vector<PlacedGraphic>& graphics) {
+  for (std::size_t index = graphics.size(); index-- > 0;) {
+    if (graphics[index].IsHitAt(point_)) return index;
+  }
+  return std::nullopt;
+}
+
 const std::vector<PlacedGraphic>& GraphicList::Collect(const Node& root, Occlusion* occlusion) {
   graphics_.clear();
   passed_ = false;

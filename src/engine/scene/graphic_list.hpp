@@ -35,6 +35,22 @@ class Occlusion {
   ~Occlusion() = default;
 };
 
+/// What the pointer cannot reach through: nothing below the frontmost graphic that it hits at a point.
+class Hits final : public Occlusion {
+ public:
+  explicit Hits(Vec2 canvasPoint) : point_(canvasPoint) {}
+
+  void Restart() override {}
+  Verdict Hides(const PlacedGraphic& placed) override {
+    return placed.IsHitAt(point_) ? Verdict::All : Verdict::Nothing;
+  }
+  /// The graphic that the pointer hits.
+  std::optional<std::size_t> Lowest(const std::vector<PlacedGraphic>& graphics) override;
+
+ private:
+  Vec2 point_;
+};
+
 /// The running graphics of a tree from back to front, transparent ones included.
 class GraphicList {
  public:

@@ -229,6 +229,9 @@ class Node final : public Tracked {
 
   LayoutHints hints_;
   bool layoutDirty_ = true;
+  // Every child that is out of date is here, and perhaps some that are no longer: a pass over many children then
+  // looks at no others.
+  std::vector<Node*> staleChildren_;
   // A node that does not know its highest order has ancestors that do not either.
   mutable bool ordersKnown_ = true;
   mutable std::optional<int> highestOrder_;

@@ -1,9 +1,14 @@
+#include <algorithm>
+
 #include "base/math.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/node.hpp"
 
 namespace kib {
 namespace {
+
+/// Up to this many children out of date are looked for among the others; more are met by looking at every child.
+constexpr std::size_t kFewStaleChildren = 8;
 
 std::optional<float> Larger(std::optional<float> a, std::optional<float> b) { return a < b ? b : a; }
 
@@ -118,7 +123,9 @@ std::optional<float> Node::MeasureHeight(float width) const {
 }
 
 void Node::InvalidateLayout() {
-  for (Node* node = this; node; node = node->parent_) node->layoutDirty_ = true;
+  for (Node* node = this; node; node = node->parent_) {
+    if (!std::exchange(node->layoutDirty_, true) && node->parent_) node->parent_->staleChildren_.push_back(node);
+  }
 }
 
 void Node::UpdateLayout() {
@@ -127,10 +134,21 @@ void Node::UpdateLayout() {
   for (std::size_t index = 0; index < components_.size(); ++index) {
     if (components_[index]->enabled_) Guard([&] { components_[index]->Arrange(); });
   }
-  for (int index = 0; index < ChildCount(); ++index) children_[index]->UpdateLayout();
+  // Among many children a few are out of date, such as one screen beside thousands of windows left open: the others
+  // are passed by without a look at them, which would cost a miss of the cache each.
+  const bool fewStale = staleChildren_.size() <= kFewStaleChildren;
+  for (int index = 0; index < ChildCount(); ++index) {
+    Node* child = children_[index].get();
+    if (fewStale && std::ranges::find(staleChildren_, child) == staleChildren_.end()) continue;
+    child->UpdateLayout();
+  }
+  std::erase_if(staleChildren_, [](const Node* child) { return !child->layoutDirty_; });
+  if (staleChildren_.size() > 1) {
+    std::ranges::sort(staleChildren_);
+    staleChildren_.erase(std::ranges::unique(staleChildren_).begin(), staleChildren_.end());
+  }
   // A child's arranging may have touched a sibling that was already done; the next pass sees to that.
-  layoutDirty_ =
-      std::ranges::any_of(children_, [](const auto& child) { return child->layoutDirty_ && child->active_; });
+  layoutDirty_ = std::ranges::any_of(staleChildren_, [](const Node* child) { return child->active_; });
 }
 
 }  // namespace kib

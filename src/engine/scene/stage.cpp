@@ -104,24 +104,7 @@ const std::vector<PlacedGraphic>& Stage::Graphics(Occlusion& occlusion) {
 }
 
 const PlacedGraphic* Stage::HitTest(Vec2 point) {
-  // Nothing below the frontmost graphic that catches the point is hit.
-  class Hits final : public Occlusion {
-   public:
-    explicit Hits(Vec2 point) : point_(point) {}
-    void Restart() override {}
-    Verdict Hides(const PlacedGraphic& placed) override {
-      return placed.IsHitAt(point_) ? Verdict::All : Verdict::Nothing;
-    }
-    std::optional<std::size_t> Lowest(const std::vector<PlacedGraphic>& graphics) override {
-      for (std::size_t index = graphics.size(); index-- > 0;) {
-        if (graphics[index].IsHitAt(point_)) return index;
-      }
-      return std::nullopt;
-    }
-
-   private:
-    Vec2 point_;
-  } hits(point);
+  Hits hits(point);
   const auto& graphics = Graphics(hits);
   const std::optional<std::size_t> hit = hits.Lowest(graphics);
   return hit ? &graphics[*hit] : nullptr;
