@@ -32,7 +32,7 @@ std::string Node::Path() const { return parent_ && parent_->parent_ ? parent_->P
 
 Node& Node::AddChild(std::string name) {
   Node& child = *children_.emplace_back(new Node(this, std::move(name)));
-  staleChildren_.push_back(&child);
+  MarkStale(child);
   Stage::Current().lookups_.AddNode(child);
   child.RefreshRect();
   InvalidateLayout();
@@ -53,7 +53,7 @@ void Node::SetParent(Node& parent, Keep keep) {
   const Vec2 size = size_;
   parent.children_.push_back(Detach());
   parent_ = &parent;
-  if (layoutDirty_) parent.staleChildren_.push_back(this);
+  if (layoutDirty_) parent.MarkStale(*this);
   parent.ForgetOrders();
   RefreshRect();
   if (keep == Keep::ScreenPose && change.Determinant() != 0) {
@@ -125,7 +125,7 @@ void Node::SetSiblingIndex(int index) {
   if (parent_->children_[index].get() == this) return;
   std::unique_ptr<Node> self = Detach();
   parent_->children_.insert(parent_->children_.begin() + index, std::move(self));
-  if (layoutDirty_) parent_->staleChildren_.push_back(this);
+  if (layoutDirty_) parent_->MarkStale(*this);
 }
 
 void Node::BringToFront() { SetSiblingIndex(Parent().ChildCount() - 1); }

@@ -7,8 +7,8 @@
 namespace kib {
 namespace {
 
-/// Up to this many children out of date are looked for among the others; more are met by looking at every child.
-constexpr std::size_t kFewStaleChildren = 8;
+/// From this many children on, those out of date are looked for among the others.
+constexpr std::size_t kManyChildren = 64;
 
 std::optional<float> Larger(std::optional<float> a, std::optional<float> b) { return a < b ? b : a; }
 
@@ -124,8 +124,13 @@ std::optional<float> Node::MeasureHeight(float width) const {
 
 void Node::InvalidateLayout() {
   for (Node* node = this; node; node = node->parent_) {
-    if (!std::exchange(node->layoutDirty_, true) && node->parent_) node->parent_->staleChildren_.push_back(node);
+    if (!std::exchange(node->layoutDirty_, true) && node->parent_) node->parent_->MarkStale(*node);
   }
+}
+
+void Node::MarkStale(Node& child) {
+  staleChildren_.push_back(&child);
+  ++staleMarked_;
 }
 
 void Node::UpdateLayout() {
@@ -135,11 +140,19 @@ void Node::UpdateLayout() {
     if (components_[index]->enabled_) Guard([&] { components_[index]->Arrange(); });
   }
   // Among many children a few are out of date, such as one screen beside thousands of windows left open: the others
-  // are passed by without a look at them, which would cost a miss of the cache each.
-  const bool fewStale = staleChildren_.size() <= kFewStaleChildren;
+  // are passed by without a look at them, which would cost a miss of the cache each. Those that arranging marks out
+  // of date on the way are looked for too.
+  std::vector<Node*> stale;
+  std::uint32_t staleMarked = staleMarked_ - 1;
   for (int index = 0; index < ChildCount(); ++index) {
     Node* child = children_[index].get();
-    if (fewStale && std::ranges::find(staleChildren_, child) == staleChildren_.end()) continue;
+    if (children_.size() >= kManyChildren) {
+      if (std::exchange(staleMarked, staleMarked_) != staleMarked_) {
+        stale = staleChildren_;
+        std::ranges::sort(stale);
+      }
+      if (!std::ranges::binary_search(stale, child)) continue;
+    }
     child->UpdateLayout();
   }
   std::erase_if(staleChildren_, [](const Node* child) { return !child->layoutDirty_; });
