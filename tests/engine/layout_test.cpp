@@ -116,6 +116,10 @@ TEST_F(Layouts, AmongManyChildrenThoseOutOfDateAreArrangedInTheirOrderAndNoOther
     items.push_back(&Item());
     items.back()->Add<Arranged>(arranged, item);
   }
+  Node& elsewhere = canvas.AddChild();
+  elsewhere.SetActive(false);
+  Node& newcomer = elsewhere.AddChild();
+  newcomer.Add<Arranged>(arranged, 300);
   Run();
   EXPECT_EQ(arranged.size(), 300u);
   arranged.clear();
@@ -123,7 +127,8 @@ TEST_F(Layouts, AmongManyChildrenThoseOutOfDateAreArrangedInTheirOrderAndNoOther
   EXPECT_THAT(arranged, testing::IsEmpty());
 
   // One that is arranged puts a later sibling out of date, which the same pass meets, and an earlier one, which waits
-  // for the next. A hidden one waits until it is shown, and one that moves is met where it now stands.
+  // for the next. A hidden one waits until it is shown, and one that moves, or comes from elsewhere out of date, is
+  // met where it now stands.
   items[200]->Get<Arranged>().marks = {items[250], items[20]};
   items[200]->InvalidateLayout();
   items[5]->InvalidateLayout();
@@ -131,8 +136,9 @@ TEST_F(Layouts, AmongManyChildrenThoseOutOfDateAreArrangedInTheirOrderAndNoOther
   items[100]->InvalidateLayout();
   items[7]->InvalidateLayout();
   items[7]->SetSiblingIndex(280);
+  newcomer.SetParent(box);
   Run();
-  EXPECT_THAT(arranged, testing::ElementsAre(5, 200, 250, 7));
+  EXPECT_THAT(arranged, testing::ElementsAre(5, 200, 250, 7, 300));
   arranged.clear();
   Run();
   EXPECT_THAT(arranged, testing::ElementsAre(20));
