@@ -54,12 +54,17 @@ void GraphicList::Sort() {
   }
 }
 
-void GraphicList::Visit(const Node& node, const Layering& inherited, Occlusion* occlusion) {
+Layering GraphicList::Inherit(const Node& node, const Layering& inherited) {
   Layering layering = inherited;
   layering.toCanvas = inherited.toCanvas * node.ToParent();
   for (const auto& component : node.components_) {
     if (component->enabled_) component->Adjust(layering);
   }
+  return layering;
+}
+
+void GraphicList::Visit(const Node& node, const Layering& inherited, Occlusion* occlusion) {
+  const Layering layering = Inherit(node, inherited);
   for (const auto& component : node.components_) {
     if (Graphic* graphic = component->enabled_ ? component->AsGraphic() : nullptr) {
       graphics_.push_back({layering, graphic, graphics_.size()});
@@ -100,11 +105,7 @@ std::size_t GraphicList::HiddenChildren(const Node& node, const Layering& layeri
       ++idle;
       continue;
     }
-    Layering own = layering;
-    own.toCanvas = layering.toCanvas * child.ToParent();
-    for (const auto& component : child.components_) {
-      if (component->enabled_) component->Adjust(own);
-    }
+    const Layering own = Inherit(child, layering);
     bool hides = false;
     for (auto component = child.components_.rbegin(); component != child.components_.rend(); ++component) {
       Graphic* graphic = (*component)->enabled_ ? (*component)->AsGraphic() : nullptr;

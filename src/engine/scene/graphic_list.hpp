@@ -59,6 +59,8 @@ class GraphicList {
   const std::vector<PlacedGraphic>& Collect(const Node& root, Occlusion* occlusion = nullptr);
 
  private:
+  /// What the node's graphics and children take from it and from above.
+  static Layering Inherit(const Node& node, const Layering& inherited);
   void Visit(const Node& node, const Layering& inherited, Occlusion* occlusion);
   /// How many of the node's first children the guess finds hidden by those after them, and the order they lie in.
   std::size_t HiddenChildren(const Node& node, const Layering& layering, Occlusion& occlusion, int& order) const;
