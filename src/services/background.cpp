@@ -1,6 +1,7 @@
 #include "services/background.hpp"
 
 #include <array>
+#include <optional>
 
 #include "base/log.hpp"
 #include "base/random.hpp"
@@ -27,6 +28,8 @@ constexpr std::array<NamedColor, 4> Colors{{
 constexpr float kSecondsPerColor = 4;
 constexpr float kDarkestChannel = 0.1f;
 constexpr float kDriftPerFrame = 0.03f;
+/// The longest step of a frame, in seconds, as the game takes it.
+constexpr float kLongestAimFrame = 1.0f / 3;
 constexpr float kCrossFadeSeconds = 2;
 constexpr float kCrossFadeRate = 3;
 
@@ -46,13 +49,19 @@ void Background::Step() {
     const auto channel = [] { return Random::Shared().Float(kDarkestChannel, 1); };
     actualColor = {channel(), channel(), channel()};
   }
-  Color& shown = Stage::Current().Background;
-  shown = Lerp(shown, actualColor, kDriftPerFrame);
+  Stage& stage = Stage::Current();
+  stage.Background = Lerp(stage.Background, actualColor, kDriftPerFrame);
+  // The next frame comes nearer by the same share, unless the colour picks a new aim before it.
+  const bool aimStays = !autoChange || changeTimer + kLongestAimFrame < kSecondsPerColor;
+  stage.NextBackground = aimStays ? std::optional(Lerp(stage.Background, actualColor, kDriftPerFrame)) : std::nullopt;
 }
 
 void Background::OnDestroyed() {
   // Without the veil the bright colour would show in the next scene.
-  if (instance == this) Stage::Current().Background = {0, 0, 0};
+  if (instance == this) {
+    Stage::Current().Background = {0, 0, 0};
+    Stage::Current().NextBackground.reset();
+  }
 }
 
 void Background::ToggleAutochange(bool on) {
