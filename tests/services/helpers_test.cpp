@@ -128,19 +128,21 @@ TEST_F(HelpersTest, TheDriftingColourTellsTheNextFramesBackgroundThroughTheVeil)
   int kept = 0;
   int moving = 0;
   int untold = 0;
-  // Past two of the colour's aims.
+  // Past two of the colour's aims. What is told holds for the frame's drawing only.
   for (int frame = 0; frame < 800; ++frame) {
-    RunFrames(1);
-    const DrawList& list = builder.Build(client.stage, {1280, 720});
-    if (told) {
-      ASSERT_EQ(list.background, *told) << "frame " << frame;
-      ++kept;
-    }
-    EXPECT_NE(list.background, Pixel::From(client.stage.Background.WithAlpha(1)));
-    told = list.nextBackground;
-    untold += told ? 0 : 1;
-    moving += told && *told != list.background ? 1 : 0;
+    client.stage.RunFrame(frameSeconds, [&] {
+      const DrawList& list = builder.Build(client.stage, {1280, 720});
+      if (told) {
+        EXPECT_EQ(list.background, *told) << "frame " << frame;
+        ++kept;
+      }
+      EXPECT_NE(list.background, Pixel::From(client.stage.Background.WithAlpha(1)));
+      told = list.nextBackground;
+      untold += told ? 0 : 1;
+      moving += told && *told != list.background ? 1 : 0;
+    });
   }
+  EXPECT_FALSE(client.stage.NextBackground);
   EXPECT_GT(kept, 700);
   EXPECT_GT(moving, 20);
   EXPECT_GT(untold, 20);
