@@ -28,8 +28,6 @@ constexpr std::array<NamedColor, 4> Colors{{
 constexpr float kSecondsPerColor = 4;
 constexpr float kDarkestChannel = 0.1f;
 constexpr float kDriftPerFrame = 0.03f;
-/// The longest step of a frame, in seconds, as the game takes it.
-constexpr float kLongestAimFrame = 1.0f / 3;
 constexpr float kCrossFadeSeconds = 2;
 constexpr float kCrossFadeRate = 3;
 
@@ -51,8 +49,9 @@ void Background::Step() {
   }
   Stage& stage = Stage::Current();
   stage.Background = Lerp(stage.Background, actualColor, kDriftPerFrame);
-  // The next frame comes nearer by the same share, unless the colour picks a new aim before it.
-  const bool aimStays = !autoChange || changeTimer + kLongestAimFrame < kSecondsPerColor;
+  // The next frame comes nearer by the same share, unless the colour may pick a new aim before it: no frame is longer
+  // than the longest the game takes.
+  const bool aimStays = !autoChange || changeTimer + Time::kLongestFrame < kSecondsPerColor;
   stage.NextBackground = aimStays ? std::optional(Lerp(stage.Background, actualColor, kDriftPerFrame)) : std::nullopt;
 }
 
