@@ -63,7 +63,7 @@ void AppearanceWindow::WinnerItemPreviewClicked(const ShopItem& item) {
   if (WinnerEffectPreviewingEffect) WinnerEffectPreviewingEffect->Destroy();
   Node& effect = recipe.Instantiate(Stage::Root());
   effect.SetWorldPosition(kEffectPosition);
-  effect.GetOrAdd<Canvas>().Order = kEffectOrder;
+  effect.GetOrAdd<Canvas>().SetOrder(kEffectOrder);
   WinnerEffectPreviewingEffect = effect;
   WinnerEffectPreviewStart = Time::Now();
   GetNode().SetScale(0);

@@ -34,7 +34,7 @@ Rect ScreenRoom() { return Rect::Around({}, Stage::CanvasSize()).Grown(-kEdgeMar
 
 void QXDropDown::Show(Node& canvas, ItemClicked itemClicked, const std::vector<std::string>& items) {
   auto& menu = ResourceCache::Create<QXDropDown>("DropDown", canvas);
-  menu.GetNode().GetOrAdd<Canvas>().Order = Layer::MessageBox;
+  menu.GetNode().GetOrAdd<Canvas>().SetOrder(Layer::MessageBox);
   menu.BuildMenu(std::move(itemClicked), items);
   menu.PlaceAt(Input::PointerCanvasPosition());
 }

@@ -351,6 +351,177 @@ TEST(Drawing, WhatLiesUnderEnoughDimmersIsNotPaintedAndNotMissed) {
   EXPECT_EQ(difference(keeping.Screenshot(), next), 0);
 }
 
+TEST(Drawing, WindowsUnderEnoughDimmersAreNotWalkedUnlessSomethingInThemComesToTheFront) {
+  Stage stage;
+  stage.Background = kBlue;
+  const Vec2 view{1280, 720};
+  stage.SetScreenSize(view);
+  AddNode(Stage::Root(), {}, {1200, 800}).Add<Picture>(Sprite::FromBytes(kRedOverBlue));
+  // Windows as the game opens them: a dimmer and a canvas of their own on the root, and a panel with a button.
+  Node& windows = AddNode(Stage::Root(), {}, {1920, 1080});
+  const auto open = [&](int count) {
+    for (int box = 0; box < count; ++box) {
+      Node& root = AddNode(windows, {}, {4000, 4000});
+      root.Add<Picture>(Color::Hex(0x080a20).WithAlpha(0.67f)).TakesHits = true;
+      root.Add<Canvas>(5);
+      root.Add<Fade>();
+      Node& panel = AddNode(root, {box % 2 * 200.0f, 0}, {800, 400});
+      panel.Add<Picture>(kRed, PictureStyle{.cornerRadius = 24});
+      AddNode(panel, {0, -100}, {300, 100}).Add<Picture>(kGreen).TakesHits = true;
+    }
+  };
+  FrameBuilder builder;
+  const auto quads = [&] { return builder.Build(stage, view).QuadCount(); };
+  // What the pointer reaches must be what it would reach with every graphic listed.
+  const auto hitsAsAWholeList = [](Vec2 point) {
+    const PlacedGraphic* hit = Stage::HitTest(point);
+    const Graphic* reached = hit ? hit->graphic : nullptr;
+    Hits hits(point);
+    const std::vector<PlacedGraphic>& all = Stage::Graphics();
+    const std::optional<std::size_t> front = hits.Lowest(all);
+    return reached == (front ? all[*front].graphic : nullptr);
+  };
+
+  open(8);
+  const int few = quads();
+  open(2000);
+  EXPECT_EQ(quads(), few);
+  // Listed for the pointer in the middle, the windows below the front one are not walked.
+  Hits front({});
+  EXPECT_LT(Stage::Graphics(front).size(), 20u);
+  EXPECT_GT(Stage::Graphics().size(), 6000u);
+
+  // A square of a higher order in the lowest window lies over all of them, however it gets there.
+  Node& lowest = windows.Child(0);
+  Node& square = AddNode(lowest.Child(0), {0, 200}, {100, 100});
+  square.Add<Picture>(kWhite).TakesHits = true;
+  auto& canvas = square.Add<Canvas>(6);
+  const int withSquare = few + 9;
+  EXPECT_EQ(quads(), withSquare);
+  canvas.SetOrder(std::nullopt);
+  EXPECT_EQ(quads(), few);
+  canvas.SetOrder(6);
+  EXPECT_EQ(quads(), withSquare);
+  const Vec2 onSquare = Stage::ScreenToCanvas(view / 2) + Vec2{0, 200};
+  EXPECT_TRUE(hitsAsAWholeList(onSquare));
+  canvas.Remove();
+  stage.RunFrame(0);
+  EXPECT_EQ(quads(), few);
+  Node& lifted = AddNode(Stage::Root(), {0, 200}, {100, 100});
+  lifted.Add<Picture>(kWhite);
+  lifted.Add<Canvas>(6);
+  lifted.SetParent(lowest);
+  EXPECT_EQ(quads(), withSquare);
+  lifted.SetParent(Stage::Root());
+  lifted.SetActive(false);
+  EXPECT_EQ(quads(), few);
+
+  // Closing windows take no presses: the pointer reaches the one below them, and below all of them the picture.
+  for (const Vec2 point : {Vec2{}, Vec2{0, -100}, onSquare}) EXPECT_TRUE(hitsAsAWholeList(point)) << point.y;
+  for (int box = 0; box < windows.ChildCount(); ++box) windows.Child(box).Get<Fade>().TakesHits = box < 3;
+  for (const Vec2 point : {Vec2{}, Vec2{0, -100}, onSquare}) EXPECT_TRUE(hitsAsAWholeList(point)) << point.y;
+  for (int box = 0; box < 3; ++box) windows.Child(box).Get<Fade>().TakesHits = false;
+  for (const Vec2 point : {Vec2{}, Vec2{0, -100}, onSquare}) EXPECT_TRUE(hitsAsAWholeList(point)) << point.y;
+
+  // An opaque cover over the whole view leaves what it hides to the painter, which lists as it did.
+  AddNode(Stage::Root(), {}, {4000, 4000}).Add<Canvas>(7).GetNode().Add<Picture>(kBlack);
+  EXPECT_EQ(quads(), 0);
+}
+
+TEST(Drawing, WindowsPassedByLeaveTheFrameAndTheHitsAsTheWholeTreeGives) {
+  const Vec2 view{1280, 720};
+  const Color dim = Color::Hex(0x080a20);
+  // Opens windows on one node, or split among groups too small to be guessed over, which are walked whole.
+  using Opener = std::function<Node&()>;
+  const auto opener = [](Node& windows, bool grouped) {
+    return [&windows, grouped, group = &windows, count = 0]() mutable -> Node& {
+      if (grouped && count++ % 7 == 0) group = &AddNode(windows, {}, {1920, 1080});
+      return AddNode(*group, {}, {4000, 4000});
+    };
+  };
+  // The same scene built both ways must give the same quads, and the pointer the graphic that it finds in the whole
+  // list.
+  const auto compare = [&](const std::function<void(const Opener&)>& build, const std::string& scene) {
+    DrawList lists[2];
+    for (const bool grouped : {false, true}) {
+      Stage stage;
+      stage.Background = kBlue;
+      stage.SetScreenSize(view);
+      AddNode(Stage::Root(), {}, {1200, 800}).Add<Picture>(Sprite::FromBytes(kRedOverBlue));
+      Node& windows = AddNode(Stage::Root(), {}, {1920, 1080});
+      build(opener(windows, grouped));
+      stage.RunFrame(0);
+      FrameBuilder builder;
+      lists[grouped] = builder.Build(stage, view);
+      for (const Vec2 point : {Vec2{}, Vec2{-150, 0}, Vec2{0, 150}, Vec2{600, 300}}) {
+        const PlacedGraphic* hit = Stage::HitTest(point);
+        const Graphic* reached = hit ? hit->graphic : nullptr;
+        const std::vector<PlacedGraphic>& all = Stage::Graphics();
+        const std::optional<std::size_t> front = Hits(point).Lowest(all);
+        EXPECT_EQ(reached, front ? all[*front].graphic : nullptr) << scene << " at " << point.x << ", " << point.y;
+      }
+    }
+    const DrawList& flat = lists[0];
+    const DrawList& whole = lists[1];
+    ASSERT_EQ(flat.QuadCount(), whole.QuadCount()) << scene;
+    EXPECT_EQ(flat.background, whole.background) << scene;
+    EXPECT_EQ(flat.batches.size(), whole.batches.size()) << scene;
+    bool same = true;
+    for (int quad = 0; quad < flat.QuadCount(); ++quad) {
+      for (int corner = 0; corner < 4; ++corner) {
+        const Vertex& a = flat.quads[quad][corner];
+        const Vertex& b = whole.quads[quad][corner];
+        same &= a.position == b.position && a.uv == b.uv && a.color == b.color;
+      }
+    }
+    EXPECT_TRUE(same) << scene;
+  };
+
+  // Windows in the order of the tree and in orders of their own, translucent, faded, turned, clipped and hidden.
+  for (unsigned seed = 1; seed <= 60; ++seed) {
+    compare(
+        [&](const Opener& open) {
+          std::mt19937 random(seed);
+          const auto pick = [&](int count) { return static_cast<int>(random() % count); };
+          const auto order = [&] { return std::array<std::optional<int>, 4>{std::nullopt, 3, 5, 6}[pick(4)]; };
+          const int count = 30 + pick(30);
+          for (int box = 0; box < count; ++box) {
+            Node& root = open();
+            root.Add<Picture>(dim.WithAlpha(std::array{0.67f, 0.9f, 0.3f, 1.0f}[pick(4)])).TakesHits = pick(3) > 0;
+            if (pick(3) == 0) root.Add<Canvas>(order());
+            if (pick(4) == 0) root.Add<Fade>(std::array{0.0f, 0.5f, 1.0f}[pick(3)]).TakesHits = pick(2) > 0;
+            if (pick(8) == 0) root.SetAngle(1);
+            if (pick(8) == 0) root.SetActive(false);
+            Node& panel = AddNode(root, {pick(5) * 100.0f - 200, pick(3) * 100.0f - 100}, {400, 300});
+            panel.Add<Picture>(Color{pick(2) * 1.0f, 0.5f, box / 60.0f}).TakesHits = true;
+            if (pick(4) == 0) panel.Add<Clip>();
+            if (pick(6) == 0) AddNode(panel, {0, 150}, {100, 100}).Add<Canvas>(pick(8)).GetNode().Add<Picture>(kWhite);
+          }
+        },
+        fmt::format("seed {}", seed));
+  }
+  // A dimmer before the windows, in the order of the lowest of them, is the last that the painter needs: those
+  // windows stand between it and the dimmers in front.
+  compare(
+      [&](const Opener& open) {
+        Node& before = AddNode(Stage::Root(), {}, {4000, 4000});
+        before.SetSiblingIndex(1);
+        before.Add<Picture>(dim.WithAlpha(0.9f));
+        before.Add<Canvas>(5);
+        for (int box = 0; box < 6; ++box) {
+          Node& root = open();
+          root.Add<Canvas>(5);
+          AddNode(root, {box * 50.0f, 0}, {400, 300}).Add<Picture>(kRed);
+        }
+        for (int box = 0; box < 4; ++box) {
+          Node& root = open();
+          root.Add<Picture>(dim.WithAlpha(0.9f));
+          if (box < 3) root.Add<Canvas>(5);
+        }
+      },
+      "a dimmer before the windows");
+}
+
 TEST(Damage, FindsTheTilesThatChangedAndMergesThemIntoFewRectangles) {
   const Vec2 view{640, 360};
   DrawList list;

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/ui/grid_layout.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/stack_layout.hpp"
@@ -5,6 +7,23 @@
 
 namespace kib {
 namespace {
+
+/// Notes when its node is arranged, and puts other nodes out of date as it is.
+class Arranged final : public Component {
+ public:
+  Arranged(std::vector<int>& log, int name) : log_(log), name_(name) {}
+
+  std::vector<Node*> marks;
+
+ private:
+  void Arrange() override {
+    log_.push_back(name_);
+    for (Node* node : std::exchange(marks, {})) node->InvalidateLayout();
+  }
+
+  std::vector<int>& log_;
+  int name_;
+};
 
 class Layouts : public StageTest {
  protected:
@@ -88,6 +107,48 @@ TEST_F(Layouts, GridWrapsByRoomColumnsOrRows) {
     EXPECT_EQ(Placed(box.Child(4)), each.fifth);
     EXPECT_EQ(box.Size().y, each.height);
   }
+}
+
+TEST_F(Layouts, AmongManyChildrenThoseOutOfDateAreArrangedInTheirOrderAndNoOthers) {
+  std::vector<int> arranged;
+  std::vector<Node*> items;
+  for (int item = 0; item < 300; ++item) {
+    items.push_back(&Item());
+    items.back()->Add<Arranged>(arranged, item);
+  }
+  Node& elsewhere = canvas.AddChild();
+  elsewhere.SetActive(false);
+  Node& newcomer = elsewhere.AddChild();
+  newcomer.Add<Arranged>(arranged, 300);
+  Run();
+  EXPECT_EQ(arranged.size(), 300u);
+  arranged.clear();
+  Run();
+  EXPECT_THAT(arranged, testing::IsEmpty());
+
+  // One that is arranged puts a later sibling out of date, which the same pass meets, and an earlier one, which waits
+  // for the next. A hidden one waits until it is shown, and one that moves, or comes from elsewhere out of date, is
+  // met where it now stands.
+  items[200]->Get<Arranged>().marks = {items[250], items[20]};
+  items[200]->InvalidateLayout();
+  items[5]->InvalidateLayout();
+  items[100]->SetActive(false);
+  items[100]->InvalidateLayout();
+  items[7]->InvalidateLayout();
+  items[7]->SetSiblingIndex(280);
+  newcomer.SetParent(box);
+  Run();
+  EXPECT_THAT(arranged, testing::ElementsAre(5, 200, 250, 7, 300));
+  arranged.clear();
+  Run();
+  EXPECT_THAT(arranged, testing::ElementsAre(20));
+  arranged.clear();
+  items[100]->SetActive(true);
+  Run();
+  EXPECT_THAT(arranged, testing::ElementsAre(100));
+  arranged.clear();
+  Run();
+  EXPECT_THAT(arranged, testing::IsEmpty());
 }
 
 }  // namespace

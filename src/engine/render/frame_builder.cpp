@@ -15,25 +15,54 @@ namespace {
 /// Below a quarter of a step of 255 it is not seen, and need not be painted.
 constexpr float kUnseen = 1 / 1024.0f;
 
-/// The first of `graphics` that can be seen: none below enough translucent covers, such as the dimmers of stacked
-/// windows. Looks only at those above it, so that a deep stack costs no more than a few.
-std::size_t FirstSeen(const std::vector<PlacedGraphic>& graphics, Painter& painter) {
-  float seen = 1;
-  for (std::size_t index = graphics.size(); index-- > 0;) {
-    const PlacedGraphic& placed = graphics[index];
-    const std::optional<Color> fill = placed.alpha > 0 ? placed.graphic->PlainFill() : std::nullopt;
-    if (!fill) continue;
-    painter.Begin(placed.toCanvas, placed.alpha, placed.clip);
-    if (!painter.CoversView(placed.graphic->GetNode().LocalRect())) continue;
-    const float alpha = Clamp01(fill->a * placed.alpha);
+/// What the painter cannot see through: enough translucent covers of the whole view, such as the dimmers of stacked
+/// windows. Looks only at those above, so that a deep stack costs no more than a few.
+class Unseen final : public Occlusion {
+ public:
+  explicit Unseen(Painter& painter) : painter_(painter) {}
+
+  void Restart() override { seen_ = 1; }
+
+  Verdict Hides(const PlacedGraphic& placed) override {
+    const std::optional<float> alpha = CoverAlpha(placed);
+    if (!alpha) return Verdict::Nothing;
     // An opaque cover is left to the painter, which drops what it hides: painted all the same, that keeps the
     // atlas as it was.
-    if (alpha >= 1) return 0;
-    seen *= 1 - alpha;
-    if (seen < kUnseen) return index;
+    if (*alpha >= 1) return Verdict::Keep;
+    seen_ *= 1 - *alpha;
+    return seen_ < kUnseen ? Verdict::All : Verdict::Some;
   }
-  return 0;
-}
+
+  /// The first of `graphics` that can be seen, if any lies below it.
+  std::optional<std::size_t> Lowest(const std::vector<PlacedGraphic>& graphics) override {
+    Restart();
+    for (std::size_t index = graphics.size(); index-- > 0;) {
+      switch (Hides(graphics[index])) {
+        case Verdict::All:
+          return index;
+        case Verdict::Keep:
+          return std::nullopt;
+        case Verdict::Some:
+        case Verdict::Nothing:
+          break;
+      }
+    }
+    return std::nullopt;
+  }
+
+ private:
+  /// How much of the view a plain cover of all of it hides, if the graphic is one.
+  std::optional<float> CoverAlpha(const PlacedGraphic& placed) {
+    const std::optional<Color> fill = placed.alpha > 0 ? placed.graphic->PlainFill() : std::nullopt;
+    if (!fill) return std::nullopt;
+    painter_.Begin(placed.toCanvas, placed.alpha, placed.clip);
+    if (!painter_.CoversView(placed.graphic->GetNode().LocalRect())) return std::nullopt;
+    return Clamp01(fill->a * placed.alpha);
+  }
+
+  Painter& painter_;
+  float seen_ = 1;
+};
 
 }  // namespace
 
@@ -44,8 +73,9 @@ const DrawList& FrameBuilder::Build(Stage& stage, Vec2 viewSize) {
   const std::optional<Color> next =
       stage.NextBackground ? std::optional(stage.NextBackground->WithAlpha(1)) : std::nullopt;
   Painter painter(list_, atlas_, viewSize, viewSize.y / kReferenceCanvasSize.y, stage.Background.WithAlpha(1), next);
-  const std::vector<PlacedGraphic>& graphics = Stage::Graphics();
-  for (std::size_t index = FirstSeen(graphics, painter); index < graphics.size(); ++index) {
+  Unseen unseen(painter);
+  const std::vector<PlacedGraphic>& graphics = Stage::Graphics(unseen);
+  for (std::size_t index = unseen.Lowest(graphics).value_or(0); index < graphics.size(); ++index) {
     const PlacedGraphic& placed = graphics[index];
     if (placed.alpha <= 0) continue;
     painter.Begin(placed.toCanvas, placed.alpha, placed.clip);

@@ -1,6 +1,9 @@
 #include "engine/scene/layering.hpp"
 
+#include <utility>
+
 #include "base/math.hpp"
+#include "engine/scene/node.hpp"
 
 namespace kib {
 
@@ -15,9 +18,13 @@ void Clip::Adjust(Layering& layering) const {
   layering.clip = layering.clip ? layering.clip->Intersection(bounds) : bounds;
 }
 
+void Canvas::SetOrder(std::optional<int> order) {
+  if (std::exchange(order_, order) != order) GetNode().ForgetOrders();
+}
+
 void Canvas::Adjust(Layering& layering) const {
-  if (!Order) return;
-  layering.order = *Order;
+  if (!order_) return;
+  layering.order = *order_;
   layering.clip.reset();
 }
 

@@ -42,13 +42,16 @@ class Clip final : public Component {
 /// Higher orders are in front; within one order, the tree decides. Everything else has order 0.
 class Canvas final : public Component {
  public:
-  explicit Canvas(std::optional<int> order = std::nullopt) : Order(order) {}
+  explicit Canvas(std::optional<int> order = std::nullopt) : order_(order) {}
 
   /// Without one, the canvas changes nothing.
-  std::optional<int> Order;
+  std::optional<int> Order() const { return order_; }
+  void SetOrder(std::optional<int> order);
 
  private:
   void Adjust(Layering& layering) const override;
+
+  std::optional<int> order_;
 };
 
 }  // namespace kib

@@ -7,6 +7,7 @@
 
 #include "base/math.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/scene/layering.hpp"
 #include "engine/scene/stage.hpp"
 
 namespace kib {
@@ -31,6 +32,7 @@ std::string Node::Path() const { return parent_ && parent_->parent_ ? parent_->P
 
 Node& Node::AddChild(std::string name) {
   Node& child = *children_.emplace_back(new Node(this, std::move(name)));
+  MarkStale(child);
   Stage::Current().lookups_.AddNode(child);
   child.RefreshRect();
   InvalidateLayout();
@@ -51,6 +53,8 @@ void Node::SetParent(Node& parent, Keep keep) {
   const Vec2 size = size_;
   parent.children_.push_back(Detach());
   parent_ = &parent;
+  if (layoutDirty_) parent.MarkStale(*this);
+  parent.ForgetOrders();
   RefreshRect();
   if (keep == Keep::ScreenPose && change.Determinant() != 0) {
     const bool mirrored = change.Determinant() < 0;
@@ -68,7 +72,9 @@ std::unique_ptr<Node> Node::Detach() {
   const auto place = parent_->children_.begin() + SiblingIndex();
   std::unique_ptr<Node> self = std::move(*place);
   parent_->children_.erase(place);
+  std::erase(parent_->staleChildren_, this);
   parent_->InvalidateLayout();
+  parent_->ForgetOrders();
   return self;
 }
 
@@ -119,6 +125,7 @@ void Node::SetSiblingIndex(int index) {
   if (parent_->children_[index].get() == this) return;
   std::unique_ptr<Node> self = Detach();
   parent_->children_.insert(parent_->children_.begin() + index, std::move(self));
+  if (layoutDirty_) parent_->MarkStale(*this);
 }
 
 void Node::BringToFront() { SetSiblingIndex(Parent().ChildCount() - 1); }
@@ -167,8 +174,30 @@ Component& Node::Adopt(Component* component) {
   component->node_ = this;
   Stage::Current().lookups_.AddComponent(*component);
   InvalidateLayout();
+  if (dynamic_cast<const Canvas*>(component)) ForgetOrders();
   component->RefreshShown();
   return *component;
+}
+
+std::optional<int> Node::HighestOrder() const {
+  if (ordersKnown_) return highestOrder_;
+  highestOrder_.reset();
+  for (const auto& component : components_) {
+    if (const auto* canvas = dynamic_cast<const Canvas*>(component.get()); canvas && canvas->Order()) {
+      highestOrder_ = std::max(highestOrder_.value_or(*canvas->Order()), *canvas->Order());
+    }
+  }
+  for (const auto& child : children_) {
+    if (const std::optional<int> order = child->HighestOrder()) {
+      highestOrder_ = std::max(highestOrder_.value_or(*order), *order);
+    }
+  }
+  ordersKnown_ = true;
+  return highestOrder_;
+}
+
+void Node::ForgetOrders() {
+  for (Node* node = this; node && node->ordersKnown_; node = node->parent_) node->ordersKnown_ = false;
 }
 
 void Node::CollectComponents(std::vector<Component*>& components) const {

@@ -188,6 +188,7 @@ class Node final : public Tracked {
   void UpdateLayout();
 
  private:
+  friend class Canvas;
   friend class Component;
   friend class GraphicList;
   friend class LookupIndex;
@@ -202,6 +203,12 @@ class Node final : public Tracked {
   void CollectComponents(std::vector<Component*>& components) const;
   void RefreshRect();
   void RefreshAxes();
+  /// Notes that the child is out of date, or may be.
+  void MarkStale(Node& child);
+  /// The highest order that a canvas on this node or below it may give, active or not; none when there is none.
+  std::optional<int> HighestOrder() const;
+  /// To be called when a canvas here or below may have come, gone or changed its order.
+  void ForgetOrders();
 
   std::string name_;
   Node* parent_;
@@ -224,6 +231,14 @@ class Node final : public Tracked {
 
   LayoutHints hints_;
   bool layoutDirty_ = true;
+  // Every child that is out of date is here, and perhaps some that are no longer: a pass over many children then
+  // looks at no others.
+  std::vector<Node*> staleChildren_;
+  // Counts the children marked so, that a pass may see whom arranging marks on the way.
+  std::uint32_t staleMarked_ = 0;
+  // A node that does not know its highest order has ancestors that do not either.
+  mutable bool ordersKnown_ = true;
+  mutable std::optional<int> highestOrder_;
   bool active_ = true;
   bool activeInScene_ = true;
   bool doomed_ = false;

@@ -1,9 +1,14 @@
+#include <algorithm>
+
 #include "base/math.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/node.hpp"
 
 namespace kib {
 namespace {
+
+/// From this many children on, those out of date are looked for among the others.
+constexpr std::size_t kManyChildren = 64;
 
 std::optional<float> Larger(std::optional<float> a, std::optional<float> b) { return a < b ? b : a; }
 
@@ -118,7 +123,14 @@ std::optional<float> Node::MeasureHeight(float width) const {
 }
 
 void Node::InvalidateLayout() {
-  for (Node* node = this; node; node = node->parent_) node->layoutDirty_ = true;
+  for (Node* node = this; node; node = node->parent_) {
+    if (!std::exchange(node->layoutDirty_, true) && node->parent_) node->parent_->MarkStale(*node);
+  }
+}
+
+void Node::MarkStale(Node& child) {
+  staleChildren_.push_back(&child);
+  ++staleMarked_;
 }
 
 void Node::UpdateLayout() {
@@ -127,10 +139,29 @@ void Node::UpdateLayout() {
   for (std::size_t index = 0; index < components_.size(); ++index) {
     if (components_[index]->enabled_) Guard([&] { components_[index]->Arrange(); });
   }
-  for (int index = 0; index < ChildCount(); ++index) children_[index]->UpdateLayout();
+  // Among many children a few are out of date, such as one screen beside thousands of windows left open: the others
+  // are passed by without a look at them, which would cost a miss of the cache each. Those that arranging marks out
+  // of date on the way are looked for too.
+  std::vector<Node*> stale;
+  std::uint32_t staleMarked = staleMarked_ - 1;
+  for (int index = 0; index < ChildCount(); ++index) {
+    Node* child = children_[index].get();
+    if (children_.size() >= kManyChildren) {
+      if (std::exchange(staleMarked, staleMarked_) != staleMarked_) {
+        stale = staleChildren_;
+        std::ranges::sort(stale);
+      }
+      if (!std::ranges::binary_search(stale, child)) continue;
+    }
+    child->UpdateLayout();
+  }
+  std::erase_if(staleChildren_, [](const Node* child) { return !child->layoutDirty_; });
+  if (staleChildren_.size() > 1) {
+    std::ranges::sort(staleChildren_);
+    staleChildren_.erase(std::ranges::unique(staleChildren_).begin(), staleChildren_.end());
+  }
   // A child's arranging may have touched a sibling that was already done; the next pass sees to that.
-  layoutDirty_ =
-      std::ranges::any_of(children_, [](const auto& child) { return child->layoutDirty_ && child->active_; });
+  layoutDirty_ = std::ranges::any_of(staleChildren_, [](const Node* child) { return child->active_; });
 }
 
 }  // namespace kib

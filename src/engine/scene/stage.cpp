@@ -99,12 +99,15 @@ Vec2 Stage::CanvasToScreen(Vec2 point) { return point * PixelsPerUnit() + Screen
 
 const std::vector<PlacedGraphic>& Stage::Graphics() { return Current().graphics_.Collect(Root()); }
 
+const std::vector<PlacedGraphic>& Stage::Graphics(Occlusion& occlusion) {
+  return Current().graphics_.Collect(Root(), &occlusion);
+}
+
 const PlacedGraphic* Stage::HitTest(Vec2 point) {
-  const auto& graphics = Graphics();
-  for (auto placed = graphics.rbegin(); placed != graphics.rend(); ++placed) {
-    if (placed->IsHitAt(point)) return &*placed;
-  }
-  return nullptr;
+  Hits hits(point);
+  const auto& graphics = Graphics(hits);
+  const std::optional<std::size_t> hit = hits.Lowest(graphics);
+  return hit ? &graphics[*hit] : nullptr;
 }
 
 void Stage::SetScreenSize(Vec2 pixels) {
@@ -195,6 +198,7 @@ void Stage::DestroyDoomed() {
       Node& node = doomed->GetNode();
       std::erase_if(node.components_, [doomed](const auto& each) { return each.get() == doomed; });
       node.InvalidateLayout();
+      node.ForgetOrders();
     }
     for (const auto& node : nodes) {
       if (node) node->Detach();

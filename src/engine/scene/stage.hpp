@@ -68,6 +68,8 @@ class Stage {
 
   /// Everything to draw, back to front; holds until the next call or the frame's end.
   static const std::vector<PlacedGraphic>& Graphics();
+  /// The same, less what lies wholly below what `occlusion` cannot see through.
+  static const std::vector<PlacedGraphic>& Graphics(Occlusion& occlusion);
   /// The frontmost graphic that catches the pointer at a canvas point; holds as long.
   static const PlacedGraphic* HitTest(Vec2 point);
 

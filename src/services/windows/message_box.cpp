@@ -121,7 +121,7 @@ void MessageBox::Place() {
   const Node* tournament = LastTournamentNode();
   if (tournament && tournament->IsActiveInScene()) GetNode().SetParent(Stage::Root());
   const int scene = Stage::LoadedScene();
-  if (scene == SceneIndex::kMenu || scene == SceneIndex::kMatch) GetNode().Get<Canvas>().Order = Layer::MessageBox;
+  if (scene == SceneIndex::kMenu || scene == SceneIndex::kMatch) GetNode().Get<Canvas>().SetOrder(Layer::MessageBox);
 }
 
 void MessageBox::AnnounceClicksOf(Button& button) {
