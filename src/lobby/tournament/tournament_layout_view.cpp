@@ -55,7 +55,8 @@ Element Bracket(TournamentLayout& screen) {
 
 Element LeaveButton(TournamentLayout& screen) {
   const Element face = Column({
-      Heading().Centered().OneLine().Into(screen.LeaveButtonCaption),
+      Heading(Tr("TITLE_ABANDON_MATCH")).Centered().OneLine().Into(screen.LeaveButtonCaption),
+      // What leaving costs is known from the host's first report of the bracket.
       Text().FontSize(TypeScale::Small).Centered().OneLine().Into(screen.LeaveButtonDescription),
   });
   return ButtonAround(face.Background(Palette::RoseShading.bottom, Metrics::ControlRadius).Pad(Metrics::Gap).Gap(2))
