@@ -23,11 +23,6 @@ namespace fs = std::filesystem;
 constexpr char kDraftMark[] = ".draft-";
 constexpr std::size_t kDraftLetters = 6;
 
-std::system_error LastError(const char* action, const std::string& path) {
-  const int code = errno;
-  return {code, std::generic_category(), std::string(action) + " " + path};
-}
-
 bool WriteAll(const Descriptor& file, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t count = write(file.Get(), bytes.data(), bytes.size());
@@ -38,6 +33,11 @@ bool WriteAll(const Descriptor& file, std::string_view bytes) {
 }
 
 }  // namespace
+
+std::system_error LastError(const char* action, const std::string& path) {
+  const int code = errno;
+  return {code, std::generic_category(), std::string(action) + " " + path};
+}
 
 std::string DataPath(std::string_view relative) {
   static const fs::path root = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "kib";

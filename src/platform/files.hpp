@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace kib {
@@ -12,6 +13,9 @@ class Descriptor;
 std::string DataPath(std::string_view relative);
 
 bool FileExists(const std::string& path);
+
+/// What the last call of the system's that failed says, as "action path: reason".
+std::system_error LastError(const char* action, const std::string& path);
 
 /// The names of the files directly inside a folder, sorted; none for a missing folder.
 std::vector<std::string> ListFiles(const std::string& folder);

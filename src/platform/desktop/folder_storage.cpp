@@ -24,11 +24,6 @@ std::string_view LastName(std::string_view path) { return path.substr(path.rfind
 /// Missing, a link, or no folder on the way: not there to be used, which is no error.
 bool IsAbsent(int error) { return error == ENOENT || error == ELOOP || error == ENOTDIR || error == ENXIO; }
 
-std::system_error LastError(const char* action, const std::string& file) {
-  const int code = errno;
-  return {code, std::generic_category(), fmt::format("{} {}", action, file)};
-}
-
 /// Opens a folder in an open one, making it first when asked and missing.
 Descriptor OpenFolder(int parent, const std::string& name, bool make) {
   Descriptor folder(openat(parent, name.c_str(), kFolderFlags));
@@ -66,30 +61,33 @@ bool FolderStorage::HasFolder(std::string_view path) const {
 }
 
 std::optional<std::int64_t> FolderStorage::Size(std::string_view path) const {
+  const std::string name(LastName(path));
+  const std::string file = Locate(path);
   const Descriptor parent = OpenFolderOf(path, false);
   if (!parent.IsOpen()) return {};
   struct stat status{};
-  if (fstatat(parent.Get(), std::string(LastName(path)).c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+  if (fstatat(parent.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
     if (IsAbsent(errno)) return {};
-    throw LastError("Cannot read", Locate(path));
+    throw LastError("Cannot read", file);
   }
   if (!S_ISREG(status.st_mode)) return {};
   return static_cast<std::int64_t>(status.st_size);
 }
 
 std::optional<std::string> FolderStorage::Read(std::string_view path) const {
+  const std::string name(LastName(path));
+  const std::string file = Locate(path);
   const Descriptor parent = OpenFolderOf(path, false);
   if (!parent.IsOpen()) return {};
   // Opening a pipe would wait for a writer.
-  const Descriptor file(
-      openat(parent.Get(), std::string(LastName(path)).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  if (!file.IsOpen()) {
+  const Descriptor opened(openat(parent.Get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!opened.IsOpen()) {
     if (IsAbsent(errno)) return {};
-    throw LastError("Cannot open", Locate(path));
+    throw LastError("Cannot open", file);
   }
   struct stat status{};
-  if (fstat(file.Get(), &status) == 0 && !S_ISREG(status.st_mode)) return {};
-  return ReadOpenFile(file, Locate(path));
+  if (fstat(opened.Get(), &status) == 0 && !S_ISREG(status.st_mode)) return {};
+  return ReadOpenFile(opened, file);
 }
 
 void FolderStorage::Write(std::string_view path, std::string_view bytes) {
@@ -98,15 +96,14 @@ void FolderStorage::Write(std::string_view path, std::string_view bytes) {
 }
 
 void FolderStorage::Delete(std::string_view path) {
+  const std::string name(LastName(path));
+  const std::string file = Locate(path);
   const Descriptor parent = OpenFolderOf(path, false);
   if (!parent.IsOpen()) return;
-  const std::string name(LastName(path));
   struct stat status{};
   if (fstatat(parent.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return;
   if (!S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) return;
-  if (unlinkat(parent.Get(), name.c_str(), 0) != 0 && errno != ENOENT) {
-    throw LastError("Cannot remove", Locate(path));
-  }
+  if (unlinkat(parent.Get(), name.c_str(), 0) != 0 && errno != ENOENT) throw LastError("Cannot remove", file);
 }
 
 }  // namespace kib
