@@ -73,7 +73,8 @@ class LogFile final : public spdlog::sinks::base_sink<spdlog::details::null_mute
     if (size_ + line.size() > kMaxFileBytes && size_ > 0 && !Turn()) return;
     for (std::string_view rest(line.data(), line.size()); !rest.empty();) {
       const ssize_t count = write(file_, rest.data(), rest.size());
-      if (count < 0 && errno != EINTR) return;
+      // The logger catches it and tells of it on standard error: a full disk, say.
+      if (count < 0 && errno != EINTR) spdlog::throw_spdlog_ex("Failed writing to file " + path_, errno);
       if (count > 0) rest.remove_prefix(count);
     }
     size_ += line.size();
@@ -87,8 +88,12 @@ class LogFile final : public spdlog::sinks::base_sink<spdlog::details::null_mute
     older.replace_extension();
     older += ".1";
     older += path.extension();
-    // Renaming moves a link itself, and leads nowhere outside.
-    rename(path_.c_str(), older.c_str());
+    // Renaming moves a link itself, and leads nowhere outside. When the older lines cannot be kept they are dropped,
+    // so that the file still keeps to its size.
+    if (rename(path_.c_str(), older.c_str()) != 0 && errno != ENOENT && ftruncate(file_, 0) == 0) {
+      size_ = 0;
+      return true;
+    }
     return Open();
   }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <sstream>
 #include <thread>
 
 #include <fcntl.h>
@@ -360,6 +361,35 @@ TEST_F(Storage, TheLogRefusesALinkPlantedInItsPlaceAlsoWhenItTurns) {
   EXPECT_GT(opened, 0);
   EXPECT_EQ(ReadFile(outside), "theirs");
   EXPECT_TRUE(FileExists(folder / "kib.1.log"));
+}
+
+TEST_F(Storage, TheLogKeepsItsSizeAndOneOlderFileAlsoWhenTheOlderCannotBeKept) {
+  const std::string log = folder / "kib.log";
+  const std::string older = folder / "kib.1.log";
+  const auto lineNumbers = [](const std::string& file) {
+    std::vector<int> numbers;
+    std::istringstream lines(ReadFile(file));
+    for (std::string line; std::getline(lines, line);) numbers.push_back(std::stoi(line.substr(line.rfind(' ') + 1)));
+    return numbers;
+  };
+  const std::string filler(1000, 'x');
+  for (const bool olderBlocked : {false, true}) {
+    SCOPED_TRACE(olderBlocked ? "a folder in the older file's place" : "free to turn");
+    fs::remove_all(log);
+    fs::remove_all(older);
+    if (olderBlocked) fs::create_directories(older + "/inside");
+    ASSERT_TRUE(Log::WriteToFile(log));
+    for (int number = 0; number < 2500; ++number) Log::Debug("{} {}", filler, number);
+
+    EXPECT_LE(fs::file_size(log), 1 << 20);
+    EXPECT_FALSE(FileExists(folder / "kib.2.log"));
+    const std::vector<int> newer = lineNumbers(log);
+    ASSERT_FALSE(newer.empty());
+    EXPECT_EQ(newer.back(), 2499);
+    if (olderBlocked) continue;
+    EXPECT_LE(fs::file_size(older), 1 << 20);
+    EXPECT_EQ(lineNumbers(older).back() + 1, newer.front()) << "the older lines go on in the newer file";
+  }
 }
 
 TEST_F(Storage, ZipGivesOnlyFilesWithSafeNames) {
