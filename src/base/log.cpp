@@ -70,7 +70,11 @@ class LogFile final : public spdlog::sinks::base_sink<spdlog::details::null_mute
     if (file_ < 0) return;
     spdlog::memory_buf_t line;
     formatter_->format(message, line);
-    if (size_ + line.size() > kMaxFileBytes && size_ > 0 && !Turn()) return;
+    if (size_ + line.size() > kMaxFileBytes && size_ > 0 && !Turn()) {
+      // The lines that follow are lost; the logger says so once on standard error.
+      spdlog::throw_spdlog_ex("Cannot go on writing to " + path_ +
+                              ": it cannot be opened, or is a link or no file of its own");
+    }
     for (std::string_view rest(line.data(), line.size()); !rest.empty();) {
       const ssize_t count = write(file_, rest.data(), rest.size());
       // The logger catches it and tells of it on standard error: a full disk, say.
