@@ -12,8 +12,9 @@ namespace kib::Log {
 
 enum class Level { Debug, Warning, Error };
 
-/// From now on lines also go to this file, which is kept to a limited size, and no longer to an earlier one.
-void WriteToFile(const std::string& path);
+/// From now on lines also go to this file, which is kept to a limited size, and no longer to an earlier one. False,
+/// and nothing changed, when it cannot be opened, or is a link, has another name or is no regular file.
+bool WriteToFile(const std::string& path);
 
 /// From now on lines of this level and above also go to standard error, once each however often this is called.
 void WriteToConsole(Level least);

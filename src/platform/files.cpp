@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/descriptor.hpp"
+
 namespace kib {
 namespace {
 
@@ -20,27 +22,6 @@ namespace fs = std::filesystem;
 /// A draft is named after its file, with this and six letters of its own.
 constexpr char kDraftMark[] = ".draft-";
 constexpr std::size_t kDraftLetters = 6;
-
-class Descriptor {
- public:
-  explicit Descriptor(int number) : number_(number) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (IsOpen()) close(number_);
-  }
-
-  bool IsOpen() const { return number_ >= 0; }
-  int Get() const { return number_; }
-
- private:
-  int number_;
-};
-
-std::system_error LastError(const char* action, const std::string& path) {
-  const int code = errno;
-  return {code, std::generic_category(), std::string(action) + " " + path};
-}
 
 bool WriteAll(const Descriptor& file, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -51,13 +32,12 @@ bool WriteAll(const Descriptor& file, std::string_view bytes) {
   return true;
 }
 
-/// A new name reaches the disk with its folder, not with its file. Not every file system can be asked for that.
-void SyncFolderOf(const std::string& path) {
-  const Descriptor folder(open(fs::absolute(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.IsOpen()) fsync(folder.Get());
-}
-
 }  // namespace
+
+std::system_error LastError(const char* action, const std::string& path) {
+  const int code = errno;
+  return {code, std::generic_category(), std::string(action) + " " + path};
+}
 
 std::string DataPath(std::string_view relative) {
   static const fs::path root = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "kib";
@@ -83,6 +63,10 @@ std::string ReadFile(const std::string& path) {
   // Opening a pipe would wait for a writer.
   const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!file.IsOpen()) throw LastError("Cannot open", path);
+  return ReadOpenFile(file, path);
+}
+
+std::string ReadOpenFile(const Descriptor& file, const std::string& path) {
   struct stat status{};
   if (fstat(file.Get(), &status) != 0) throw LastError("Cannot read", path);
   if (!S_ISREG(status.st_mode)) throw std::system_error(EINVAL, std::generic_category(), "Not a regular file: " + path);
@@ -96,16 +80,27 @@ std::string ReadFile(const std::string& path) {
 }
 
 void ReplaceFile(const std::string& path, std::string_view bytes, Survives survives) {
-  std::string draft = path + kDraftMark + "XXXXXX";
+  const fs::path folderPath = fs::absolute(path).parent_path();
+  const Descriptor folder(open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder.IsOpen()) throw LastError("Cannot write", path);
+  ReplaceFileIn(folder, fs::path(path).filename(), bytes, survives, path);
+}
+
+void ReplaceFileIn(const Descriptor& folder, const std::string& name, std::string_view bytes, Survives survives,
+                   const std::string& path) {
+  // The draft is made through the open folder, which no link planted on the way since can lead elsewhere.
+  std::string draft = "/proc/self/fd/" + std::to_string(folder.Get()) + "/" + name + kDraftMark + "XXXXXX";
   const Descriptor file(mkostemp(draft.data(), O_CLOEXEC));
   if (!file.IsOpen()) throw LastError("Cannot write", path);
+  const std::string draftName = draft.substr(draft.rfind('/') + 1);
   const bool written = WriteAll(file, bytes) && (survives == Survives::Kill || fsync(file.Get()) == 0);
-  if (written && rename(draft.c_str(), path.c_str()) == 0) {
-    if (survives == Survives::PowerCut) SyncFolderOf(path);
+  if (written && renameat(folder.Get(), draftName.c_str(), folder.Get(), name.c_str()) == 0) {
+    // A new name reaches the disk with its folder, not with its file. Not every file system can be asked for that.
+    if (survives == Survives::PowerCut) fsync(folder.Get());
     return;
   }
   const auto error = LastError("Cannot write", path);
-  unlink(draft.c_str());
+  unlinkat(folder.Get(), draftName.c_str(), 0);
   throw std::system_error(error);
 }
 

@@ -142,6 +142,8 @@ TEST_F(TournamentTest, ABracketMadeAfreshWarnsOfTheBetTheHostHoldsForThisPlayer)
   };
   for (const Case& each : cases) {
     Open();
+    Run(1);
+    EXPECT_EQ(Screen().LeaveButtonDescription->Text(), "") << "guessed before the host told";
     auto mine = SamplePlace("0x0", 0, Playing, each.myBet);
     mine.PlayerID = Connection::MyAccount->PlayerID;
     ReportPlaces(*this, {mine, SamplePlace("0x1", 1, Playing, each.othersBet)}, 0, each.finished);

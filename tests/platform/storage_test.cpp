@@ -1,8 +1,12 @@
+#include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <sstream>
+#include <thread>
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -289,6 +293,103 @@ TEST_F(Storage, NoLinkLeadsOutOfTheMediaFolder) {
   media.Delete("Audio/call.mp3");
   EXPECT_TRUE(FileExists(outside));
   EXPECT_THAT(ListFiles(folder.Path()), ElementsAre("outside"));
+}
+
+TEST_F(Storage, NoLinkPlantedBetweenALookAndItsUseLeadsOut) {
+  const std::string outside = folder / "outside";
+  fs::create_directories(outside);
+  ReplaceFile(outside + "/0.bytes", "theirs");
+  FolderStorage media(folder / "media");
+  media.Write("Cards/0.bytes", "ours");
+  media.Write("Audio/call.mp3", "ours");
+  // Each name swaps places with a link to the outside, over and over, each time in one step.
+  fs::create_symlink(outside, folder / "media/CardsLink");
+  fs::create_symlink(outside + "/0.bytes", folder / "media/Audio/callLink");
+  const std::pair<std::string, std::string> swaps[] = {
+      {folder / "media/Cards", folder / "media/CardsLink"},
+      {folder / "media/Audio/call.mp3", folder / "media/Audio/callLink"}};
+  std::atomic<bool> done = false;
+  std::thread planter([&] {
+    while (!done) {
+      for (const auto& [name, link] : swaps) renameat2(AT_FDCWD, name.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE);
+    }
+  });
+
+  int reads = 0;
+  for (const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
+       std::chrono::steady_clock::now() < end && !HasFailure();) {
+    for (const char* name : {"Cards/0.bytes", "Audio/call.mp3"}) {
+      const auto read = media.Read(name);
+      EXPECT_NE(read, "theirs") << name;
+      reads += read.has_value();
+      try {
+        media.Write("Cards/1.bytes", "ours");
+        media.Delete("Cards/1.bytes");
+      } catch (const std::system_error&) {
+        // The link stood in the folder's place when it was opened.
+      }
+    }
+  }
+  done = true;
+  planter.join();
+
+  EXPECT_GT(reads, 0);
+  EXPECT_THAT(ListFiles(outside), ElementsAre("0.bytes"));
+  EXPECT_EQ(ReadFile(outside + "/0.bytes"), "theirs");
+}
+
+TEST_F(Storage, TheLogRefusesALinkPlantedInItsPlaceAlsoWhenItTurns) {
+  const std::string outside = folder / "outside.log";
+  const std::string log = folder / "kib.log";
+  const std::string link = folder / "link.log";
+  ReplaceFile(outside, "theirs");
+  ReplaceFile(log, "");
+  fs::create_symlink(outside, link);
+  std::atomic<bool> done = false;
+  std::thread planter([&] {
+    while (!done) renameat2(AT_FDCWD, log.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE);
+  });
+  const std::string longLine(10'000, 'x');
+  int opened = 0;
+  for (int round = 0; round < 400; ++round) {
+    opened += Log::WriteToFile(log);
+    Log::Debug("{}", longLine);
+  }
+  done = true;
+  planter.join();
+
+  EXPECT_GT(opened, 0);
+  EXPECT_EQ(ReadFile(outside), "theirs");
+  EXPECT_TRUE(FileExists(folder / "kib.1.log"));
+}
+
+TEST_F(Storage, TheLogKeepsItsSizeAndOneOlderFileAlsoWhenTheOlderCannotBeKept) {
+  const std::string log = folder / "kib.log";
+  const std::string older = folder / "kib.1.log";
+  const auto lineNumbers = [](const std::string& file) {
+    std::vector<int> numbers;
+    std::istringstream lines(ReadFile(file));
+    for (std::string line; std::getline(lines, line);) numbers.push_back(std::stoi(line.substr(line.rfind(' ') + 1)));
+    return numbers;
+  };
+  const std::string filler(1000, 'x');
+  for (const bool olderBlocked : {false, true}) {
+    SCOPED_TRACE(olderBlocked ? "a folder in the older file's place" : "free to turn");
+    fs::remove_all(log);
+    fs::remove_all(older);
+    if (olderBlocked) fs::create_directories(older + "/inside");
+    ASSERT_TRUE(Log::WriteToFile(log));
+    for (int number = 0; number < 2500; ++number) Log::Debug("{} {}", filler, number);
+
+    EXPECT_LE(fs::file_size(log), 1 << 20);
+    EXPECT_FALSE(FileExists(folder / "kib.2.log"));
+    const std::vector<int> newer = lineNumbers(log);
+    ASSERT_FALSE(newer.empty());
+    EXPECT_EQ(newer.back(), 2499);
+    if (olderBlocked) continue;
+    EXPECT_LE(fs::file_size(older), 1 << 20);
+    EXPECT_EQ(lineNumbers(older).back() + 1, newer.front()) << "the older lines go on in the newer file";
+  }
 }
 
 TEST_F(Storage, ZipGivesOnlyFilesWithSafeNames) {

@@ -134,6 +134,17 @@ TEST_F(Chat, AClosedWindowCountsEveryLineButKeepsOnlyWhatItCanShow) {
   EXPECT_FALSE(Phone().SwitcherMessageCounterText->IsRunning());
 }
 
+TEST_F(Chat, AWindowWithoutRowsSaysThatNothingWasSaid) {
+  OpenPhone();
+  EXPECT_TRUE(Shows("All quiet for now"));
+  Hear(Line(1));
+  RunFrames(1);
+  EXPECT_FALSE(Shows("All quiet for now"));
+  Receive("MessageDeleted", {"1"});
+  RunFrames(1);
+  EXPECT_TRUE(Shows("All quiet for now"));
+}
+
 TEST_F(Chat, DeletingAndMutingMatchExactlyAndReachWaitingLines) {
   OpenPhone();
   for (const ChatRecord& record : {Pinned(1), Line(12), Line(13, "rude", 77)}) Hear(record);

@@ -29,10 +29,7 @@ constexpr int kLeavingTimeout = 5;
 
 }  // namespace
 
-void TournamentLayout::Start() {
-  RefreshLeaveButtonLayout();
-  Show();
-}
+void TournamentLayout::Start() { Show(); }
 
 void TournamentLayout::Show() {
   OpenTime = Time::Now();

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/text/text_style.hpp"
 #include "lobby/tournament/tournament_layout.hpp"
 #include "lobby/tournament/tournament_views.hpp"
 #include "net/connection.hpp"
@@ -55,8 +56,14 @@ Element Bracket(TournamentLayout& screen) {
 
 Element LeaveButton(TournamentLayout& screen) {
   const Element face = Column({
-      Heading().Centered().OneLine().Into(screen.LeaveButtonCaption),
-      Text().FontSize(TypeScale::Small).Centered().OneLine().Into(screen.LeaveButtonDescription),
+      Heading(Tr("TITLE_ABANDON_MATCH")).Centered().OneLine().Into(screen.LeaveButtonCaption),
+      // What leaving costs is known from the host's first report of the bracket; till then its line stays empty.
+      Text()
+          .FontSize(TypeScale::Small)
+          .Centered()
+          .OneLine()
+          .Height(TypeScale::Small * TextStyle{}.lineHeight)
+          .Into(screen.LeaveButtonDescription),
   });
   return ButtonAround(face.Background(Palette::RoseShading.bottom, Metrics::ControlRadius).Pad(Metrics::Gap).Gap(2))
       .Named("Leave")

@@ -31,15 +31,7 @@ std::string MakeDataFolder(const fs::path& folder) {
 /// False when the log cannot go to that file, which only a regular file with no other name or none at all lets it do.
 /// A link is neither, and a file with a second name may be named outside the data folder, so that the log never adds
 /// to a file there.
-bool LogToFile(const fs::path& file) try {
-  std::error_code error;
-  const fs::file_status status = fs::symlink_status(file, error);
-  if (fs::exists(status) && (!fs::is_regular_file(status) || fs::hard_link_count(file, error) != 1)) {
-    return false;
-  }
-  Log::WriteToFile(file);
-  return true;
-} catch (const std::exception&) {
+bool LogToFile(const fs::path& file) try { return Log::WriteToFile(file); } catch (const std::exception&) {
   return false;
 }
 

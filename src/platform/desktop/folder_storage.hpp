@@ -4,6 +4,8 @@
 
 namespace kib {
 
+class Descriptor;
+
 /// File storage below one folder on disk. A link in it is neither a file nor a folder, and is never followed.
 class FolderStorage : public FileStorage {
  public:
@@ -17,8 +19,10 @@ class FolderStorage : public FileStorage {
 
  private:
   std::string Locate(std::string_view path) const { return JoinPath(root_, Checked(path)); }
-  /// True when the root and every folder on the way to the path are folders, and none is a link.
-  bool Reachable(std::string_view path) const;
+  /// The folder that holds the path's last name, reached from the root through folders that are no links. When one
+  /// is missing it is made if asked, else the folder given is not open; one that is no folder is an error only when
+  /// making.
+  Descriptor OpenFolderOf(std::string_view path, bool make) const;
 
   std::string root_;
 };

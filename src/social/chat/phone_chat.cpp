@@ -28,6 +28,7 @@ void PhoneChat::Show() {
 void PhoneChat::TranslateLayout() { WriteNewMessageText->SetText(Translator::Get("BTN_WRITE_NEW_MESSAGE")); }
 
 void PhoneChat::OnShown() {
+  NothingSaid->SetActive(CreatedRows.empty());
   const AccountPtr& me = Connection::MyAccount;
   if (!me) return;
   if (me->XP() < kLeastExperienceToWrite) TurnOnTempLocked();
@@ -46,6 +47,7 @@ void PhoneChat::Step() {
     keyboard.reset();
   }
   DrainQueues();
+  NothingSaid->SetActive(CreatedRows.empty());
 }
 
 void PhoneChat::ScrollTop() {

@@ -40,6 +40,8 @@ class PhoneChat final : public Popup, public ChatFeed {
   Ref<Node> SendButton;
   Ref<Node> TempLockedObject;
   Ref<Label> BannedUntilText;
+  /// Stands in the list while it has no rows.
+  Ref<Node> NothingSaid;
   /// The unread counts on the menu's chat button and on the mode switch; their parents are the badges.
   Ref<Label> MessageCounterText;
   Ref<Label> SwitcherMessageCounterText;

@@ -72,8 +72,15 @@ void AddPhoneChat(Node& canvas, VokGame& game) {
         kit::IconButton("vertical_align_top").Named("ScrollTop").OnClick(Bind(chat, &PhoneChat::ScrollTop)),
     });
     const kit::Element lines = kit::List().Gap(Metrics::SmallGap).Into(chat.Scroll).ContentInto(chat.ChatContainer);
+    const kit::Element quiet = kit::Column({
+        kit::Emoji("💬", 140),
+        kit::Heading(Tr("CHAT_NOTHING_SAID_CAPTION")).FontSize(TypeScale::Large).Centered(),
+        kit::Hint(Tr("CHAT_NOTHING_SAID_DESCRIPTION")).Centered(),
+    });
     kit::Window(root, {.width = kWindowSize.x, .height = kWindowSize.y, .title = title},
-                kit::Column({lines.Grow(), Footer(chat)}).Gap(Metrics::WideGap));
+                kit::Column({kit::Overlay({lines, quiet.AlignY(Align::Center).Hidden().Into(chat.NothingSaid)}).Grow(),
+                             Footer(chat)})
+                    .Gap(Metrics::WideGap));
     game.phoneChatMenu = chat;
   });
 }
