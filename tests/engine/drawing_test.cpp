@@ -636,6 +636,36 @@ TEST(Atlas, TellsWhereARegionIsOpaqueFromItsPixels) {
   EXPECT_TRUE(atlas.IsOpaque(solid.page, solid.uv));
 }
 
+TEST(Atlas, KnowsTheCircleBeyondWhichALargePictureIsClear) {
+  Atlas atlas;
+  // A disc of radius 100 in a square of 256, a full square of the same size, and a small disc.
+  const auto disc = [](int side, float radius) {
+    Bitmap bitmap(side, side, {255, 255, 255, 0});
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) {
+        if (std::hypot(x + 0.5f - side / 2.0f, y + 0.5f - side / 2.0f) <= radius) bitmap.At(x, y) = {255, 255, 255, 9};
+      }
+    }
+    return bitmap;
+  };
+  const AtlasRegion round =
+      atlas.Get({AtlasKey::Kind::Sprite, 1, {256, 256}}, [&] { return PlacedBitmap{disc(256, 100)}; });
+  const AtlasRegion square =
+      atlas.Get({AtlasKey::Kind::Sprite, 2, {256, 256}}, [] { return PlacedBitmap{Bitmap(256, 256, {9, 9, 9, 9})}; });
+  const AtlasRegion small =
+      atlas.Get({AtlasKey::Kind::Sprite, 3, {64, 64}}, [&] { return PlacedBitmap{disc(64, 20)}; });
+  const std::optional<Atlas::Clearing> clearing = atlas.ClearBeyond(round.page, round.uv);
+  ASSERT_TRUE(clearing);
+  EXPECT_NEAR(clearing->center.x, round.uv.Center().x, 1e-6f);
+  EXPECT_NEAR(clearing->center.y, round.uv.Center().y, 1e-6f);
+  // The farthest texel centre within the disc, from the middle.
+  EXPECT_NEAR(clearing->radius, 100, 0.8f);
+  EXPECT_LE(clearing->radius, 100);
+  EXPECT_EQ(clearing->pageSize, Vec2(2048, 2048));
+  EXPECT_FALSE(atlas.ClearBeyond(square.page, square.uv));
+  EXPECT_FALSE(atlas.ClearBeyond(small.page, small.uv));
+}
+
 TEST(Atlas, TellsWhereAPageIsPlainWhiteForEveryPointThatFilteringSamples) {
   Bitmap pixels(8, 8, {255, 255, 255, 255});
   pixels.At(5, 5) = {255, 255, 254, 255};
@@ -1313,6 +1343,45 @@ TEST(Drawing, DrawsWhatMovesUnderAndOverPillsAndTurnedCardsAsAWholeFrameWouldToT
     windows.Frame();
     if (frame > 0) EXPECT_TRUE(windows.partly.Changed().empty()) << "frame " << frame;
     ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
+  }
+}
+
+TEST(Drawing, DrawsATurningDiscOnASquareOnlyWithinItsCircleAsAWholeFrameWouldToTheBit) {
+  PartlyAndWholly windows(1280, 720);
+  Node& root = Stage::Root();
+  for (const Color color : {kRed.WithAlpha(0.4f), kGreen.WithAlpha(0.3f)}) {
+    AddNode(root, {}, {1900, 1060}).Add<Picture>(color, PictureStyle{.cornerRadius = 90});
+  }
+  // Beams that fade out before the edge of their square, which turns a little every frame, as a winner's rays do,
+  // with a spark that flies through where the square's corners sweep, and another under the beams.
+  const Sprite beams = Sprite::FromSvg(
+      R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512"><defs>)svg"
+      R"svg(<radialGradient id="g" gradientUnits="userSpaceOnUse" cx="256" cy="256" r="240">)svg"
+      R"svg(<stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>)svg"
+      R"svg(</defs><path d="M256 256L512 256L478 384ZM256 256L128 478L34 384ZM256 256L34 128L128 34Z" fill="url(#g)"/>)svg"
+      R"svg(</svg>)svg");
+  Node& disc = AddNode(root, {100, 60}, {900, 900});
+  disc.Add<Picture>(kWhite.WithAlpha(0.8f), PictureStyle{.sprite = beams});
+  Node& outside = AddNode(root, {}, {24, 24});
+  outside.Add<Picture>(kWhite, PictureStyle{.cornerRadius = kFullyRound});
+  Node& inside = AddNode(root, {}, {24, 24});
+  inside.Add<Picture>(kBlue, PictureStyle{.cornerRadius = kFullyRound});
+  inside.SetSiblingIndex(disc.SiblingIndex());
+  const Rect circle = Rect::Around({640 + 100 * 720 / 1080.0f, 360 - 60 * 720 / 1080.0f}, Vec2{640, 640});
+  for (int frame = 0; frame < 40; ++frame) {
+    disc.SetAngle(frame * 1.3f + 30);
+    outside.SetAnchoredPosition({-200 + frame * 15.0f, -435});
+    inside.SetAnchoredPosition({frame * 4.3f, frame * 2.1f});
+    windows.Frame();
+    ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
+    if (frame < 12) continue;
+    // Beside the sparks, only what lies within the beams' circle is drawn again, not the corners of their square.
+    float beyond = 0;
+    for (const Rect& part : windows.partly.Changed()) {
+      const Rect within = part.Intersection(circle);
+      beyond += part.width * part.height - (within.IsEmpty() ? 0 : within.width * within.height);
+    }
+    EXPECT_LT(beyond, 48 * 48) << "frame " << frame;
   }
 }
 

@@ -38,6 +38,7 @@ std::size_t FirstSeen(const std::vector<PlacedGraphic>& graphics, Painter& paint
 const DrawList& FrameBuilder::Build(Stage& stage, Vec2 viewSize) {
   list_.batches.clear();
   list_.covers.clear();
+  list_.rounds.clear();
   atlas_.BeginFrame(viewSize.y);
   Painter painter(list_, atlas_, viewSize, viewSize.y / kReferenceCanvasSize.y, stage.Background.WithAlpha(1));
   const std::vector<PlacedGraphic>& graphics = Stage::Graphics();
