@@ -127,6 +127,9 @@ constexpr float kLeastRoundSide = 256;
 constexpr float kSampledReach = 1.5f;
 /// What the circle is widened by, for the rounding of the corners' positions, in pixels.
 constexpr float kRoundSlack = 1 / 16.0f;
+/// How far, in pixels and in texels, the fourth corner of a quad may lie from where a parallelogram puts it: well
+/// within the slack, and in texels within what filtering's reach leaves over.
+constexpr float kParallelStray = 1 / 64.0f;
 
 bool IsThick(const Quad& quad) {
   const auto square = [](Vec2 side) { return side.x * side.x + side.y * side.y; };
@@ -228,8 +231,11 @@ void Painter::NoteRounds(const Material& material, int count) {
     const Vec2 toDown = placed[3].position - placed[0].position;
     const float determinant = across.x * down.y - across.y * down.x;
     if (!(std::abs(determinant) > kTolerance)) continue;
-    const Vec2 farCorner = placed[1].position + toDown;
-    if (Distance(farCorner, placed[2].position) > kTolerance * bounds.width) continue;
+    // Only a parallelogram on both sides is drawn through the one map, within what the slack allows.
+    if (Distance(placed[1].position + toDown, placed[2].position) > kParallelStray ||
+        Distance(texels(placed[1].uv) + down, texels(placed[2].uv)) > kParallelStray) {
+      continue;
+    }
     // The inverse of the texels' sides, then the map: a texel step (x, y) moves by xAxis * x + yAxis * y pixels.
     const Vec2 inverseX{down.y / determinant, -across.y / determinant};
     const Vec2 inverseY{-down.x / determinant, across.x / determinant};
