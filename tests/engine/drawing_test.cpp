@@ -1346,20 +1346,69 @@ TEST(Drawing, DrawsWhatMovesUnderAndOverPillsAndTurnedCardsAsAWholeFrameWouldToT
   }
 }
 
+/// Beams that fade on their way out from the middle of their square to sharp ends on a circle within it, so that
+/// filtering spreads them a little beyond the last texels that are not clear.
+Sprite Beams() {
+  return Sprite::FromSvg(
+      R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512"><defs>)svg"
+      R"svg(<radialGradient id="g" gradientUnits="userSpaceOnUse" cx="256" cy="256" r="480">)svg"
+      R"svg(<stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>)svg"
+      R"svg(</defs><path d="M256 256L496 256A240 240 0 0 1 463.85 376ZM256 256L136 463.85A240 240 0 0 1 48.15 376Z)svg"
+      R"svg(M256 256L136 48.15A240 240 0 0 1 256 16Z" fill="url(#g)"/></svg>)svg");
+}
+
+TEST(Drawing, APictureClearBeyondACircleLeavesEveryPixelBeyondItAsItWasHoweverItsQuadIsTurnedOrStretched) {
+  Window window({.width = 640, .height = 360, .offscreen = true});
+  Renderer renderer(window);
+  Stage stage;
+  stage.Background = kBlue;
+  stage.SetScreenSize(window.View().Size());
+  Node& disc = AddNode(Stage::Root(), {12.3f, -7.9f}, {900, 900});
+  disc.Add<Picture>(kWhite, PictureStyle{.sprite = Beams()});
+  const struct {
+    float angle;
+    Vec2 scale;
+  } cases[] = {{0, {1, 1}}, {23.7f, {1, 1}}, {61, {1.3f, 0.8f}}, {200.5f, {-1.1f, 1.1f}}, {133, {0.55f, 0.7f}}};
+  for (const auto& [angle, scale] : cases) {
+    disc.SetAngle(angle);
+    disc.SetScale(scale);
+    std::vector<DrawList::Round> rounds;
+    stage.RunFrame(0, [&] {
+      const DrawList& list = renderer.List(stage);
+      rounds = list.rounds;
+      renderer.Submit(list);
+    });
+    ASSERT_EQ(rounds.size(), 1u) << angle;
+    const DrawList::Round& round = rounds[0];
+    const Bitmap shot = window.Screenshot();
+    const Pixel background = shot.At(0, 0);
+    int beyond = 0;
+    int near = 0;
+    for (int y = 0; y < shot.Height(); ++y) {
+      for (int x = 0; x < shot.Width(); ++x) {
+        const float distance = Distance(Vec2{x + 0.5f, y + 0.5f}, round.center);
+        if (distance <= round.radius) {
+          // The circle is not much wider than the beams: some of what lies just within it is drawn.
+          near += distance > round.radius - 4 && shot.At(x, y) != background;
+          continue;
+        }
+        beyond += shot.At(x, y) != background;
+      }
+    }
+    EXPECT_EQ(beyond, 0) << angle;
+    EXPECT_GT(near, 0) << angle;
+  }
+}
+
 TEST(Drawing, DrawsATurningDiscOnASquareOnlyWithinItsCircleAsAWholeFrameWouldToTheBit) {
   PartlyAndWholly windows(1280, 720);
   Node& root = Stage::Root();
   for (const Color color : {kRed.WithAlpha(0.4f), kGreen.WithAlpha(0.3f)}) {
     AddNode(root, {}, {1900, 1060}).Add<Picture>(color, PictureStyle{.cornerRadius = 90});
   }
-  // Beams that fade out before the edge of their square, which turns a little every frame, as a winner's rays do,
-  // with a spark that flies through where the square's corners sweep, and another under the beams.
-  const Sprite beams = Sprite::FromSvg(
-      R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512"><defs>)svg"
-      R"svg(<radialGradient id="g" gradientUnits="userSpaceOnUse" cx="256" cy="256" r="240">)svg"
-      R"svg(<stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>)svg"
-      R"svg(</defs><path d="M256 256L512 256L478 384ZM256 256L128 478L34 384ZM256 256L34 128L128 34Z" fill="url(#g)"/>)svg"
-      R"svg(</svg>)svg");
+  // The beams turn a little every frame, as a winner's rays do, with a spark that flies through where the corners of
+  // their square sweep, and another under them.
+  const Sprite beams = Beams();
   Node& disc = AddNode(root, {100, 60}, {900, 900});
   disc.Add<Picture>(kWhite.WithAlpha(0.8f), PictureStyle{.sprite = beams});
   Node& outside = AddNode(root, {}, {24, 24});
