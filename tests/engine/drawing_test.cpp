@@ -1182,20 +1182,24 @@ TEST(Drawing, LeavesOutWhatAnOpaquePanelHidesAndDropsThePictureOnceItShows) {
 }
 
 /// A picture kept under an opaque card that moves every frame, as cards do over a table's cloth, is not dropped and
-/// kept anew each frame, which would draw every frame whole.
+/// kept anew each frame, which would draw every frame whole. A frame drawn whole, as for an atlas that starts afresh
+/// or a new size, does not change that.
 TEST(Drawing, KeepsAPictureUnderAnOpaqueCardThatMovesEveryFrame) {
   PartlyAndWholly windows;
   const float view = windows.keeping.PixelSize().x * windows.keeping.PixelSize().y;
   Node& flake = AddCelledWashesAndAFlake(Stage::Root());
   Picture& card = AddNode(Stage::Root(), {}, {500, 700}).Add<Picture>(kRed, PictureStyle{.cornerRadius = 40});
-  for (int frame = 0; frame < 40; ++frame) {
+  for (int frame = 0; frame < 52; ++frame) {
     card.GetNode().SetAnchoredPosition({-400 + frame * 9.0f, frame * -4.0f});
     flake.SetAnchoredPosition({500 - frame * 6.0f, frame * 5.0f - 200});
     // A new background drops the picture, and the one kept with it leaves out what the card hides again.
     if (frame == 24) windows.stage.Background = kBlack;
+    if (frame == 40) windows.partly.DrawWholeNext();
     windows.Frame();
     ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
-    if ((frame >= 12 && frame < 24) || frame >= 27) EXPECT_LT(windows.Changed(), view / 2) << "frame " << frame;
+    if ((frame >= 12 && frame < 24) || (frame >= 27 && frame != 40)) {
+      EXPECT_LT(windows.Changed(), view / 2) << "frame " << frame;
+    }
   }
 }
 
@@ -1258,6 +1262,46 @@ TEST(Drawing, DrawsANewBackgroundOnlyWhereNoOpaqueShapeHidesItAsAWholeFrameWould
       EXPECT_GT(windows.Changed(), 0) << "frame " << frame;
       EXPECT_LT(windows.Changed(), view * 0.7f) << "frame " << frame;
     }
+  }
+}
+
+/// Steps of the background that come one a frame, each told the frame before, keep no picture until the last of them.
+/// Every frame looks as a whole one does, also where the next frame does not bring what was told: a step told that does
+/// not come, a step told to last that is followed by another, and steps that come untold.
+TEST(Drawing, DrawsRunsOfNewBackgroundsAsWholeFramesWouldWhatEverTheNextWasToldToBe) {
+  PartlyAndWholly windows;
+  Node& root = Stage::Root();
+  Node& under = AddCelledWashesAndAFlake(root);
+  AddNode(root, {-100, 0}, {1200, 900}).Add<Picture>(kBlue, PictureStyle{.cornerRadius = 60});
+  Node& over = AddNode(root, {}, {50, 50});
+  over.Add<Picture>(kWhite.WithAlpha(0.8f), PictureStyle{.cornerRadius = kFullyRound});
+  const auto shade = [](int step) { return Color::Bytes(20 + 3 * step, 60, 100 - 2 * step); };
+  const auto steps = [](int frame) {
+    return (frame >= 12 && frame < 18) || (frame >= 26 && frame < 30) || frame >= 40;
+  };
+  int step = 0;
+  for (int frame = 0; frame < 50; ++frame) {
+    under.SetAnchoredPosition({frame * 19.0f - 450, frame * -7.0f + 150});
+    over.SetAnchoredPosition({700 - frame * 17.0f, frame * 9.0f - 200});
+    if (steps(frame)) ++step;
+    windows.stage.Background = shade(step);
+    const int next = step + (steps(frame + 1) ? 1 : 0);
+    switch (frame) {
+      case 20:
+        windows.stage.NextBackground = shade(step + 1);
+        break;
+      case 26:
+        windows.stage.NextBackground = shade(step);
+        break;
+      case 33:
+      case 42:
+        windows.stage.NextBackground.reset();
+        break;
+      default:
+        windows.stage.NextBackground = shade(next);
+    }
+    windows.Frame();
+    ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
   }
 }
 
