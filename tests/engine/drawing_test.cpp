@@ -807,6 +807,36 @@ TEST(Atlas, TellsWhereARegionIsOpaqueFromItsPixels) {
   EXPECT_TRUE(atlas.IsOpaque(solid.page, solid.uv));
 }
 
+TEST(Atlas, KnowsTheCircleBeyondWhichALargePictureIsClear) {
+  Atlas atlas;
+  // A disc of radius 100 in a square of 256, a full square of the same size, and a small disc.
+  const auto disc = [](int side, float radius) {
+    Bitmap bitmap(side, side, {255, 255, 255, 0});
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) {
+        if (std::hypot(x + 0.5f - side / 2.0f, y + 0.5f - side / 2.0f) <= radius) bitmap.At(x, y) = {255, 255, 255, 9};
+      }
+    }
+    return bitmap;
+  };
+  const AtlasRegion round =
+      atlas.Get({AtlasKey::Kind::Sprite, 1, {256, 256}}, [&] { return PlacedBitmap{disc(256, 100)}; });
+  const AtlasRegion square =
+      atlas.Get({AtlasKey::Kind::Sprite, 2, {256, 256}}, [] { return PlacedBitmap{Bitmap(256, 256, {9, 9, 9, 9})}; });
+  const AtlasRegion small =
+      atlas.Get({AtlasKey::Kind::Sprite, 3, {64, 64}}, [&] { return PlacedBitmap{disc(64, 20)}; });
+  const std::optional<Atlas::Clearing> clearing = atlas.ClearBeyond(round.page, round.uv);
+  ASSERT_TRUE(clearing);
+  EXPECT_NEAR(clearing->center.x, round.uv.Center().x, 1e-6f);
+  EXPECT_NEAR(clearing->center.y, round.uv.Center().y, 1e-6f);
+  // The farthest texel centre within the disc, from the middle.
+  EXPECT_NEAR(clearing->radius, 100, 0.8f);
+  EXPECT_LE(clearing->radius, 100);
+  EXPECT_EQ(clearing->pageSize, Vec2(2048, 2048));
+  EXPECT_FALSE(atlas.ClearBeyond(square.page, square.uv));
+  EXPECT_FALSE(atlas.ClearBeyond(small.page, small.uv));
+}
+
 TEST(Atlas, TellsWhereAPageIsPlainWhiteForEveryPointThatFilteringSamples) {
   Bitmap pixels(8, 8, {255, 255, 255, 255});
   pixels.At(5, 5) = {255, 255, 254, 255};
@@ -1528,6 +1558,94 @@ TEST(Drawing, DrawsWhatMovesUnderAndOverPillsAndTurnedCardsAsAWholeFrameWouldToT
     windows.Frame();
     if (frame > 0) EXPECT_TRUE(windows.partly.Changed().empty()) << "frame " << frame;
     ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
+  }
+}
+
+/// Beams that fade on their way out from the middle of their square to sharp ends on a circle within it, so that
+/// filtering spreads them a little beyond the last texels that are not clear.
+Sprite Beams() {
+  return Sprite::FromSvg(
+      R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512"><defs>)svg"
+      R"svg(<radialGradient id="g" gradientUnits="userSpaceOnUse" cx="256" cy="256" r="480">)svg"
+      R"svg(<stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>)svg"
+      R"svg(</defs><path d="M256 256L496 256A240 240 0 0 1 463.85 376ZM256 256L136 463.85A240 240 0 0 1 48.15 376Z)svg"
+      R"svg(M256 256L136 48.15A240 240 0 0 1 256 16Z" fill="url(#g)"/></svg>)svg");
+}
+
+TEST(Drawing, APictureClearBeyondACircleLeavesEveryPixelBeyondItAsItWasHoweverItsQuadIsTurnedOrStretched) {
+  Window window({.width = 640, .height = 360, .offscreen = true});
+  Renderer renderer(window);
+  Stage stage;
+  stage.Background = kBlue;
+  stage.SetScreenSize(window.View().Size());
+  Node& disc = AddNode(Stage::Root(), {12.3f, -7.9f}, {900, 900});
+  disc.Add<Picture>(kWhite, PictureStyle{.sprite = Beams()});
+  const struct {
+    float angle;
+    Vec2 scale;
+  } cases[] = {{0, {1, 1}}, {23.7f, {1, 1}}, {61, {1.3f, 0.8f}}, {200.5f, {-1.1f, 1.1f}}, {133, {0.55f, 0.7f}}};
+  for (const auto& [angle, scale] : cases) {
+    disc.SetAngle(angle);
+    disc.SetScale(scale);
+    std::vector<DrawList::Round> rounds;
+    stage.RunFrame(0, [&] {
+      const DrawList& list = renderer.List(stage);
+      rounds = list.rounds;
+      renderer.Submit(list);
+    });
+    ASSERT_EQ(rounds.size(), 1u) << angle;
+    const DrawList::Round& round = rounds[0];
+    const Bitmap shot = window.Screenshot();
+    const Pixel background = shot.At(0, 0);
+    int beyond = 0;
+    int near = 0;
+    for (int y = 0; y < shot.Height(); ++y) {
+      for (int x = 0; x < shot.Width(); ++x) {
+        const float distance = Distance(Vec2{x + 0.5f, y + 0.5f}, round.center);
+        if (distance <= round.radius) {
+          // The circle is not much wider than the beams: some of what lies just within it is drawn.
+          near += distance > round.radius - 4 && shot.At(x, y) != background;
+          continue;
+        }
+        beyond += shot.At(x, y) != background;
+      }
+    }
+    EXPECT_EQ(beyond, 0) << angle;
+    EXPECT_GT(near, 0) << angle;
+  }
+}
+
+TEST(Drawing, DrawsATurningDiscOnASquareOnlyWithinItsCircleAsAWholeFrameWouldToTheBit) {
+  PartlyAndWholly windows(1280, 720);
+  Node& root = Stage::Root();
+  for (const Color color : {kRed.WithAlpha(0.4f), kGreen.WithAlpha(0.3f)}) {
+    AddNode(root, {}, {1900, 1060}).Add<Picture>(color, PictureStyle{.cornerRadius = 90});
+  }
+  // The beams turn a little every frame, as a winner's rays do, with a spark that flies through where the corners of
+  // their square sweep, and another under them.
+  const Sprite beams = Beams();
+  Node& disc = AddNode(root, {100, 60}, {900, 900});
+  disc.Add<Picture>(kWhite.WithAlpha(0.8f), PictureStyle{.sprite = beams});
+  Node& outside = AddNode(root, {}, {24, 24});
+  outside.Add<Picture>(kWhite, PictureStyle{.cornerRadius = kFullyRound});
+  Node& inside = AddNode(root, {}, {24, 24});
+  inside.Add<Picture>(kBlue, PictureStyle{.cornerRadius = kFullyRound});
+  inside.SetSiblingIndex(disc.SiblingIndex());
+  const Rect circle = Rect::Around({640 + 100 * 720 / 1080.0f, 360 - 60 * 720 / 1080.0f}, Vec2{640, 640});
+  for (int frame = 0; frame < 40; ++frame) {
+    disc.SetAngle(frame * 1.3f + 30);
+    outside.SetAnchoredPosition({-200 + frame * 15.0f, -435});
+    inside.SetAnchoredPosition({frame * 4.3f, frame * 2.1f});
+    windows.Frame();
+    ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
+    if (frame < 12) continue;
+    // Beside the sparks, only what lies within the beams' circle is drawn again, not the corners of their square.
+    float beyond = 0;
+    for (const Rect& part : windows.partly.Changed()) {
+      const Rect within = part.Intersection(circle);
+      beyond += part.width * part.height - (within.IsEmpty() ? 0 : within.width * within.height);
+    }
+    EXPECT_LT(beyond, 48 * 48) << "frame " << frame;
   }
 }
 

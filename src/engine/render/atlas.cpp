@@ -19,6 +19,10 @@ constexpr int kFramesBetweenRepacks = 180;
 /// How far, in texels, the point that filtering samples may stray from where the corners' coordinates put it, through
 /// rounding on the way.
 constexpr float kSampleStray = 1 / 16.0f;
+/// Smaller pictures reach into too few tiles for what lies beyond their circle to matter.
+constexpr int kLeastRoundSide = 128;
+/// A picture whose circle reaches this share of the way to its corners leaves too little beyond it.
+constexpr float kRoundestShare = 0.9f;
 
 /// Filtering mixes the colour of clear pixels into an edge, so they take the colour of a neighbour.
 Bitmap WithMargin(const Bitmap& bitmap) {
@@ -85,6 +89,7 @@ void Atlas::Reset(int pageSide) {
   uploads_.clear();
   pageSizes_.clear();
   opaqueRuns_.clear();
+  rounds_.clear();
   // Lists given out before keep theirs.
   plain_ = std::make_shared<PlainTexels>();
   shelves_.push_back({.page = AddPage(pageSide, pageSide)});
@@ -99,6 +104,7 @@ float Atlas::Area() const {
 int Atlas::AddPage(int width, int height) {
   pageSizes_.push_back({static_cast<float>(width), static_cast<float>(height)});
   opaqueRuns_.emplace_back(height);
+  rounds_.emplace_back();
   plain_->AddPage(width, height);
   return static_cast<int>(pageSizes_.size()) - 1;
 }
@@ -127,6 +133,7 @@ const AtlasRegion& Atlas::Get(const AtlasKey& key, FunctionRef<PlacedBitmap()> d
   if (bitmap.IsEmpty()) bitmap = Bitmap(1, 1);
   const DrawList::Upload& upload = uploads_.emplace_back(Place(WithMargin(bitmap)));
   NoteOpaqueRuns(upload);
+  NoteRound(upload);
   // Only shapes are drawn from a point of their picture.
   if (key.kind == AtlasKey::Kind::Solid || key.kind == AtlasKey::Kind::Corner) {
     plain_->Note(upload.page, upload.x, upload.y, upload.bitmap);
@@ -155,6 +162,46 @@ void Atlas::NoteOpaqueRuns(const DrawList::Upload& upload) {
       runs.insert(std::ranges::upper_bound(runs, run.begin, {}, &Run::begin), run);
     }
   }
+}
+
+void Atlas::NoteRound(const DrawList::Upload& upload) {
+  const Bitmap& bitmap = upload.bitmap;
+  if (std::min(bitmap.Width(), bitmap.Height()) < kLeastRoundSide) return;
+  const Vec2 middle{bitmap.Width() / 2.0f, bitmap.Height() / 2.0f};
+  // Along a row, the texels that are not clear and lie farthest from the middle are its first and its last.
+  float farthest = 0;
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    const Pixel* pixels = bitmap.Data() + static_cast<std::ptrdiff_t>(y) * bitmap.Width();
+    int first = 0;
+    while (first < bitmap.Width() && pixels[first].a == 0) ++first;
+    if (first == bitmap.Width()) continue;
+    int last = bitmap.Width() - 1;
+    while (pixels[last].a == 0) --last;
+    const float down = y + 0.5f - middle.y;
+    for (const int x : {first, last}) {
+      const float across = x + 0.5f - middle.x;
+      farthest = std::max(farthest, across * across + down * down);
+    }
+  }
+  const float corner = middle.x * middle.x + middle.y * middle.y;
+  if (farthest >= kRoundestShare * kRoundestShare * corner) return;
+  const Vec2 at{static_cast<float>(upload.x), static_cast<float>(upload.y)};
+  rounds_[upload.page].push_back(
+      {Rect{at.x, at.y, static_cast<float>(bitmap.Width()), static_cast<float>(bitmap.Height())}, at + middle,
+       std::sqrt(farthest)});
+}
+
+std::optional<Atlas::Clearing> Atlas::ClearBeyond(int page, const Rect& uv) const {
+  if (page < 0 || page >= std::ssize(rounds_)) return std::nullopt;
+  const Vec2 size = pageSizes_[page];
+  const Rect texels{uv.x * size.x, uv.y * size.y, uv.width * size.x, uv.height * size.y};
+  for (const Round& round : rounds_[page]) {
+    if (texels.x >= round.texels.x && texels.y >= round.texels.y && texels.Max().x <= round.texels.Max().x &&
+        texels.Max().y <= round.texels.Max().y) {
+      return Clearing{{round.center.x / size.x, round.center.y / size.y}, round.radius, size};
+    }
+  }
+  return std::nullopt;
 }
 
 bool Atlas::IsOpaque(int page, const Rect& uv) const {

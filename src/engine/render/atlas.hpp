@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -57,6 +58,15 @@ class Atlas {
   AtlasRegion Solid();
   /// Whether every texel of `page` that filtering can mix into what is drawn from the part `uv` is opaque.
   bool IsOpaque(int page, const Rect& uv) const;
+  /// A large picture that is clear beyond a circle around its middle: the middle on its page, and the circle's radius
+  /// and the page's size in texels.
+  struct Clearing {
+    Vec2 center;
+    float radius = 0;
+    Vec2 pageSize;
+  };
+  /// Where the picture that the part `uv` of `page` lies within is one such; none for most pictures.
+  std::optional<Clearing> ClearBeyond(int page, const Rect& uv) const;
 
  private:
   static constexpr int kSmallPage = 2048;
@@ -72,6 +82,12 @@ class Atlas {
     std::uint16_t begin = 0;
     std::uint16_t end = 0;
   };
+  /// A picture's texels on its page, and the circle beyond which they are all clear, in texels.
+  struct Round {
+    Rect texels;
+    Vec2 center;
+    float radius = 0;
+  };
   struct KeyHash {
     std::size_t operator()(const AtlasKey& key) const;
   };
@@ -80,6 +96,7 @@ class Atlas {
   int AddPage(int width, int height);
   DrawList::Upload Place(Bitmap bitmap);
   void NoteOpaqueRuns(const DrawList::Upload& upload);
+  void NoteRound(const DrawList::Upload& upload);
   float Area() const;
 
   std::unordered_map<AtlasKey, AtlasRegion, KeyHash> regions_;
@@ -87,6 +104,8 @@ class Atlas {
   /// For each page, each row's runs of at least two opaque texels, from left to right: a point that filtering
   /// samples mixes two texels along each side.
   std::vector<std::vector<std::vector<Run>>> opaqueRuns_;
+  /// For each page, its large pictures that are clear beyond a circle.
+  std::vector<std::vector<Round>> rounds_;
   std::shared_ptr<PlainTexels> plain_;
   std::vector<Shelf> shelves_;
   std::vector<DrawList::Upload> uploads_;

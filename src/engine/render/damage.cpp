@@ -38,6 +38,13 @@ std::uint64_t HashOf(const void* data, std::size_t size) {
   return hash;
 }
 
+/// Whether every point of `area` lies beyond the circle.
+bool Beyond(const DrawList::Round& round, const Rect& area) {
+  const float x = std::clamp(round.center.x, area.x, area.Max().x) - round.center.x;
+  const float y = std::clamp(round.center.y, area.y, area.Max().y) - round.center.y;
+  return x * x + y * y > round.radius * round.radius;
+}
+
 }  // namespace
 
 const std::vector<Rect>& Damage::Update(const DrawList& list, Vec2 viewSize, int firstDrawn) {
@@ -336,6 +343,7 @@ void Damage::Hash(const DrawList& list, Vec2 viewSize) {
   count = 0;
   bounds_.assign(list.QuadCount(), {});
   auto cover = list.covers.begin();
+  auto round = list.rounds.begin();
   for (const DrawList::Batch& batch : list.batches) {
     const Rect clip = batch.Scissor().Intersection(view);
     if (clip.IsEmpty()) continue;
@@ -347,6 +355,8 @@ void Damage::Hash(const DrawList& list, Vec2 viewSize) {
       const std::uint64_t hash = Mix(state, HashOf(&list.quads[quad], sizeof(Quad)));
       while (cover != list.covers.end() && cover->quad < quad) ++cover;
       const DrawList::Cover* hides = cover != list.covers.end() && cover->quad == quad ? &*cover : nullptr;
+      while (round != list.rounds.end() && round->quad < quad) ++round;
+      const DrawList::Round* clearBeyond = round != list.rounds.end() && round->quad == quad ? &*round : nullptr;
       const Tiles tiles = TilesOf(bounds);
       // The entries are written in place, one after the other, since there are tens of thousands a frame. They grow
       // only as far as a list has needed, so that room that no list has used takes no memory.
@@ -359,6 +369,8 @@ void Damage::Hash(const DrawList& list, Vec2 viewSize) {
           std::uint64_t& tile = hashes_[index];
           // What lies under an opaque quad over the whole tile cannot be seen, so the tile starts again from it.
           const Rect area = Rect{static_cast<float>(column * kTile), static_cast<float>(row * kTile), kTile, kTile};
+          // A quad leaves the tiles beyond its circle as they were, and so does not reach into them.
+          if (clearBeyond && Beyond(*clearBeyond, area)) continue;
           if (hides && hides->Hides(area.Intersection(view))) {
             tile = kSeed;
             reaches_.from[index] = quad;

@@ -59,6 +59,14 @@ struct DrawList {
     }
   };
 
+  /// A quad whose picture is clear beyond a circle, such as a disc drawn on a square, so that it leaves every pixel
+  /// whose centre lies farther out as it was.
+  struct Round {
+    int quad = 0;
+    Vec2 center;
+    float radius = 0;
+  };
+
   /// Shows where nothing is drawn, and beside the view.
   Pixel background;
   /// The background that the next list is expected to have, where that is known.
@@ -73,6 +81,8 @@ struct DrawList {
   std::vector<Quad> quads;
   /// In the order of their quads.
   std::vector<Cover> covers;
+  /// In the order of their quads.
+  std::vector<Round> rounds;
   /// Where the pages are plain white, if that is known.
   std::shared_ptr<const PlainTexels> plain;
 

@@ -69,6 +69,7 @@ class Unseen final : public Occlusion {
 const DrawList& FrameBuilder::Build(Stage& stage, Vec2 viewSize) {
   list_.batches.clear();
   list_.covers.clear();
+  list_.rounds.clear();
   atlas_.BeginFrame(viewSize.y);
   const std::optional<Color> next =
       stage.NextBackground ? std::optional(stage.NextBackground->WithAlpha(1)) : std::nullopt;

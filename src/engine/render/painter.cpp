@@ -119,6 +119,18 @@ bool IsUpright(const Quad& quad) {
 /// part would lie under it, and most such quads are symbols and soft edges, whose texels are not opaque.
 constexpr float kLeastTurnedSide = 32;
 
+/// A quad smaller than this, in pixels, is not looked at for a circle beyond which it draws nothing: it reaches into
+/// few tiles.
+constexpr float kLeastRoundSide = 256;
+/// How far from a point that filtering samples, in texels, the texels that it mixes may lie: less than a texel along
+/// each side, and a little more for the rounding on the way.
+constexpr float kSampledReach = 1.5f;
+/// What the circle is widened by, for the rounding of the corners' positions, in pixels.
+constexpr float kRoundSlack = 1 / 16.0f;
+/// How far, in pixels and in texels, the fourth corner of a quad may lie from where a parallelogram puts it: well
+/// within the slack, and in texels within what filtering's reach leaves over.
+constexpr float kParallelStray = 1 / 64.0f;
+
 bool IsThick(const Quad& quad) {
   const auto square = [](Vec2 side) { return side.x * side.x + side.y * side.y; };
   constexpr float kLeast = kLeastTurnedSide * kLeastTurnedSide;
@@ -204,6 +216,45 @@ void Painter::NoteCovers(const Material& material, int count) {
   }
 }
 
+void Painter::NoteRounds(const Material& material, int count) {
+  const int end = list_.QuadCount();
+  for (int quad = end - count; quad < end; ++quad) {
+    const Quad& placed = list_.quads[quad];
+    const Rect bounds = BoundsOf(placed);
+    if (!(bounds.width >= kLeastRoundSide && bounds.height >= kLeastRoundSide)) continue;
+    const std::optional<Atlas::Clearing> clearing = atlas_.ClearBeyond(material.page, BoundsOf(placed, &Vertex::uv));
+    if (!clearing) continue;
+    // The quad is a parallelogram both in the view and on its page, so one linear map takes texels to pixels.
+    const auto texels = [&](Vec2 uv) { return Vec2{uv.x * clearing->pageSize.x, uv.y * clearing->pageSize.y}; };
+    const Vec2 origin = texels(placed[0].uv);
+    const Vec2 across = texels(placed[1].uv) - origin;
+    const Vec2 down = texels(placed[3].uv) - origin;
+    const Vec2 toAcross = placed[1].position - placed[0].position;
+    const Vec2 toDown = placed[3].position - placed[0].position;
+    const float determinant = across.x * down.y - across.y * down.x;
+    if (!(std::abs(determinant) > kTolerance)) continue;
+    // Only a parallelogram on both sides is drawn through the one map, within what the slack allows.
+    if (Distance(placed[1].position + toDown, placed[2].position) > kParallelStray ||
+        Distance(texels(placed[1].uv) + down, texels(placed[2].uv)) > kParallelStray) {
+      continue;
+    }
+    // The inverse of the texels' sides, then the map: a texel step (x, y) moves by xAxis * x + yAxis * y pixels.
+    const Vec2 inverseX{down.y / determinant, -across.y / determinant};
+    const Vec2 inverseY{-down.x / determinant, across.x / determinant};
+    const Vec2 xAxis = toAcross * inverseX.x + toDown * inverseX.y;
+    const Vec2 yAxis = toAcross * inverseY.x + toDown * inverseY.y;
+    const Vec2 center = placed[0].position + xAxis * (texels(clearing->center) - origin).x +
+                        yAxis * (texels(clearing->center) - origin).y;
+    // The most a texel's step can stretch to, in pixels: the larger singular value of the map.
+    const float squares = LengthSquared(xAxis) + LengthSquared(yAxis);
+    const float stretch = xAxis.x * yAxis.y - xAxis.y * yAxis.x;
+    const float most = std::sqrt((squares + std::sqrt(std::max(0.0f, squares * squares - 4 * stretch * stretch))) / 2);
+    const float radius = (clearing->radius + kSampledReach) * most + kRoundSlack;
+    if (!std::isfinite(center.x + center.y + radius)) continue;
+    list_.rounds.push_back({quad, center, radius});
+  }
+}
+
 Rect Painter::OpaqueStretch(const Quad& quad, const Rect& area, int page) const {
   // An upright quad that samples one line of texels, such as the straight edge of a rounded shape from its soft rim
   // to its opaque inside: the texture coordinate along the way it stretches, at its two ends.
@@ -279,6 +330,7 @@ void Painter::Draw(const Mesh& mesh, Color color) {
     if (tint.a > 0) {
       Place(quads, count, transform, Pixel::From(tint), Append(material, count));
       NoteCovers(material, count);
+      NoteRounds(material, count);
     }
     quads += count;
   }
@@ -295,6 +347,7 @@ bool Painter::FoldIntoBackground(const Rect& rect, Color color) {
   if (alpha >= 1) {
     list_.batches.clear();
     list_.covers.clear();
+    list_.rounds.clear();
   } else if (!list_.batches.empty()) {
     return false;
   }

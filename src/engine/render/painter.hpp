@@ -55,6 +55,8 @@ class Painter {
   Quad* Append(const Material& material, int quads);
   /// Lists those of the quads just appended that hide what lies under them.
   void NoteCovers(const Material& material, int count);
+  /// Lists those of the quads just appended whose picture is clear beyond a circle.
+  void NoteRounds(const Material& material, int count);
   /// Within an upright quad that stretches one line of texels, such as a rounded shape's straight edge, the lines
   /// of `area` that sample only opaque texels; empty for none.
   Rect OpaqueStretch(const Quad& quad, const Rect& area, int page) const;
