@@ -37,6 +37,11 @@ constexpr int kMostPieces = 64;
 /// What a split must spare, in pixels of the quads under the cover: each of its new pieces costs draw calls, and a
 /// draw call costs about as much as filling a few thousand pixels.
 constexpr float kSplitWorthPixels = 8 * 64 * 64;
+/// The software driver takes a record of its state, most of a block of 64 KiB, for each draw call after a change of
+/// clip, texture or blending, and gives a frame's blocks back only once that frame is drawn. A frame of many such
+/// calls is therefore handed over and drawn in runs of this many, each run's blocks taken again by the next, so that
+/// the frames that make the most calls, such as a screen's first ones before a picture is kept, hold no more of them.
+constexpr int kCallsPerRun = 32;
 
 bool SameState(const DrawList::Batch& a, const DrawList::Batch& b) {
   return a.page == b.page && a.additive == b.additive && a.clip == b.clip && a.firstQuad == b.firstQuad;
@@ -107,6 +112,8 @@ void Renderer::UpdatePages(const DrawList& list) {
 }
 
 void Renderer::Submit(const DrawList& list) {
+  LookUpFinish();
+  callsInRun_ = 0;
   UpdatePages(list);
   EnsureIndices(list.QuadCount());
 
@@ -680,6 +687,22 @@ void Renderer::DrawQuads(SDL_Texture* texture, const Vertex* first, int quads) {
   SDL_RenderGeometryRaw(window_.NativeRenderer(), texture, &first->position.x, sizeof(Vertex),
                         reinterpret_cast<const SDL_Color*>(&first->color), sizeof(Vertex), &first->uv.x, sizeof(Vertex),
                         4 * quads, indices_.data(), kQuadIndices.size() * quads, sizeof(int));
+  if (finish_ && ++callsInRun_ == kCallsPerRun) {
+    SDL_RenderFlush(window_.NativeRenderer());
+    finish_();
+    callsInRun_ = 0;
+  }
+}
+
+void Renderer::LookUpFinish() {
+  if (std::exchange(finishLookedUp_, true)) return;
+  SDL_RendererInfo info{};
+  // Only a driver that draws in software keeps its records in memory for the frame.
+  if (!window_.KeepsFrames() || SDL_GetRendererInfo(window_.NativeRenderer(), &info) != 0 ||
+      info.name != std::string_view("opengl")) {
+    return;
+  }
+  finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 }
 
 }  // namespace kib

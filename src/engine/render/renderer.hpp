@@ -93,6 +93,8 @@ class Renderer {
     std::uint64_t mark_ = 0;
   };
 
+  /// Looks up, once, how to have a software driver finish what it was handed.
+  void LookUpFinish();
   void UpdatePages(const DrawList& list);
   /// Keeps a picture of the background and the first quads on the way, unless none are to be kept.
   void SubmitWhole(const DrawList& list, int keptQuads = 0);
@@ -157,6 +159,11 @@ class Renderer {
   int steadyFrames_ = 0;
   /// Has the next frame drawn whole leave out nothing that opaque quads hide.
   bool everyQuad_ = false;
+  /// Where the driver draws in software, what has it finish the draw calls handed to it so far; and how many calls
+  /// have been made since it last did.
+  void (*finish_)() = nullptr;
+  bool finishLookedUp_ = false;
+  int callsInRun_ = 0;
 };
 
 }  // namespace kib
