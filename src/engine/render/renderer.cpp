@@ -41,7 +41,7 @@ constexpr float kSplitWorthPixels = 8 * 64 * 64;
 /// clip, texture or blending, and gives a frame's blocks back only once that frame is drawn. A frame of many such
 /// calls is therefore handed over and drawn in runs of this many, each run's blocks taken again by the next, so that
 /// the frames that make the most calls, such as a screen's first ones before a picture is kept, hold no more of them.
-constexpr int kCallsPerRun = 32;
+constexpr int kCallsPerRun = 16;
 
 bool SameState(const DrawList::Batch& a, const DrawList::Batch& b) {
   return a.page == b.page && a.additive == b.additive && a.clip == b.clip && a.firstQuad == b.firstQuad;
