@@ -38,9 +38,10 @@ constexpr int kMostPieces = 64;
 /// draw call costs about as much as filling a few thousand pixels.
 constexpr float kSplitWorthPixels = 8 * 64 * 64;
 /// The software driver takes a record of its state, most of a block of 64 KiB, for each draw call after a change of
-/// clip, texture or blending, and gives a frame's blocks back only once that frame is drawn. A frame of many such
-/// calls is therefore handed over and drawn in runs of this many, each run's blocks taken again by the next, so that
-/// the frames that make the most calls, such as a screen's first ones before a picture is kept, hold no more of them.
+/// clip, texture or blending, and gives a frame's blocks back only once that frame is drawn. A frame drawn in parts
+/// makes such a call for each batch in each part it reaches, so it is handed over and drawn in runs of this many
+/// calls, each run's blocks taken again by the next: the frames that make the most calls, such as a screen's first
+/// ones before a picture is kept, then hold no more of them.
 constexpr int kCallsPerRun = 16;
 
 bool SameState(const DrawList::Batch& a, const DrawList::Batch& b) {
@@ -114,6 +115,7 @@ void Renderer::UpdatePages(const DrawList& list) {
 void Renderer::Submit(const DrawList& list) {
   LookUpFinish();
   callsInRun_ = 0;
+  inRuns_ = false;
   UpdatePages(list);
   EnsureIndices(list.QuadCount());
 
@@ -157,6 +159,9 @@ void Renderer::Submit(const DrawList& list) {
   SDL_Renderer* renderer = window_.NativeRenderer();
   const SDL_Rect viewport = ToSdl(view);
   SDL_RenderSetViewport(renderer, &viewport);
+  // A frame drawn whole is drawn at once: it takes few records, and each run would have the driver go over the whole
+  // view again.
+  inRuns_ = finish_ != nullptr;
   if (keepFromParts) {
     SubmitKeeping(list, parts, steadyQuads_);
   } else {
@@ -687,7 +692,7 @@ void Renderer::DrawQuads(SDL_Texture* texture, const Vertex* first, int quads) {
   SDL_RenderGeometryRaw(window_.NativeRenderer(), texture, &first->position.x, sizeof(Vertex),
                         reinterpret_cast<const SDL_Color*>(&first->color), sizeof(Vertex), &first->uv.x, sizeof(Vertex),
                         4 * quads, indices_.data(), kQuadIndices.size() * quads, sizeof(int));
-  if (finish_ && ++callsInRun_ == kCallsPerRun) {
+  if (inRuns_ && ++callsInRun_ == kCallsPerRun) {
     SDL_RenderFlush(window_.NativeRenderer());
     finish_();
     callsInRun_ = 0;

@@ -159,10 +159,11 @@ class Renderer {
   int steadyFrames_ = 0;
   /// Has the next frame drawn whole leave out nothing that opaque quads hide.
   bool everyQuad_ = false;
-  /// Where the driver draws in software, what has it finish the draw calls handed to it so far; and how many calls
-  /// have been made since it last did.
+  /// Where the driver draws in software, what has it finish the draw calls handed to it so far; whether this frame is
+  /// handed over in runs, and how many calls have been made since it last was.
   void (*finish_)() = nullptr;
   bool finishLookedUp_ = false;
+  bool inRuns_ = false;
   int callsInRun_ = 0;
 };
 
