@@ -995,8 +995,8 @@ TEST(Drawing, RandomListsDrawnInPartsLookAsWholeFramesToTheBit) {
   }
 }
 
-/// A frame of many clipped calls is handed to a software driver and drawn in runs, so that it holds fewer records of
-/// its state; each run is drawn over what the runs before it left, as one frame drawn at once would be.
+/// A frame of many clipped calls without a kept picture is handed to a software driver in runs, so that it holds fewer
+/// records of its state; each run is drawn over what the runs before it left, as one frame drawn at once would be.
 TEST(Drawing, DrawsAFrameOfManyClippedCallsInRunsAsAWholeFrameWouldToTheBit) {
   PartlyAndWholly windows;
   const Vec2 view = windows.keeping.View().Size();
@@ -1027,8 +1027,8 @@ TEST(Drawing, DrawsAFrameOfManyClippedCallsInRunsAsAWholeFrameWouldToTheBit) {
                                 .clip = clip,
                                 .firstQuad = static_cast<int>(list.quads.size()),
                                 .quads = 2});
-        // Every fifth cell's shapes drift, so that later frames are drawn in many parts.
-        const float drift = index % 5 == 0 ? static_cast<float>(frame) * 1.5f : 0;
+        // Every other cell's shapes drift, so that later frames are drawn in many parts, with no picture kept.
+        const float drift = index % 2 == 0 ? static_cast<float>(frame) * 1.5f : 0;
         const Vec2 corner = clip.Min() + Vec2{drift - 10, drift * 0.5f - 8};
         const auto shade = static_cast<std::uint8_t>(index * 3);
         list.quads.push_back(MakeQuad({corner.x, corner.y, cell.x + 20, cell.y + 16}, {0, 0, 1, 1},

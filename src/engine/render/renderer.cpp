@@ -39,9 +39,11 @@ constexpr int kMostPieces = 64;
 constexpr float kSplitWorthPixels = 8 * 64 * 64;
 /// The software driver takes a record of its state, most of a block of 64 KiB, for each draw call after a change of
 /// clip, texture or blending, and gives a frame's blocks back only once that frame is drawn. A frame drawn in parts
-/// makes such a call for each batch in each part it reaches, so it is handed over and drawn in runs of this many
-/// calls, each run's blocks taken again by the next: the frames that make the most calls, such as a screen's first
-/// ones before a picture is kept, then hold no more of them.
+/// without a kept picture makes such a call for each batch in each part it reaches, as a screen's first frames do, so
+/// once it has made the first of these many calls it is handed over in runs of the second, each run's blocks taken
+/// again by the run after the next. A run costs the driver a pass of its own over the parts, so frames of fewer calls,
+/// and those drawn over a kept picture, are handed over at once.
+constexpr int kCallsBeforeRuns = 48;
 constexpr int kCallsPerRun = 16;
 
 bool SameState(const DrawList::Batch& a, const DrawList::Batch& b) {
@@ -113,9 +115,11 @@ void Renderer::UpdatePages(const DrawList& list) {
 }
 
 void Renderer::Submit(const DrawList& list) {
-  LookUpFinish();
+  LookUpSync();
   callsInRun_ = 0;
   inRuns_ = false;
+  // The last frame was drawn whole before it was shown.
+  if (drawing_) sync_.remove(std::exchange(drawing_, nullptr));
   UpdatePages(list);
   EnsureIndices(list.QuadCount());
 
@@ -159,9 +163,7 @@ void Renderer::Submit(const DrawList& list) {
   SDL_Renderer* renderer = window_.NativeRenderer();
   const SDL_Rect viewport = ToSdl(view);
   SDL_RenderSetViewport(renderer, &viewport);
-  // A frame drawn whole is drawn at once: it takes few records, and each run would have the driver go over the whole
-  // view again.
-  inRuns_ = finish_ != nullptr;
+  inRuns_ = sync_.fence && !keepFromParts && kept_.quads == 0;
   if (keepFromParts) {
     SubmitKeeping(list, parts, steadyQuads_);
   } else {
@@ -692,22 +694,37 @@ void Renderer::DrawQuads(SDL_Texture* texture, const Vertex* first, int quads) {
   SDL_RenderGeometryRaw(window_.NativeRenderer(), texture, &first->position.x, sizeof(Vertex),
                         reinterpret_cast<const SDL_Color*>(&first->color), sizeof(Vertex), &first->uv.x, sizeof(Vertex),
                         4 * quads, indices_.data(), kQuadIndices.size() * quads, sizeof(int));
-  if (inRuns_ && ++callsInRun_ == kCallsPerRun) {
-    SDL_RenderFlush(window_.NativeRenderer());
-    finish_();
-    callsInRun_ = 0;
-  }
+  if (inRuns_ && ++callsInRun_ == (drawing_ ? kCallsPerRun : kCallsBeforeRuns)) HandOverRun();
 }
 
-void Renderer::LookUpFinish() {
-  if (std::exchange(finishLookedUp_, true)) return;
+/// Hands the run over to be drawn while the next is made, once the run before it has been drawn: the driver then
+/// takes that run's memory again for the next, and holds the records of two runs at most.
+void Renderer::HandOverRun() {
+  constexpr unsigned kCommandsComplete = 0x9117;
+  constexpr std::uint64_t kNoTimeLimit = ~std::uint64_t{0};
+  SDL_RenderFlush(window_.NativeRenderer());
+  if (drawing_) {
+    sync_.wait(drawing_, 0, kNoTimeLimit);
+    sync_.remove(drawing_);
+  }
+  drawing_ = sync_.fence(kCommandsComplete, 0);
+  sync_.flush();
+  callsInRun_ = 0;
+}
+
+void Renderer::LookUpSync() {
+  if (std::exchange(syncLookedUp_, true)) return;
   SDL_RendererInfo info{};
   // Only a driver that draws in software keeps its records in memory for the frame.
   if (!window_.KeepsFrames() || SDL_GetRendererInfo(window_.NativeRenderer(), &info) != 0 ||
       info.name != std::string_view("opengl")) {
     return;
   }
-  finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+  const Sync sync{reinterpret_cast<decltype(Sync::fence)>(SDL_GL_GetProcAddress("glFenceSync")),
+                  reinterpret_cast<decltype(Sync::wait)>(SDL_GL_GetProcAddress("glClientWaitSync")),
+                  reinterpret_cast<decltype(Sync::remove)>(SDL_GL_GetProcAddress("glDeleteSync")),
+                  reinterpret_cast<decltype(Sync::flush)>(SDL_GL_GetProcAddress("glFlush"))};
+  if (sync.fence && sync.wait && sync.remove && sync.flush) sync_ = sync;
 }
 
 }  // namespace kib
