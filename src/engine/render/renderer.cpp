@@ -39,10 +39,10 @@ constexpr int kMostPieces = 64;
 constexpr float kSplitWorthPixels = 8 * 64 * 64;
 /// The software driver takes a record of its state, most of a block of 64 KiB, for each draw call after a change of
 /// clip, texture or blending, and gives a frame's blocks back only once that frame is drawn. A frame drawn in parts
-/// without a kept picture makes such a call for each batch in each part it reaches, as a screen's first frames do, so
-/// once it has made the first of these many calls it is handed over in runs of the second, each run's blocks taken
-/// again by the run after the next. A run costs the driver a pass of its own over the parts, so frames of fewer calls,
-/// and those drawn over a kept picture, are handed over at once.
+/// without a kept picture makes such a call for each batch in each part it reaches, as a screen's first frames do.
+/// Once such a frame has made the first number of calls, it is handed over in runs of the second, and each run's
+/// blocks are taken again by the run after the next. A run costs the driver a pass of its own over the parts, so a
+/// frame of fewer calls, or one drawn over a kept picture, is handed over at once.
 constexpr int kCallsBeforeRuns = 48;
 constexpr int kCallsPerRun = 16;
 
@@ -118,7 +118,7 @@ void Renderer::Submit(const DrawList& list) {
   LookUpSync();
   callsInRun_ = 0;
   inRuns_ = false;
-  // The last frame was drawn whole before it was shown.
+  // Every run of the last frame was drawn before it was shown.
   if (drawing_) sync_.remove(std::exchange(drawing_, nullptr));
   UpdatePages(list);
   EnsureIndices(list.QuadCount());
