@@ -114,8 +114,9 @@ void Renderer::UpdatePages(const DrawList& list) {
   }
 }
 
+Renderer::Renderer(Window& window) : window_(window) { LookUpSync(); }
+
 void Renderer::Submit(const DrawList& list) {
-  LookUpSync();
   callsInRun_ = 0;
   inRuns_ = false;
   // Every run of the last frame was drawn before it was shown.
@@ -701,10 +702,12 @@ void Renderer::DrawQuads(SDL_Texture* texture, const Vertex* first, int quads) {
 /// takes that run's memory again for the next, and holds the records of two runs at most.
 void Renderer::HandOverRun() {
   constexpr unsigned kCommandsComplete = 0x9117;
-  constexpr std::uint64_t kNoTimeLimit = ~std::uint64_t{0};
+  // The wait only lets the driver take the last run's memory again, and the runs are drawn in order whether or not
+  // the game waits, so a driver that stalls costs a frame no more than this.
+  constexpr std::uint64_t kLongestWaitNanoseconds = 100'000'000;
   SDL_RenderFlush(window_.NativeRenderer());
   if (drawing_) {
-    sync_.wait(drawing_, 0, kNoTimeLimit);
+    sync_.wait(drawing_, 0, kLongestWaitNanoseconds);
     sync_.remove(drawing_);
   }
   drawing_ = sync_.fence(kCommandsComplete, 0);
@@ -713,7 +716,6 @@ void Renderer::HandOverRun() {
 }
 
 void Renderer::LookUpSync() {
-  if (std::exchange(syncLookedUp_, true)) return;
   SDL_RendererInfo info{};
   // Only a driver that draws in software keeps its records in memory for the frame.
   if (!window_.KeepsFrames() || SDL_GetRendererInfo(window_.NativeRenderer(), &info) != 0 ||

@@ -22,7 +22,7 @@ class Window;
 /// has stayed so for a while, is then kept as a picture, so that a changed part is drawn from it and what lies above.
 class Renderer {
  public:
-  explicit Renderer(Window& window) : window_(window) {}
+  explicit Renderer(Window& window);
 
   void Draw(Stage& stage) { Submit(List(stage)); }
 
@@ -93,7 +93,7 @@ class Renderer {
     std::uint64_t mark_ = 0;
   };
 
-  /// Looks up, once, how to follow what a software driver has drawn.
+  /// Looks up how to follow what a software driver has drawn.
   void LookUpSync();
   void HandOverRun();
   void UpdatePages(const DrawList& list);
@@ -171,7 +171,6 @@ class Renderer {
   };
   Sync sync_;
   void* drawing_ = nullptr;
-  bool syncLookedUp_ = false;
   bool inRuns_ = false;
   int callsInRun_ = 0;
 };
