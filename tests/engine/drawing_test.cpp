@@ -1201,20 +1201,24 @@ TEST(Drawing, LeavesOutWhatAnOpaquePanelHidesAndDropsThePictureOnceItShows) {
 }
 
 /// A picture kept under an opaque card that moves every frame, as cards do over a table's cloth, is not dropped and
-/// kept anew each frame, which would draw every frame whole.
+/// kept anew each frame, which would draw every frame whole. A frame drawn whole, as for an atlas that starts afresh
+/// or a new size, does not change that.
 TEST(Drawing, KeepsAPictureUnderAnOpaqueCardThatMovesEveryFrame) {
   PartlyAndWholly windows;
   const float view = windows.keeping.PixelSize().x * windows.keeping.PixelSize().y;
   Node& flake = AddCelledWashesAndAFlake(Stage::Root());
   Picture& card = AddNode(Stage::Root(), {}, {500, 700}).Add<Picture>(kRed, PictureStyle{.cornerRadius = 40});
-  for (int frame = 0; frame < 40; ++frame) {
+  for (int frame = 0; frame < 52; ++frame) {
     card.GetNode().SetAnchoredPosition({-400 + frame * 9.0f, frame * -4.0f});
     flake.SetAnchoredPosition({500 - frame * 6.0f, frame * 5.0f - 200});
     // A new background drops the picture, and the one kept with it leaves out what the card hides again.
     if (frame == 24) windows.stage.Background = kBlack;
+    if (frame == 40) windows.partly.DrawWholeNext();
     windows.Frame();
     ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
-    if ((frame >= 12 && frame < 24) || frame >= 27) EXPECT_LT(windows.Changed(), view / 2) << "frame " << frame;
+    if ((frame >= 12 && frame < 24) || (frame >= 27 && frame != 40)) {
+      EXPECT_LT(windows.Changed(), view / 2) << "frame " << frame;
+    }
   }
 }
 

@@ -144,8 +144,9 @@ void Renderer::Submit(const DrawList& list) {
       damage_.IsWhole() || damage_.NewBackground() || steadyQuads_ < kept_.quads || kept_.size != view.Size();
   if (stale || (kept_.quads > 0 && !KeptStillHidden(list))) {
     // Only what hid the picture's undrawn places moved on, as cards do over a table's cloth. A picture kept anew with
-    // the places that they hide now left undrawn would soon be dropped again, each time with a frame drawn whole.
-    kept_.coversAboveMove = !stale;
+    // the places that they hide now left undrawn would soon be dropped again, each time with a frame drawn whole. An
+    // atlas that starts afresh, a new page or a new size tells nothing of how those quads move.
+    if (!damage_.IsWhole()) kept_.coversAboveMove = !stale;
     kept_.quads = 0;
   }
   // A frame that is drawn whole anyway keeps the picture on the way; else it is kept once the quads have stayed.

@@ -63,7 +63,8 @@ class Renderer {
     std::vector<Rect> hidden;
     /// Whether the opaque quads above the picture move, so that the next picture leaves out only what its own quads
     /// hide: the one before was dropped only as those quads stopped hiding what it left undrawn. Cleared when a
-    /// picture is dropped for any other reason.
+    /// picture is dropped for a change among its own quads or a new background in a frame drawn in parts; a frame
+    /// drawn whole leaves it as it was.
     bool coversAboveMove = false;
 
     void NoteHidden(const Rect& area);
