@@ -9,15 +9,13 @@
 #include "app/options.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/stage.hpp"
+#include "engine/scene/time.hpp"
 #include "engine/text/fonts.hpp"
 #include "platform/platform.hpp"
 #include "platform/window.hpp"
 
 namespace kib {
 namespace {
-
-// After a stall, animations move on by no more than this.
-constexpr float kLongestFrame = 1.0f / 3;
 
 void Play(const Configuration& configuration) {
   // The driver takes a while to make the window, and uses one core for it: the sound device, the connections and
@@ -39,7 +37,7 @@ void Play(const Configuration& configuration) {
   while (!window.CloseRequested() && !ThisDevice().IsQuitRequested()) {
     const int asked = ThisDevice().targetFrameRate;
     const float seconds =
-        std::min(shown ? pacer.WaitForNext(asked > 0 ? asked : kFramesPerSecond) : pacer.GoOn(), kLongestFrame);
+        std::min(shown ? pacer.WaitForNext(asked > 0 ? asked : kFramesPerSecond) : pacer.GoOn(), Time::kLongestFrame);
     shown = Stage::LoadedScene() >= 0;
     client.RunFrameIn(window, renderer, seconds);
   }

@@ -1,6 +1,7 @@
 #include "services/background.hpp"
 
 #include <array>
+#include <optional>
 
 #include "base/log.hpp"
 #include "base/random.hpp"
@@ -46,13 +47,20 @@ void Background::Step() {
     const auto channel = [] { return Random::Shared().Float(kDarkestChannel, 1); };
     actualColor = {channel(), channel(), channel()};
   }
-  Color& shown = Stage::Current().Background;
-  shown = Lerp(shown, actualColor, kDriftPerFrame);
+  Stage& stage = Stage::Current();
+  stage.Background = Lerp(stage.Background, actualColor, kDriftPerFrame);
+  // The next frame comes nearer by the same share, unless the colour may pick a new aim before it: no frame is longer
+  // than the longest the game takes.
+  const bool aimStays = !autoChange || changeTimer + Time::kLongestFrame < kSecondsPerColor;
+  stage.NextBackground = aimStays ? std::optional(Lerp(stage.Background, actualColor, kDriftPerFrame)) : std::nullopt;
 }
 
 void Background::OnDestroyed() {
   // Without the veil the bright colour would show in the next scene.
-  if (instance == this) Stage::Current().Background = {0, 0, 0};
+  if (instance == this) {
+    Stage::Current().Background = {0, 0, 0};
+    Stage::Current().NextBackground.reset();
+  }
 }
 
 void Background::ToggleAutochange(bool on) {

@@ -1284,6 +1284,46 @@ TEST(Drawing, DrawsANewBackgroundOnlyWhereNoOpaqueShapeHidesItAsAWholeFrameWould
   }
 }
 
+/// Steps of the background that come one a frame, each told the frame before, keep no picture until the last of them.
+/// Every frame looks as a whole one does, also where the next frame does not bring what was told: a step told that does
+/// not come, a step told to last that is followed by another, and steps that come untold.
+TEST(Drawing, DrawsRunsOfNewBackgroundsAsWholeFramesWouldWhatEverTheNextWasToldToBe) {
+  PartlyAndWholly windows;
+  Node& root = Stage::Root();
+  Node& under = AddCelledWashesAndAFlake(root);
+  AddNode(root, {-100, 0}, {1200, 900}).Add<Picture>(kBlue, PictureStyle{.cornerRadius = 60});
+  Node& over = AddNode(root, {}, {50, 50});
+  over.Add<Picture>(kWhite.WithAlpha(0.8f), PictureStyle{.cornerRadius = kFullyRound});
+  const auto shade = [](int step) { return Color::Bytes(20 + 3 * step, 60, 100 - 2 * step); };
+  const auto steps = [](int frame) {
+    return (frame >= 12 && frame < 18) || (frame >= 26 && frame < 30) || frame >= 40;
+  };
+  int step = 0;
+  for (int frame = 0; frame < 50; ++frame) {
+    under.SetAnchoredPosition({frame * 19.0f - 450, frame * -7.0f + 150});
+    over.SetAnchoredPosition({700 - frame * 17.0f, frame * 9.0f - 200});
+    if (steps(frame)) ++step;
+    windows.stage.Background = shade(step);
+    const int next = step + (steps(frame + 1) ? 1 : 0);
+    switch (frame) {
+      case 20:
+        windows.stage.NextBackground = shade(step + 1);
+        break;
+      case 26:
+        windows.stage.NextBackground = shade(step);
+        break;
+      case 33:
+      case 42:
+        windows.stage.NextBackground.reset();
+        break;
+      default:
+        windows.stage.NextBackground = shade(next);
+    }
+    windows.Frame();
+    ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
+  }
+}
+
 /// The kept picture is left undrawn only where opaque shapes above hide it: a clip that cuts the panel, a turn or a
 /// touch of translucency that makes it no longer hide anything drops the picture, and a second opaque shape that still
 /// hides the place keeps it.

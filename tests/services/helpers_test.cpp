@@ -1,3 +1,7 @@
+#include <optional>
+
+#include "engine/render/draw_list.hpp"
+#include "engine/render/frame_builder.hpp"
 #include "engine/scene/layering.hpp"
 #include "net/connection.hpp"
 #include "net/custom_cert_handler.hpp"
@@ -113,6 +117,35 @@ TEST_F(HelpersTest, TheBackdropTurnsBackHalfWayAndSettlesOnRed) {
   EXPECT_FALSE(background.endBg->IsActive());
   EXPECT_EQ(background.menuBg->Alpha, 1);
   EXPECT_EQ(client.stage.Background.ToHtml(), "#801536");
+}
+
+/// Each frame tells the background of the next one as that frame will draw it, through the veil, save where the colour
+/// may pick a new aim first.
+TEST_F(HelpersTest, TheDriftingColourTellsTheNextFramesBackgroundThroughTheVeil) {
+  StartServices(*this);
+  FrameBuilder builder;
+  std::optional<Pixel> told;
+  int kept = 0;
+  int moving = 0;
+  int untold = 0;
+  // Past two of the colour's aims. What is told holds for the frame's drawing only.
+  for (int frame = 0; frame < 800; ++frame) {
+    client.stage.RunFrame(frameSeconds, [&] {
+      const DrawList& list = builder.Build(client.stage, {1280, 720});
+      if (told) {
+        EXPECT_EQ(list.background, *told) << "frame " << frame;
+        ++kept;
+      }
+      EXPECT_NE(list.background, Pixel::From(client.stage.Background.WithAlpha(1)));
+      told = list.nextBackground;
+      untold += told ? 0 : 1;
+      moving += told && *told != list.background ? 1 : 0;
+    });
+  }
+  EXPECT_FALSE(client.stage.NextBackground);
+  EXPECT_GT(kept, 700);
+  EXPECT_GT(moving, 20);
+  EXPECT_GT(untold, 20);
 }
 
 TEST_F(HelpersTest, TheHatToolCopiesThePlacement) {

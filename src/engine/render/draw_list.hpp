@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/geometry.hpp"
@@ -60,6 +61,8 @@ struct DrawList {
 
   /// Shows where nothing is drawn, and beside the view.
   Pixel background;
+  /// The background that the next list is expected to have, where that is known.
+  std::optional<Pixel> nextBackground;
   std::vector<Vec2> pageSizes;
   std::vector<Upload> uploads;
   /// Whether the atlas started afresh for this list: its pages may then show other pixels where the same quads lie.

@@ -1,5 +1,7 @@
 #include "engine/render/frame_builder.hpp"
 
+#include <optional>
+
 #include "base/guard.hpp"
 #include "base/math.hpp"
 #include "engine/render/painter.hpp"
@@ -39,7 +41,9 @@ const DrawList& FrameBuilder::Build(Stage& stage, Vec2 viewSize) {
   list_.batches.clear();
   list_.covers.clear();
   atlas_.BeginFrame(viewSize.y);
-  Painter painter(list_, atlas_, viewSize, viewSize.y / kReferenceCanvasSize.y, stage.Background.WithAlpha(1));
+  const std::optional<Color> next =
+      stage.NextBackground ? std::optional(stage.NextBackground->WithAlpha(1)) : std::nullopt;
+  Painter painter(list_, atlas_, viewSize, viewSize.y / kReferenceCanvasSize.y, stage.Background.WithAlpha(1), next);
   const std::vector<PlacedGraphic>& graphics = Stage::Graphics();
   for (std::size_t index = FirstSeen(graphics, painter); index < graphics.size(); ++index) {
     const PlacedGraphic& placed = graphics[index];
@@ -48,6 +52,8 @@ const DrawList& FrameBuilder::Build(Stage& stage, Vec2 viewSize) {
     Guard([&] { placed.graphic->Paint(painter); });
   }
   list_.background = Pixel::From(painter.Background());
+  list_.nextBackground =
+      painter.NextBackground() ? std::optional(Pixel::From(*painter.NextBackground())) : std::nullopt;
   atlas_.EndFrame(list_);
   return list_;
 }

@@ -142,12 +142,14 @@ Rect OpaqueArea(const Quad& quad) {
   return PixelsBetween(min + Vec2{kEdgeMargin, kEdgeMargin}, max - Vec2{kEdgeMargin, kEdgeMargin});
 }
 
-Painter::Painter(DrawList& list, Atlas& atlas, Vec2 viewSize, float pixelsPerUnit, Color background)
+Painter::Painter(DrawList& list, Atlas& atlas, Vec2 viewSize, float pixelsPerUnit, Color background,
+                 std::optional<Color> nextBackground)
     : list_(list),
       atlas_(atlas),
       view_(Rect::Between({}, viewSize)),
       canvasToPixels_{{pixelsPerUnit, 0}, {0, -pixelsPerUnit}, viewSize / 2},
-      background_(background) {}
+      background_(background),
+      nextBackground_(nextBackground) {}
 
 void Painter::Begin(const Transform& toCanvas, float alpha, const std::optional<Rect>& clip) {
   toPixels_ = canvasToPixels_ * toCanvas;
@@ -297,6 +299,7 @@ bool Painter::FoldIntoBackground(const Rect& rect, Color color) {
     return false;
   }
   background_ = Lerp(background_, color.WithAlpha(1), alpha);
+  if (nextBackground_) nextBackground_ = Lerp(*nextBackground_, color.WithAlpha(1), alpha);
   return true;
 }
 

@@ -20,8 +20,10 @@ Rect OpaqueArea(const Quad& quad);
 /// What a graphic paints with. It takes shapes in the node's own space and adds them to the frame's draw list.
 class Painter {
  public:
-  /// The canvas has its origin in the middle of the view, which shows `background` where nothing is painted.
-  Painter(DrawList& list, Atlas& atlas, Vec2 viewSize, float pixelsPerUnit, Color background = {0, 0, 0});
+  /// The canvas has its origin in the middle of the view, which shows `background` where nothing is painted, and is
+  /// expected to show `nextBackground` in the next frame.
+  Painter(DrawList& list, Atlas& atlas, Vec2 viewSize, float pixelsPerUnit, Color background = {0, 0, 0},
+          std::optional<Color> nextBackground = std::nullopt);
 
   /// Sets where the next graphic is on the canvas, how far it has faded and what it is clipped to.
   void Begin(const Transform& toCanvas, float alpha, const std::optional<Rect>& clip);
@@ -39,6 +41,8 @@ class Painter {
   bool CoversView(const Rect& rect) const;
   /// What shows where nothing is painted.
   Color Background() const { return background_; }
+  /// The same for the background expected in the next frame, if that was given.
+  std::optional<Color> NextBackground() const { return nextBackground_; }
 
   /// Whether anything within `rect` could be seen.
   bool IsVisible(const Rect& rect) const { return toPixels_.Bounds(rect).Overlaps(clip_); }
@@ -64,6 +68,7 @@ class Painter {
   float alpha_ = 1;
   Detail detail_;
   Color background_;
+  std::optional<Color> nextBackground_;
 };
 
 }  // namespace kib

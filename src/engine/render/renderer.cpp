@@ -149,8 +149,10 @@ void Renderer::Submit(const DrawList& list) {
     if (!damage_.IsWhole()) kept_.coversAboveMove = !stale;
     kept_.quads = 0;
   }
-  // A frame that is drawn whole anyway keeps the picture on the way; else it is kept once the quads have stayed.
-  const bool keep = (damage_.IsWhole() || (!kept_.quads && !parts.empty())) && WorthKeeping(view.Size());
+  // A frame that is drawn whole anyway keeps the picture on the way; else it is kept once the quads have stayed. A
+  // background that moves on in the next frame would drop it at once, as the drifting colour's steps come in runs.
+  const bool lasts = !list.nextBackground || *list.nextBackground == list.background;
+  const bool keep = (damage_.IsWhole() || (!kept_.quads && !parts.empty())) && lasts && WorthKeeping(view.Size());
   // Under a new background the picture can be kept from the parts alone where all that lies outside them is hidden
   // by opaque quads above it, which every part drawn from it draws again.
   const bool keepFromParts = keep && damage_.NewBackground() &&

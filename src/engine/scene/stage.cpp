@@ -138,6 +138,7 @@ void Stage::RunFrame(float seconds, FunctionRef<void()> draw) {
   RunDueStarts();
   root_->UpdateLayout();
   Guard(draw);
+  NextBackground.reset();
   scheduler_->ResumeRoutines(true);
   DestroyDoomed();
   LoadRequestedScene();

@@ -82,6 +82,10 @@ class Stage {
 
   /// What is seen where nothing is drawn.
   Color Background{0, 0, 0};
+  /// What the background will be in the next frame, where it moves on by itself and that is known; else none. It only
+  /// tells the renderer that what it would keep of this frame's background will not last, and is told anew for each
+  /// frame: it is forgotten once the frame is drawn.
+  std::optional<Color> NextBackground;
 
  private:
   friend class Component;

@@ -8,6 +8,8 @@
 namespace kib {
 
 namespace Time {
+/// After a stall, animations move on by no more than this: no frame is longer, in seconds.
+inline constexpr float kLongestFrame = 1.0f / 3;
 /// The length of the last frame, in seconds.
 float Delta();
 /// The play time: seconds since the program started.
