@@ -1196,6 +1196,55 @@ TEST(Drawing, RandomListsDrawnInPartsLookAsWholeFramesToTheBit) {
   }
 }
 
+/// A frame of many clipped calls without a kept picture is handed to a software driver in runs, so that it holds fewer
+/// records of its state; each run is drawn over what the runs before it left, as one frame drawn at once would be.
+TEST(Drawing, DrawsAFrameOfManyClippedCallsInRunsAsAWholeFrameWouldToTheBit) {
+  PartlyAndWholly windows;
+  const Vec2 view = windows.keeping.View().Size();
+  Bitmap page(16, 16);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      page.At(x, y) = {static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 16),
+                       static_cast<std::uint8_t>((x ^ y) * 16), static_cast<std::uint8_t>(40 + x * y)};
+    }
+  }
+  DrawList list;
+  list.background = {30, 40, 50, 255};
+  list.pageSizes = {{16, 16}};
+  list.uploads.push_back({0, 0, 0, page});
+  // Cells of a grid, each clipped to itself, with shapes that reach over its edges into the cells around it.
+  constexpr int kColumns = 10;
+  constexpr int kRows = 8;
+  const Vec2 cell{view.x / kColumns, view.y / kRows};
+  for (int frame = 0; frame < 12; ++frame) {
+    list.quads.clear();
+    list.batches.clear();
+    for (int row = 0; row < kRows; ++row) {
+      for (int column = 0; column < kColumns; ++column) {
+        const int index = row * kColumns + column;
+        const Rect clip{std::round(column * cell.x), std::round(row * cell.y), std::round(cell.x), std::round(cell.y)};
+        list.batches.push_back({.page = 0,
+                                .additive = index % 3 == 0,
+                                .clip = clip,
+                                .firstQuad = static_cast<int>(list.quads.size()),
+                                .quads = 2});
+        // Every other cell's shapes drift, so that later frames are drawn in many parts, with no picture kept.
+        const float drift = index % 2 == 0 ? static_cast<float>(frame) * 1.5f : 0;
+        const Vec2 corner = clip.Min() + Vec2{drift - 10, drift * 0.5f - 8};
+        const auto shade = static_cast<std::uint8_t>(index * 3);
+        list.quads.push_back(MakeQuad({corner.x, corner.y, cell.x + 20, cell.y + 16}, {0, 0, 1, 1},
+                                      Pixel{shade, 200, 90, 180}.ToColor()));
+        list.quads.push_back(MakeQuad({corner.x + 6, corner.y + 4, cell.x / 2, cell.y / 2}, {0.25f, 0.25f, 0.5f, 0.5f},
+                                      Pixel{90, shade, 220, 255}.ToColor()));
+      }
+    }
+    windows.partly.Submit(list);
+    windows.wholly.Submit(list);
+    list.uploads.clear();
+    ASSERT_EQ(windows.Differing(), 0) << "frame " << frame;
+  }
+}
+
 /// Quads that sample only plain white are drawn without their page, and must look as they would with it: shaded
 /// corner by corner, translucent, turned, added, clipped, large and small, one over another, and among quads that
 /// sample the page's pattern, which are drawn apart from them.

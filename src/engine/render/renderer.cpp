@@ -37,6 +37,14 @@ constexpr int kMostPieces = 64;
 /// What a split must spare, in pixels of the quads under the cover: each of its new pieces costs draw calls, and a
 /// draw call costs about as much as filling a few thousand pixels.
 constexpr float kSplitWorthPixels = 8 * 64 * 64;
+/// The software driver takes a record of its state, most of a block of 64 KiB, for each draw call after a change of
+/// clip, texture or blending, and gives a frame's blocks back only once that frame is drawn. A frame drawn in parts
+/// without a kept picture makes such a call for each batch in each part it reaches, as a screen's first frames do.
+/// Once such a frame has made the first number of calls, it is handed over in runs of the second, and each run's
+/// blocks are taken again by the run after the next. A run costs the driver a pass of its own over the parts, so a
+/// frame of fewer calls, or one drawn over a kept picture, is handed over at once.
+constexpr int kCallsBeforeRuns = 48;
+constexpr int kCallsPerRun = 16;
 
 bool SameState(const DrawList::Batch& a, const DrawList::Batch& b) {
   return a.page == b.page && a.additive == b.additive && a.clip == b.clip && a.firstQuad == b.firstQuad;
@@ -106,7 +114,13 @@ void Renderer::UpdatePages(const DrawList& list) {
   }
 }
 
+Renderer::Renderer(Window& window) : window_(window) { LookUpSync(); }
+
 void Renderer::Submit(const DrawList& list) {
+  callsInRun_ = 0;
+  inRuns_ = false;
+  // Every run of the last frame was drawn before it was shown.
+  if (drawing_) sync_.remove(std::exchange(drawing_, nullptr));
   UpdatePages(list);
   EnsureIndices(list.QuadCount());
 
@@ -153,6 +167,7 @@ void Renderer::Submit(const DrawList& list) {
   SDL_Renderer* renderer = window_.NativeRenderer();
   const SDL_Rect viewport = ToSdl(view);
   SDL_RenderSetViewport(renderer, &viewport);
+  inRuns_ = sync_.fence && !keepFromParts && kept_.quads == 0;
   if (keepFromParts) {
     SubmitKeeping(list, parts, steadyQuads_);
   } else {
@@ -683,6 +698,38 @@ void Renderer::DrawQuads(SDL_Texture* texture, const Vertex* first, int quads) {
   SDL_RenderGeometryRaw(window_.NativeRenderer(), texture, &first->position.x, sizeof(Vertex),
                         reinterpret_cast<const SDL_Color*>(&first->color), sizeof(Vertex), &first->uv.x, sizeof(Vertex),
                         4 * quads, indices_.data(), kQuadIndices.size() * quads, sizeof(int));
+  if (inRuns_ && ++callsInRun_ == (drawing_ ? kCallsPerRun : kCallsBeforeRuns)) HandOverRun();
+}
+
+/// Hands the run over to be drawn while the next is made, once the run before it has been drawn: the driver then
+/// takes that run's memory again for the next, and holds the records of two runs at most.
+void Renderer::HandOverRun() {
+  constexpr unsigned kCommandsComplete = 0x9117;
+  // The wait only lets the driver take the last run's memory again, and the runs are drawn in order whether or not
+  // the game waits, so a driver that stalls costs a frame no more than this.
+  constexpr std::uint64_t kLongestWaitNanoseconds = 100'000'000;
+  SDL_RenderFlush(window_.NativeRenderer());
+  if (drawing_) {
+    sync_.wait(drawing_, 0, kLongestWaitNanoseconds);
+    sync_.remove(drawing_);
+  }
+  drawing_ = sync_.fence(kCommandsComplete, 0);
+  sync_.flush();
+  callsInRun_ = 0;
+}
+
+void Renderer::LookUpSync() {
+  SDL_RendererInfo info{};
+  // Only a driver that draws in software keeps its records in memory for the frame.
+  if (!window_.KeepsFrames() || SDL_GetRendererInfo(window_.NativeRenderer(), &info) != 0 ||
+      info.name != std::string_view("opengl")) {
+    return;
+  }
+  const Sync sync{reinterpret_cast<decltype(Sync::fence)>(SDL_GL_GetProcAddress("glFenceSync")),
+                  reinterpret_cast<decltype(Sync::wait)>(SDL_GL_GetProcAddress("glClientWaitSync")),
+                  reinterpret_cast<decltype(Sync::remove)>(SDL_GL_GetProcAddress("glDeleteSync")),
+                  reinterpret_cast<decltype(Sync::flush)>(SDL_GL_GetProcAddress("glFlush"))};
+  if (sync.fence && sync.wait && sync.remove && sync.flush) sync_ = sync;
 }
 
 }  // namespace kib

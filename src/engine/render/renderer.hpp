@@ -22,7 +22,7 @@ class Window;
 /// has stayed so for a while, is then kept as a picture, so that a changed part is drawn from it and what lies above.
 class Renderer {
  public:
-  explicit Renderer(Window& window) : window_(window) {}
+  explicit Renderer(Window& window);
 
   void Draw(Stage& stage) { Submit(List(stage)); }
 
@@ -94,6 +94,9 @@ class Renderer {
     std::uint64_t mark_ = 0;
   };
 
+  /// Looks up how to follow what a software driver has drawn.
+  void LookUpSync();
+  void HandOverRun();
   void UpdatePages(const DrawList& list);
   /// Keeps a picture of the background and the first quads on the way, unless none are to be kept.
   void SubmitWhole(const DrawList& list, int keptQuads = 0);
@@ -158,6 +161,19 @@ class Renderer {
   int steadyFrames_ = 0;
   /// Has the next frame drawn whole leave out nothing that opaque quads hide.
   bool everyQuad_ = false;
+  /// Where the driver draws in software, how to tell when what was handed to it is drawn; the run handed over last,
+  /// while it may still be drawn; whether this frame is handed over in runs, and how many calls have been made since
+  /// the last run was.
+  struct Sync {
+    void* (*fence)(unsigned condition, unsigned flags) = nullptr;
+    unsigned (*wait)(void* sync, unsigned flags, std::uint64_t nanoseconds) = nullptr;
+    void (*remove)(void* sync) = nullptr;
+    void (*flush)() = nullptr;
+  };
+  Sync sync_;
+  void* drawing_ = nullptr;
+  bool inRuns_ = false;
+  int callsInRun_ = 0;
 };
 
 }  // namespace kib
